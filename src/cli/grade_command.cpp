@@ -1,0 +1,16 @@
+#include <iostream>
+
+#include "cli/commands.h"
+
+namespace vadivu::cli {
+
+void RegisterGradeCommand(CLI::App& app, int& exitCode) {
+  CLI::App* cmd = app.add_subcommand("grade", "(not available yet)");
+  cmd->allow_extras();
+  cmd->callback([&exitCode] {
+    std::cerr << "vadivu-cli: grade is not available yet\n";
+    exitCode = 2;
+  });
+}
+
+}  // namespace vadivu::cli

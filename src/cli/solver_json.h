@@ -1,0 +1,13 @@
+#pragma once
+// The solver's state as the JSON keys of vadivu-cli.
+#include <nlohmann/json.hpp>
+
+#include "solver/solver_state.h"
+
+namespace vadivu::cli {
+
+// The decided cells as a puzzle string, "0" elsewhere.
+std::string DecidedGrid(const SolverState& s);
+nlohmann::json SolveResultJson(const SolverState& s, bool result);
+
+}  // namespace vadivu::cli

@@ -1,0 +1,18 @@
+#pragma once
+// State of the creation module: level names, where the puzzle book lives, whether missing
+// puzzles are made on demand, and the last puzzle handed out from the book.
+#include <array>
+#include <string>
+
+namespace vadivu {
+
+inline constexpr int kLevelCount = 7;
+
+struct CreatorState {
+  std::array<std::string, kLevelCount> LevelNames;
+  std::string BookPath;
+  bool AutoCreate = false;
+  std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
+};
+
+}  // namespace vadivu

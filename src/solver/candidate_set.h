@@ -1,0 +1,73 @@
+#pragma once
+// The symbols still possible in one cell. A candidate string is always a subset of Symbols in
+// Symbols order, so it is held as a bit set: bit i is the symbol at 0-based position i of
+// Symbols. Length, equality, first character and "contains" all have exact bit meanings, and
+// the text is spelled out only where it is written.
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vadivu {
+
+// The symbol alphabet of both grid sizes; Symbols is its first UnitSize characters.
+inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
+
+// 0-based index of ch in the first unitSize symbols, or -1 when ch is not a symbol there.
+constexpr int SymbolIndex(char ch, int unitSize) {
+  for (int i = 0; i < unitSize && i < static_cast<int>(kAllSymbols.size()); ++i) {
+    if (kAllSymbols[static_cast<std::size_t>(i)] == ch) return i;
+  }
+  return -1;
+}
+
+class CandidateSet {
+ public:
+  constexpr CandidateSet() = default;
+  constexpr explicit CandidateSet(std::uint16_t bits) : bits_(bits) {}
+
+  static constexpr CandidateSet Full(int unitSize) {
+    return CandidateSet(static_cast<std::uint16_t>((1u << unitSize) - 1u));
+  }
+  static constexpr CandidateSet Single(int index) {
+    return CandidateSet(static_cast<std::uint16_t>(1u << index));
+  }
+
+  constexpr std::uint16_t Bits() const { return bits_; }
+  constexpr int Count() const { return std::popcount(bits_); }
+  constexpr bool IsEmpty() const { return bits_ == 0; }
+  constexpr bool IsSingle() const { return bits_ != 0 && (bits_ & (bits_ - 1)) == 0; }
+  constexpr bool Contains(int index) const { return (bits_ >> index) & 1u; }
+  constexpr void Remove(int index) { bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << index)); }
+  constexpr void Add(int index) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << index)); }
+  // Index of the first (lowest) symbol, or -1 for an empty set.
+  constexpr int First() const { return bits_ == 0 ? -1 : std::countr_zero(bits_); }
+  // Index of the n-th symbol (0-based) in Symbols order, or -1 when there are fewer.
+  constexpr int Nth(int n) const {
+    std::uint16_t b = bits_;
+    for (int k = 0; b != 0; ++k) {
+      int i = std::countr_zero(b);
+      if (k == n) return i;
+      b = static_cast<std::uint16_t>(b & (b - 1));
+    }
+    return -1;
+  }
+
+  void AppendText(std::string& out) const {
+    for (std::uint16_t b = bits_; b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
+      out += kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
+    }
+  }
+  std::string Text() const {
+    std::string s;
+    AppendText(s);
+    return s;
+  }
+
+  friend constexpr bool operator==(CandidateSet, CandidateSet) = default;
+
+ private:
+  std::uint16_t bits_ = 0;
+};
+
+}  // namespace vadivu

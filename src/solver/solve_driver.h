@@ -1,0 +1,18 @@
+#pragma once
+// The solve driver: places the givens, runs the techniques from the easiest up (starting again
+// after every success), optionally tries single guesses from a snapshot, writes the summary.
+#include "solver/solver_state.h"
+
+namespace vadivu {
+
+// Returns true when the grid was completed (false also when a hint was captured).
+// When not silent, the progress window frmSolving is shown for the whole solve.
+bool SolvePuzzle(SolverState& s, bool silent);
+
+// Every cell holds exactly one symbol and every row, column and block holds every symbol once.
+bool IsSolved(const SolverState& s);
+
+void SaveState(SolverState& s);
+void RestoreState(SolverState& s);
+
+}  // namespace vadivu

@@ -1,0 +1,79 @@
+#include "solver/solver_state.h"
+
+namespace vadivu {
+
+void InitGrid(SolverState& s) {
+  if (s.GridSize == 0) s.GridSize = 3;
+  s.UnitSize = s.GridSize * s.GridSize;
+  s.UnitLastIndex = s.UnitSize - 1;
+  s.CellCount = s.UnitSize * s.UnitSize;
+  s.Symbols = std::string(kAllSymbols.substr(0, static_cast<std::size_t>(s.UnitSize)));
+
+  s.UnitTable = {};
+  const auto n = static_cast<std::size_t>(s.CellCount) + 1;
+  s.Candidates.assign(n, CandidateSet{});
+  s.Givens.assign(n, std::string{});
+  s.SavedCandidates.assign(n, CandidateSet{});
+  s.PendingSingles.clear();
+  s.PendingSingles.reserve(n);
+
+  for (int r = 0; r < s.UnitSize; ++r) {
+    for (int c = 0; c < s.UnitSize; ++c) s.UnitTable[0][r][c] = r * s.UnitSize + c + 1;
+  }
+  int block = -1;
+  for (int j = 0; j < s.GridSize; ++j) {
+    for (int k = 0; k < s.GridSize; ++k) {
+      ++block;
+      int position = -1;
+      for (int m = 0; m < s.GridSize; ++m) {
+        for (int f = 0; f < s.GridSize; ++f) {
+          ++position;
+          s.UnitTable[1][block][position] =
+              s.UnitSize * m + f + k * s.GridSize + j * s.UnitSize * s.GridSize + 1;
+        }
+      }
+    }
+  }
+  s.HintMode = false;
+}
+
+void ClearSolverState(SolverState& s) {
+  const CandidateSet all = CandidateSet::Full(s.UnitSize);
+  for (int i = 1; i <= s.CellCount; ++i) {
+    s.Givens[i].clear();
+    s.Candidates[i] = all;
+  }
+  s.LastMarkedMethod = 0;
+  s.MethodsUsed.clear();
+  s.DifficultyScore = 0;
+  s.StatusText.clear();
+  s.HintMode = false;
+  s.CellsToGo = s.CellCount;
+  s.GridString.assign(static_cast<std::size_t>(s.CellCount), '0');
+}
+
+void SetGiven(SolverState& s, int cell, std::string_view text) {
+  if (cell < 1 || cell > s.CellCount) return;
+  s.Givens[cell].assign(text);
+  if (!text.empty() && static_cast<std::size_t>(cell) <= s.GridString.size()) {
+    s.GridString[static_cast<std::size_t>(cell - 1)] = text.front();
+  }
+}
+
+const std::string& GetGridString(const SolverState& s) { return s.GridString; }
+
+void AppendCellName(const SolverState& s, int cell, std::string& out) {
+  const int row1 = (cell - 1) / s.UnitSize + 1;
+  const int col1 = cell - (row1 - 1) * s.UnitSize;
+  out += static_cast<char>(64 + row1);
+  if (col1 >= 10) out += static_cast<char>('0' + col1 / 10);
+  out += static_cast<char>('0' + col1 % 10);
+}
+
+std::string CellName(const SolverState& s, int cell) {
+  std::string name;
+  AppendCellName(s, cell, name);
+  return name;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,24 @@
+#pragma once
+// One running Vadivu: the solver, the creation module, the print settings, the options and
+// the random source, all talking to the person through one window system. Two program
+// objects never interfere.
+#include "creation/creator_state.h"
+#include "creation/random_source.h"
+#include "printing/print_settings.h"
+#include "solver/solver_state.h"
+#include "ui/window_system.h"
+
+namespace vadivu {
+
+struct Program {
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
+
+  WindowSystem& Windows;
+  SolverState Solver;  // also holds the options GridSize and UseGuessing
+  CreatorState Creator;  // also holds the option AutoCreate
+  PrintSettings Print;
+  RandomSource Random;
+  bool RightClickEnabled = false;
+};
+
+}  // namespace vadivu

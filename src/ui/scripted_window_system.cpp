@@ -1,0 +1,53 @@
+#include "ui/scripted_window_system.h"
+
+namespace vadivu {
+
+int ScriptedWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                                      const std::string& title) {
+  events.push_back({WindowEvent::Kind::Message, text, buttons, icon, title});
+  if (buttons != Buttons::YesNo) return kAnswerOK;
+  if (answers_.empty()) return defaultAnswer;
+  int answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+void ScriptedWindowSystem::ShowProgress(ProgressWindow window) {
+  events.push_back({WindowEvent::Kind::ShowProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+}
+
+void ScriptedWindowSystem::CloseProgress(ProgressWindow window) {
+  events.push_back({WindowEvent::Kind::CloseProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+}
+
+void ScriptedWindowSystem::YieldToWindowSystem() {
+  events.push_back({WindowEvent::Kind::Yield, "", Buttons::OK, Icon::None, ""});
+}
+
+void ScriptedWindowSystem::ShowStatusWindow(const std::string& text) {
+  events.push_back({WindowEvent::Kind::StatusWindow, text, Buttons::OK, Icon::None, ""});
+}
+
+std::vector<std::string> ScriptedWindowSystem::Messages() const {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    if (e.kind == WindowEvent::Kind::Message) out.push_back(e.text);
+  }
+  return out;
+}
+
+std::vector<std::string> ScriptedWindowSystem::Trace() const {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    switch (e.kind) {
+      case WindowEvent::Kind::Message: out.push_back("message: " + e.text); break;
+      case WindowEvent::Kind::ShowProgress: out.push_back("show " + e.text); break;
+      case WindowEvent::Kind::CloseProgress: out.push_back("close " + e.text); break;
+      case WindowEvent::Kind::Yield: out.push_back("yield"); break;
+      case WindowEvent::Kind::StatusWindow: out.push_back("status window"); break;
+    }
+  }
+  return out;
+}
+
+}  // namespace vadivu

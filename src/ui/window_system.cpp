@@ -1,0 +1,16 @@
+#include "ui/window_system.h"
+
+namespace vadivu {
+
+const char* ProgressWindowName(ProgressWindow w) {
+  switch (w) {
+    case ProgressWindow::Solving: return "frmSolving";
+    case ProgressWindow::Checking: return "frmChecking";
+    case ProgressWindow::NewPuzzle: return "frmNew";
+    case ProgressWindow::Collecting: return "frmCollecting";
+    case ProgressWindow::Printing: return "frmPrinting";
+  }
+  return "";
+}
+
+}  // namespace vadivu

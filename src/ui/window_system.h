@@ -1,0 +1,43 @@
+#pragma once
+// Everything in the core library that talks to a person goes through this interface:
+// message boxes, the fixed progress windows, the status window and yielding to the event loop.
+// The desktop program installs the Qt back end, the command-line tool the headless one and
+// the tests the scripted one.
+#include <string>
+
+namespace vadivu {
+
+enum class Buttons { OK, YesNo };
+enum class Icon { None, Error, Information };
+
+// Results of ShowMessage, as the message boxes have always numbered them.
+inline constexpr int kAnswerOK = 1;
+inline constexpr int kAnswerYes = 6;
+inline constexpr int kAnswerNo = 7;
+
+// The five progress windows; their captions and texts are fixed.
+enum class ProgressWindow { Solving, Checking, NewPuzzle, Collecting, Printing };
+
+const char* ProgressWindowName(ProgressWindow w);  // "frmSolving", "frmChecking", ...
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  // Modal message box. An empty title means the window system's default caption.
+  // Line breaks in text are CR LF (or CR alone). Returns kAnswerOK, kAnswerYes or kAnswerNo.
+  virtual int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                          const std::string& title) = 0;
+  virtual void ShowProgress(ProgressWindow window) = 0;
+  virtual void CloseProgress(ProgressWindow window) = 0;
+  // Processes pending window events once.
+  virtual void YieldToWindowSystem() = 0;
+  // Opens the status window (or brings it forward) and replaces its text.
+  virtual void ShowStatusWindow(const std::string& text) = 0;
+};
+
+// Shorthand for the common OK box without icon or title.
+inline int ShowMessage(WindowSystem& ws, const std::string& text) {
+  return ws.ShowMessage(text, Buttons::OK, Icon::None, "");
+}
+
+}  // namespace vadivu
