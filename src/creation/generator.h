@@ -1,0 +1,13 @@
+#pragma once
+// The puzzle generator: thins one of the built-in solved grids until a quick grading gives the
+// requested level.
+#include <string>
+
+#include "creation/random_source.h"
+#include "solver/solver_state.h"
+
+namespace vadivu {
+
+std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel);
+
+}  // namespace vadivu

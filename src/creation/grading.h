@@ -1,0 +1,24 @@
+#pragma once
+// Difficulty grading: the level of a puzzle from the points and the technique sequence of
+// logic-only solves of randomly transformed copies; and the random symmetry transformation.
+#include <string>
+#include <string_view>
+
+#include "creation/creator_state.h"
+#include "creation/random_source.h"
+#include "solver/solver_state.h"
+
+namespace vadivu {
+
+// A randomly transformed, equivalent copy of a puzzle string (40 random line or group moves).
+std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::string_view puzzle);
+
+// Mode 0: ten trials with the checking window; mode 1: one trial; any other mode: ten trials.
+// Returns the level 0..6. Leaves the solver state as the last trial left it.
+int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode);
+
+// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name.
+int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
+              std::string_view puzzle, int mode);
+
+}  // namespace vadivu
