@@ -41,14 +41,16 @@ struct RunResult {
 // are enough to pass them through the shell unchanged.
 RunResult RunCli(const nlohmann::json& args) {
   std::string command = VADIVU_CLI_PATH;
-  for (const auto& a : args) command += " '" + a.get<std::string>() + "'";
+  for (const auto& a : args)
+    command += " '" + a.get<std::string>() + "'";
   command += " 2>/dev/null";
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
   std::array<char, 65536> buffer;
   std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+    result.out.append(buffer.data(), n);
   result.status = pclose(pipe);
   return result;
 }
