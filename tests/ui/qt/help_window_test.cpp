@@ -8,7 +8,8 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "qt_test_app.h"
+#include "printing/qt/qt_test_app.h"
+#include "ui/qt/screenshot.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -17,7 +18,7 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApplication();
+    testing::TestApp();
     owner_ = std::make_unique<QWidget>();
     ASSERT_TRUE(folder_.isValid());
   }
