@@ -22,6 +22,8 @@ class HeadlessWindowSystem : public WindowSystem {
   void CloseProgress(ProgressWindow) override {}
   void YieldToWindowSystem() override {}
   void ShowStatusWindow(const std::string& text) override;
+  std::string ChooseFileName(const std::string&, bool) override { return ""; }
+  int ShowPopupMenu(const std::vector<MenuItem>&) override { return -1; }
 
  private:
   std::ostream& messages_;

@@ -13,11 +13,13 @@ int ScriptedWindowSystem::ShowMessage(const std::string& text, Buttons buttons, 
 }
 
 void ScriptedWindowSystem::ShowProgress(ProgressWindow window) {
-  events.push_back({WindowEvent::Kind::ShowProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+  events.push_back(
+      {WindowEvent::Kind::ShowProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
 }
 
 void ScriptedWindowSystem::CloseProgress(ProgressWindow window) {
-  events.push_back({WindowEvent::Kind::CloseProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+  events.push_back(
+      {WindowEvent::Kind::CloseProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
 }
 
 void ScriptedWindowSystem::YieldToWindowSystem() {
@@ -26,6 +28,29 @@ void ScriptedWindowSystem::YieldToWindowSystem() {
 
 void ScriptedWindowSystem::ShowStatusWindow(const std::string& text) {
   events.push_back({WindowEvent::Kind::StatusWindow, text, Buttons::OK, Icon::None, ""});
+}
+
+std::string ScriptedWindowSystem::ChooseFileName(const std::string& title, bool forSave) {
+  events.push_back({WindowEvent::Kind::FileDialog, title, forSave ? Buttons::YesNo : Buttons::OK,
+                    Icon::None, forSave ? "save" : "open"});
+  if (fileNames_.empty()) return "";
+  std::string name = std::move(fileNames_.front());
+  fileNames_.pop_front();
+  return name;
+}
+
+int ScriptedWindowSystem::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  std::string captions;
+  for (const MenuItem& item : items) {
+    if (!captions.empty()) captions += '|';
+    captions += item.caption;
+    if (item.checked) captions += '*';
+  }
+  events.push_back({WindowEvent::Kind::Popup, captions, Buttons::OK, Icon::None, ""});
+  if (popupChoices_.empty()) return -1;
+  const int choice = popupChoices_.front();
+  popupChoices_.pop_front();
+  return choice;
 }
 
 std::vector<std::string> ScriptedWindowSystem::Messages() const {
@@ -40,11 +65,27 @@ std::vector<std::string> ScriptedWindowSystem::Trace() const {
   std::vector<std::string> out;
   for (const auto& e : events) {
     switch (e.kind) {
-      case WindowEvent::Kind::Message: out.push_back("message: " + e.text); break;
-      case WindowEvent::Kind::ShowProgress: out.push_back("show " + e.text); break;
-      case WindowEvent::Kind::CloseProgress: out.push_back("close " + e.text); break;
-      case WindowEvent::Kind::Yield: out.push_back("yield"); break;
-      case WindowEvent::Kind::StatusWindow: out.push_back("status window"); break;
+      case WindowEvent::Kind::Message:
+        out.push_back("message: " + e.text);
+        break;
+      case WindowEvent::Kind::ShowProgress:
+        out.push_back("show " + e.text);
+        break;
+      case WindowEvent::Kind::CloseProgress:
+        out.push_back("close " + e.text);
+        break;
+      case WindowEvent::Kind::Yield:
+        out.push_back("yield");
+        break;
+      case WindowEvent::Kind::StatusWindow:
+        out.push_back("status window");
+        break;
+      case WindowEvent::Kind::FileDialog:
+        out.push_back(e.title + " dialog: " + e.text);
+        break;
+      case WindowEvent::Kind::Popup:
+        out.push_back("popup: " + e.text);
+        break;
     }
   }
   return out;

@@ -10,9 +10,11 @@
 namespace vadivu {
 
 struct WindowEvent {
-  enum class Kind { Message, ShowProgress, CloseProgress, Yield, StatusWindow };
+  enum class Kind { Message, ShowProgress, CloseProgress, Yield, StatusWindow, FileDialog, Popup };
   Kind kind;
-  std::string text;  // message text, status text, or the progress window's name
+  // Message text, status text, the progress window's name, the file dialog's title, or the
+  // popup menu's captions joined by "|".
+  std::string text;
   Buttons buttons = Buttons::OK;
   Icon icon = Icon::None;
   std::string title;
@@ -24,6 +26,10 @@ class ScriptedWindowSystem : public WindowSystem {
   // defaultAnswer.
   void QueueAnswer(int answer) { answers_.push_back(answer); }
   int defaultAnswer = kAnswerYes;
+  // File names for the file dialog and choices for popup menus, taken in order; "" and -1
+  // (cancel) when the queues are empty.
+  void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
+  void QueuePopupChoice(int index) { popupChoices_.push_back(index); }
 
   int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                   const std::string& title) override;
@@ -31,6 +37,8 @@ class ScriptedWindowSystem : public WindowSystem {
   void CloseProgress(ProgressWindow window) override;
   void YieldToWindowSystem() override;
   void ShowStatusWindow(const std::string& text) override;
+  std::string ChooseFileName(const std::string& title, bool forSave) override;
+  int ShowPopupMenu(const std::vector<MenuItem>& items) override;
 
   std::vector<WindowEvent> events;
   // The texts of the message boxes only, in order.
@@ -41,6 +49,8 @@ class ScriptedWindowSystem : public WindowSystem {
 
  private:
   std::deque<int> answers_;
+  std::deque<std::string> fileNames_;
+  std::deque<int> popupChoices_;
 };
 
 }  // namespace vadivu

@@ -4,6 +4,7 @@
 // The desktop program installs the Qt back end, the command-line tool the headless one and
 // the tests the scripted one.
 #include <string>
+#include <vector>
 
 namespace vadivu {
 
@@ -17,6 +18,12 @@ inline constexpr int kAnswerNo = 7;
 
 // The five progress windows; their captions and texts are fixed.
 enum class ProgressWindow { Solving, Checking, NewPuzzle, Collecting, Printing };
+
+// One entry of a popup menu.
+struct MenuItem {
+  std::string caption;
+  bool checked = false;
+};
 
 const char* ProgressWindowName(ProgressWindow w);  // "frmSolving", "frmChecking", ...
 
@@ -33,6 +40,11 @@ class WindowSystem {
   virtual void YieldToWindowSystem() = 0;
   // Opens the status window (or brings it forward) and replaces its text.
   virtual void ShowStatusWindow(const std::string& text) = 0;
+  // The file dialog, for opening (forSave false) or saving, with the given title and an empty
+  // file name. Returns the chosen path, or "" when the person cancels.
+  virtual std::string ChooseFileName(const std::string& title, bool forSave) = 0;
+  // Opens a popup menu at the mouse. Returns the index of the chosen item, or -1.
+  virtual int ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
 };
 
 // Shorthand for the common OK box without icon or title.
