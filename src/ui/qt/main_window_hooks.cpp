@@ -1,0 +1,21 @@
+// The main window's commands that open other windows. Each is a small function for the owner of
+// that window to fill in; until then the command does nothing.
+#include "ui/qt/main_window.h"
+
+namespace vadivu {
+
+void MainWindow::LoadPuzzle() {}
+
+void MainWindow::SaveAsFile() {}
+
+void MainWindow::ShowOptions() {}
+
+void MainWindow::ShowPrintWindow() {}
+
+void MainWindow::PrintPrintList() {}
+
+void MainWindow::ShowHelp() {}
+
+void MainWindow::ShowAbout() {}
+
+}  // namespace vadivu
