@@ -1,15 +1,58 @@
+// vadivu-cli hint: the hint the Hint button would give, with the question answered Yes.
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/commands.h"
+#include "cli/puzzle_input.h"
+#include "solver/hints.h"
+#include "ui/headless_window_system.h"
+#include "ui/program.h"
 
 namespace vadivu::cli {
 
 void RegisterHintCommand(CLI::App& app, int& exitCode) {
-  CLI::App* cmd = app.add_subcommand("hint", "(not available yet)");
-  cmd->allow_extras();
-  cmd->callback([&exitCode] {
-    std::cerr << "vadivu-cli: hint is not available yet\n";
-    exitCode = 2;
+  struct Options {
+    bool json = false;
+    std::string puzzle;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd = app.add_subcommand(
+      "hint",
+      "Print the hint for a puzzle: its sentence, then the cell number (three digits)\n"
+      "followed by the symbol. Exit code 0 with a hint, 1 without, 2 on bad input.");
+  cmd->add_flag("--json", options->json, "print {\"hint\": ..., \"HintText\": ...}");
+  cmd->add_option("puzzle", options->puzzle, "puzzle string")->required();
+  cmd->callback([options, &exitCode] {
+    const PuzzleInput input = CheckPuzzle("puzzle 1", options->puzzle);
+    if (!input.error.empty()) {
+      ReportBadPuzzle(input);
+      exitCode = 2;
+      return;
+    }
+    HeadlessWindowSystem windows(std::cerr, kAnswerYes);
+    windows.SetQuiet(true);  // the question and its answer are the output itself
+    Program program(windows);
+    SolverState& s = program.Solver;
+    s.GridSize = input.gridSize;
+    InitGrid(s);
+    ClearSolverState(s);
+    for (int k = 1; k <= s.CellCount; ++k) {
+      const char ch = input.puzzle[static_cast<std::size_t>(k - 1)];
+      if (ch != '0') SetGiven(s, k, std::string_view(&ch, 1));
+    }
+    const std::string hint = FindHint(s);
+    if (options->json) {
+      nlohmann::json j;
+      j["hint"] = hint;
+      j["HintText"] = hint.empty() ? std::string() : s.HintText;
+      std::cout << j.dump() << '\n';
+    } else if (!hint.empty()) {
+      std::cout << s.HintText << '\n' << hint << '\n';
+    } else {
+      std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
+    }
+    exitCode = hint.empty() ? 1 : 0;
   });
 }
 

@@ -1,16 +1,142 @@
+// vadivu-cli print: the puzzles as a PDF file, laid out as the desktop program prints them.
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "cli/commands.h"
+#include "cli/puzzle_input.h"
+#include "ui/headless_window_system.h"
+#include "ui/program.h"
+
+#ifdef VADIVU_HAVE_QT
+#include <QGuiApplication>
+#include <QPrinter>
+
+#include "printing/print_layout.h"
+#include "printing/qt/current_printer.h"
+#include "printing/qt/qt_printer_surface.h"
+#endif
 
 namespace vadivu::cli {
 
-void RegisterPrintCommand(CLI::App& app, int& exitCode) {
-  CLI::App* cmd = app.add_subcommand("print", "(not available yet)");
-  cmd->allow_extras();
-  cmd->callback([&exitCode] {
-    std::cerr << "vadivu-cli: print is not available yet\n";
-    exitCode = 2;
+namespace {
+
+struct PrintOptions {
+  std::string pdf;
+  int perPage = 1;
+  bool levels = false;
+  std::optional<std::uint32_t> seed;
+  std::vector<std::string> puzzles;
+};
+
+#ifdef VADIVU_HAVE_QT
+// Writes the PDF beside its final name first, so a failed job never leaves a half-written
+// file in place of an old one. Returns the exit code.
+int WritePdf(const PrintOptions& options, Program& program) {
+  // The PDF needs fonts but no display. Qt's notes about the environment (no runtime folder
+  // and the like) are not the user's business; its real errors still reach standard error.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::cerr << "vadivu-cli: " << text.toStdString() << '\n';
+    }
   });
+  static int argc = 1;
+  static char name[] = "vadivu-cli";
+  static char* argv[] = {name, nullptr};
+  QGuiApplication app(argc, argv);
+
+  const std::filesystem::path target(options.pdf);
+  std::filesystem::path temporary = target;
+  temporary += ".part";
+  QPrinter printer(QPrinter::HighResolution);
+  ConfigurePdfOutput(printer, QString::fromStdString(temporary.string()));
+  QtPrinterSurface surface(printer);
+  PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
+  std::error_code ec;
+  if (!surface.Printed()) {
+    std::filesystem::remove(temporary, ec);
+    std::cerr << "vadivu-cli: cannot write " << options.pdf << '\n';
+    return 2;
+  }
+  std::filesystem::rename(temporary, target, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    std::cerr << "vadivu-cli: cannot write " << options.pdf << ": " << ec.message() << '\n';
+    return 2;
+  }
+  return 0;
+}
+#endif
+
+int RunPrint(const PrintOptions& options) {
+  std::vector<PuzzleInput> inputs = ReadPuzzles(options.puzzles, std::cin);
+  bool bad = false;
+  for (const PuzzleInput& input : inputs) {
+    if (!input.error.empty()) {
+      ReportBadPuzzle(input);
+      bad = true;
+    }
+  }
+  if (bad) return 2;
+  if (inputs.empty()) {
+    std::cerr << "vadivu-cli: print: no puzzles given\n";
+    return 2;
+  }
+  const int gridSize = inputs.front().gridSize;
+  for (const PuzzleInput& input : inputs) {
+    if (input.gridSize != gridSize) {
+      std::cerr << "vadivu-cli: " << input.label
+                << ": all puzzles of one print job must have the same grid size\n";
+      return 2;
+    }
+  }
+  if (options.perPage == 4 && gridSize != 3) {
+    std::cerr << "vadivu-cli: print: --per-page 4 is for 9 x 9 puzzles only\n";
+    return 2;
+  }
+#ifdef VADIVU_HAVE_QT
+  HeadlessWindowSystem windows(std::cerr);
+  Program program(windows);
+  if (options.seed) program.Random.Seed(*options.seed);
+  program.Solver.GridSize = gridSize;
+  InitGrid(program.Solver);
+  PrintSettings& p = program.Print;
+  InitPrintSettings(p);
+  p.PrintCount = static_cast<int>(inputs.size());
+  p.PuzzlesPerPage = options.perPage;
+  p.ShowLevelNames = options.levels ? 1 : 0;
+  for (const PuzzleInput& input : inputs) {
+    p.PrintPuzzleList.push_back(input.puzzle);
+    if (options.levels) {
+      std::cerr << "vadivu-cli: print: --levels is not available yet\n";  // WIRE-LEVELS
+      return 2;
+    }
+  }
+  return WritePdf(options, program);
+#else
+  std::cerr << "vadivu-cli: print needs the Qt print support, which this build lacks\n";
+  return 2;
+#endif
+}
+
+}  // namespace
+
+void RegisterPrintCommand(CLI::App& app, int& exitCode) {
+  auto options = std::make_shared<PrintOptions>();
+  CLI::App* cmd = app.add_subcommand(
+      "print",
+      "Write the puzzles to a PDF file, one, two or four to a page (A4, printable "
+      "area 20 x 28 cm).\nExit code 0 when written, 2 on bad input or a file that "
+      "cannot be written.");
+  cmd->add_option("--pdf", options->pdf, "the PDF file to write")->required();
+  cmd->add_option("--per-page", options->perPage, "grids on a page: 1, 2 or 4 (4 for 9 x 9 only)")
+      ->check(CLI::IsMember({1, 2, 4}));
+  cmd->add_flag("--levels", options->levels, "grade each puzzle and print its level under it");
+  cmd->add_option("--seed", options->seed, "seed of the random transformations of the grading");
+  cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
+      ->required();
+  cmd->callback([options, &exitCode] { exitCode = RunPrint(*options); });
 }
 
 }  // namespace vadivu::cli

@@ -9,8 +9,8 @@ namespace vadivu {
 struct PrintSettings {
   int PrintCount = 0;
   int PuzzlesPerPage = 0;
-  int ShowLevelNames = 0;  // 1: print the level label under each grid
-  std::string PrintLevels;  // one digit 0..6 per entry
+  int ShowLevelNames = 0;                    // 1: print the level label under each grid
+  std::string PrintLevels;                   // one digit 0..6 per entry
   std::vector<std::string> PrintPuzzleList;  // entries 1..PrintCount at indices 0..PrintCount-1
 };
 

@@ -1,0 +1,103 @@
+// vadivu-cli print, end to end: the PDF it writes, read back with poppler's tools.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "printing/qt/pdf_tools.h"
+
+namespace vadivu {
+namespace {
+
+using testing::PdfPageCount;
+using testing::PdfPageText;
+using testing::Quoted;
+using testing::RunCommand;
+
+const std::vector<std::string> kPuzzles = {
+    "302095100005086023001000004000040002000000000040012060650800900004000000018000050",
+    "072100000001004000400005000903070010000908730000053420514000000000000501809000300",
+    "700010000001200000406000000030702400060004120080350600000600080000870004003000200",
+    "007009000510000000034020500000030019049005207820000000000000080100900005708000130",
+    "060020000000370000900000000090010074007400201840000009100062300200093008000000610"};
+
+class CliPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  std::string PathOf(const std::string& name) {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+  }
+  testing::CommandResult Cli(const std::string& args) {
+    return RunCommand(std::string(VADIVU_CLI_PATH) + " print " + args + " 2>" +
+                      Quoted(PathOf("stderr.txt")));
+  }
+  std::string Errors() {
+    std::ifstream in(PathOf("stderr.txt"));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(CliPrintTest, WritesThreePuzzlesOnePerPage) {
+  const std::string file = PathOf("three.pdf");
+  const auto r =
+      Cli("--pdf " + Quoted(file) + " " + kPuzzles[0] + " " + kPuzzles[1] + " " + kPuzzles[2]);
+  ASSERT_EQ(r.exitCode, 0) << Errors();
+  EXPECT_EQ(Errors(), "");
+  ASSERT_EQ(PdfPageCount(file), 3);
+  for (int page = 1; page <= 3; ++page) {
+    const std::string text = PdfPageText(file, page);
+    EXPECT_NE(text.find("Page " + std::to_string(page)), std::string::npos);
+    EXPECT_EQ(text.find("level"), std::string::npos);  // no labels without --levels
+  }
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file + ".part")));
+}
+
+TEST_F(CliPrintTest, ReadsPuzzlesFromStandardInput) {
+  const std::string list = PathOf("five.txt");
+  {
+    std::ofstream out(list);
+    for (const auto& p : kPuzzles)
+      out << p << "\n";
+  }
+  const std::string file = PathOf("five.pdf");
+  const auto r = Cli("--pdf " + Quoted(file) + " --per-page 2 - < " + Quoted(list));
+  ASSERT_EQ(r.exitCode, 0) << Errors();
+  EXPECT_EQ(PdfPageCount(file), 3);
+  EXPECT_NE(PdfPageText(file, 3).find("Page 3"), std::string::npos);
+}
+
+TEST_F(CliPrintTest, RefusesBadRequestsWithoutWritingAFile) {
+  const std::string file = PathOf("bad.pdf");
+  const std::string sixteen(256, '0');
+  struct Case {
+    std::string args;
+    std::string error;  // a part of the message
+  };
+  const std::vector<Case> cases = {
+      {"--per-page 3 " + kPuzzles[0], "--per-page"},
+      {"--per-page 4 " + sixteen, "--per-page 4 is for 9 x 9 puzzles only"},
+      {kPuzzles[0] + " 12345", "puzzle 2: length 5"},
+      {kPuzzles[0] + " " + sixteen,
+       "puzzle 2: all puzzles of one print job must have the same grid size"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.substr(0, 40));
+    const auto r = Cli("--pdf " + Quoted(file) + " " + c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(Errors().find(c.error), std::string::npos) << Errors();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+  }
+}
+
+TEST_F(CliPrintTest, AnUnwritableTargetIsAnErrorAndKeepsNothingBehind) {
+  const std::string file = PathOf("no-such-folder/out.pdf");
+  const auto r = Cli("--pdf " + Quoted(file) + " " + kPuzzles[0]);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(Errors().find("vadivu-cli: cannot write " + file), std::string::npos) << Errors();
+}
+
+}  // namespace
+}  // namespace vadivu

@@ -1,0 +1,51 @@
+#pragma once
+// A solver on a fresh grid whose candidates a test sets cell by cell, to show one pattern.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "solver/solver_state.h"
+#include "ui/scripted_window_system.h"
+
+namespace vadivu::testing {
+
+class TechniqueFixture : public ::testing::Test {
+ protected:
+  ScriptedWindowSystem windows;
+  SolverState s{windows};
+
+  // 9 x 9 (gridSize 3) or 16 x 16 (gridSize 4), every cell open for every symbol, empty log.
+  void NewGrid(int gridSize = 3) {
+    s.GridSize = gridSize;
+    InitGrid(s);
+    ClearSolverState(s);
+  }
+
+  // Cell number from a name such as "C5" or "P16".
+  int Cell(std::string_view name) const {
+    const int row = name[0] - 'A';
+    const int column = std::stoi(std::string(name.substr(1))) - 1;
+    return s.CellAt(row, column);
+  }
+
+  // Sets the candidates of a cell from their text, e.g. Set("A1", "126").
+  void Set(std::string_view name, std::string_view symbols) {
+    CandidateSet set;
+    for (char ch : symbols)
+      set.Add(s.SymbolIndexOf(ch));
+    s.Candidates[Cell(name)] = set;
+  }
+  std::string Get(std::string_view name) const { return s.Candidates[Cell(name)].Text(); }
+
+  // Removes the symbol from every cell of the grid except the named ones.
+  void OnlyIn(char symbol, std::initializer_list<std::string_view> names) {
+    const int index = s.SymbolIndexOf(symbol);
+    for (int cell = 1; cell <= s.CellCount; ++cell)
+      s.Candidates[cell].Remove(index);
+    for (std::string_view name : names)
+      s.Candidates[Cell(name)].Add(index);
+  }
+};
+
+}  // namespace vadivu::testing
