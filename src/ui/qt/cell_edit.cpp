@@ -1,5 +1,6 @@
 #include "ui/qt/cell_edit.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace vadivu {
@@ -19,6 +20,22 @@ void CellEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mousePressEvent(event);
+}
+
+}  // namespace vadivu
+
+namespace vadivu {
+
+// A cell that gets the focus has its value selected, so typing replaces it (the cell holds one
+// character at most); leaving it drops the selection.
+void CellEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  selectAll();
+}
+
+void CellEdit::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  deselect();
 }
 
 }  // namespace vadivu

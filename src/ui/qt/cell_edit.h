@@ -16,6 +16,8 @@ class CellEdit : public QLineEdit {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   int cell_;

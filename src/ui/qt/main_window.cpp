@@ -118,7 +118,9 @@ void MainWindow::BuildButtons() {
     buttons_[static_cast<std::size_t>(place.button)] = button;
   }
   ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
+  ConnectButton(MainButton::Hint, &GridForm::Hint);
   ConnectButton(MainButton::Solve, &GridForm::Solve);
+  ConnectButton(MainButton::ShowStatus, &GridForm::ShowStatusCommand);
   ConnectButton(MainButton::Clear, &GridForm::Clear);
   ConnectButton(MainButton::ResetGrid, &GridForm::ResetGrid);
   ConnectButton(MainButton::Options, &MainWindow::ShowOptions);
@@ -216,9 +218,7 @@ void MainWindow::LevelLabelChanged() {
 }
 
 void MainWindow::FocusMoved(int cell) {
-  CellEdit* edit = Cell(cell);
-  edit->setFocus(Qt::OtherFocusReason);
-  edit->selectAll();  // typing over a value replaces it
+  Cell(cell)->setFocus(Qt::OtherFocusReason);
 }
 
 // ---------------------------------------------------------------- start

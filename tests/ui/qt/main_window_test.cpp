@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <memory>
 
+#include <QPlainTextEdit>
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/status_window.h"
 
 namespace vadivu::test {
 namespace {
@@ -156,6 +158,40 @@ TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
   EXPECT_EQ(form().ReadGridText(), std::string(81, '0'));
   EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
   EXPECT_EQ(CellColour(40), QColor(Qt::red));
+}
+
+TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
+  Click(MainButton::Clear);
+  for (int k = 1; k <= 81; ++k) {
+    if (kEasyPuzzle[k - 1] != '0') TypeInto(k, kEasyPuzzle[k - 1]);
+  }
+  const std::string before = form().ReadGridText();
+  BoxAnswerer answers({QMessageBox::Yes});
+  Click(MainButton::Hint);
+  ASSERT_TRUE(answers.Done());
+  EXPECT_EQ(answers.seen[0].buttons, (std::vector<std::string>{"&Yes", "&No"}));
+  EXPECT_NE(answers.seen[0].text.find("\nPut number in place ?"), std::string::npos);
+  const std::string after = form().ReadGridText();
+  int changed = 0;
+  for (int k = 1; k <= 81; ++k) {
+    if (before[k - 1] != after[k - 1]) {
+      ++changed;
+      EXPECT_EQ(after[k - 1], kEasySolution[k - 1]);
+      EXPECT_EQ(CellText(k).toStdString(), std::string(1, kEasySolution[k - 1]));
+      EXPECT_EQ(CellColour(k), QColor(Qt::red));
+    }
+  }
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
+  form().ClearGrid(true);
+  form().FillGridFromString(kEasyPuzzle);
+  Click(MainButton::Solve);
+  Click(MainButton::ShowStatus);
+  ASSERT_NE(windows.Status(), nullptr);
+  EXPECT_TRUE(windows.Status()->isVisible());
+  EXPECT_TRUE(windows.Status()->TextBox()->toPlainText().startsWith("\nSolving using method 1\n"));
 }
 
 TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for driving real Qt windows in tests: one application object for the whole test
 // program, answering modal boxes and popup menus that block the test's own call, typing.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,13 +15,17 @@
 namespace vadivu::test {
 
 inline QApplication& TestApplication() {
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-  static int argc = 1;
-  static char name[] = "vadivu_qt_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (app == nullptr) {
+    static int argc = 1;
+    static char name[] = "vadivu_qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    app = &instance;
+  }
+  // The default caption of message boxes is the program's name.
   QApplication::setApplicationName("Vadivu");
-  return app;
+  return *app;
 }
 
 // What a message box showed.
