@@ -4,9 +4,10 @@
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"vadivu-cli - solve, hint, grade, scramble, generate and print Vadivu puzzles.\n"
-               "Puzzles are 81 (9 x 9) or 256 (16 x 16) characters, '0' or '.' for an empty "
-               "cell; '-' reads one puzzle per line from standard input."};
+  CLI::App app{
+      "vadivu-cli - solve, hint, grade, scramble, generate and print Vadivu puzzles.\n"
+      "Puzzles are 81 (9 x 9) or 256 (16 x 16) characters, '0' or '.' for an empty "
+      "cell; '-' reads one puzzle per line from standard input."};
   app.require_subcommand(1, 1);
   int exitCode = 0;
   vadivu::cli::RegisterSolveCommand(app, exitCode);

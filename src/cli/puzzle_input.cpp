@@ -20,8 +20,8 @@ PuzzleInput CheckPuzzle(std::string label, std::string text) {
     char& ch = text[i];
     if (ch == '.') ch = '0';
     if (ch != '0' && SymbolIndex(ch, unitSize) < 0) {
-      const bool printable = static_cast<unsigned char>(ch) >= 32 &&
-                             static_cast<unsigned char>(ch) < 127;
+      const bool printable =
+          static_cast<unsigned char>(ch) >= 32 && static_cast<unsigned char>(ch) < 127;
       p.error = "character " +
                 (printable ? "'" + std::string(1, ch) + "'"
                            : "code " + std::to_string(static_cast<unsigned char>(ch))) +

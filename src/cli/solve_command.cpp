@@ -18,9 +18,10 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
     std::vector<std::string> puzzles;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* cmd = app.add_subcommand(
-      "solve", "Solve each puzzle and print its grid (decided cells, 0 elsewhere).\n"
-               "Exit code 0 when all are solved, 1 when some are not, 2 on bad input.");
+  CLI::App* cmd =
+      app.add_subcommand("solve",
+                         "Solve each puzzle and print its grid (decided cells, 0 elsewhere).\n"
+                         "Exit code 0 when all are solved, 1 when some are not, 2 on bad input.");
   cmd->add_flag("--guess", options->guess, "allow single guesses when no technique applies");
   cmd->add_flag("--log", options->log, "print the step log after each grid");
   cmd->add_flag("--json", options->json, "print one JSON object per puzzle");

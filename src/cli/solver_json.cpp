@@ -29,7 +29,8 @@ nlohmann::json SolveResultJson(const SolverState& s, bool result) {
   j["CellsToGo"] = s.CellsToGo;
   j["grid"] = DecidedGrid(s);
   nlohmann::json cands = nlohmann::json::array();
-  for (int i = 1; i <= s.CellCount; ++i) cands.push_back(s.Candidates[i].Text());
+  for (int i = 1; i <= s.CellCount; ++i)
+    cands.push_back(s.Candidates[i].Text());
   j["Candidates"] = std::move(cands);
   return j;
 }

@@ -12,9 +12,12 @@ enum class UnitKind { Block, Row, Column };
 
 int UnitCell(const SolverState& s, UnitKind kind, int u, int k) {
   switch (kind) {
-    case UnitKind::Block: return s.UnitTable[1][u][k];
-    case UnitKind::Row: return s.UnitTable[0][u][k];
-    case UnitKind::Column: return s.UnitTable[0][k][u];
+    case UnitKind::Block:
+      return s.UnitTable[1][u][k];
+    case UnitKind::Row:
+      return s.UnitTable[0][u][k];
+    case UnitKind::Column:
+      return s.UnitTable[0][k][u];
   }
   return 0;
 }

@@ -25,7 +25,8 @@ void SolutionCount::AppendText(std::string& out) const {
     }
     if (carry != 0) digits.push_back(carry);
   }
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) out += static_cast<char>('0' + *it);
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it)
+    out += static_cast<char>('0' + *it);
 }
 
 std::string SolutionCount::Text() const {

@@ -92,7 +92,8 @@ bool SolvePuzzle(SolverState& s, bool silent) {
     } else {
       RestoreState(s);
     }
-    while (guessCell <= s.CellCount && s.Candidates[guessCell].Count() < 2) ++guessCell;
+    while (guessCell <= s.CellCount && s.Candidates[guessCell].Count() < 2)
+      ++guessCell;
     if (guessCell > s.CellCount) continue;  // the next pass ends at the check above
 
     const int cell = guessCell;

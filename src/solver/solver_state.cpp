@@ -18,7 +18,8 @@ void InitGrid(SolverState& s) {
   s.PendingSingles.reserve(n);
 
   for (int r = 0; r < s.UnitSize; ++r) {
-    for (int c = 0; c < s.UnitSize; ++c) s.UnitTable[0][r][c] = r * s.UnitSize + c + 1;
+    for (int c = 0; c < s.UnitSize; ++c)
+      s.UnitTable[0][r][c] = r * s.UnitSize + c + 1;
   }
   int block = -1;
   for (int j = 0; j < s.GridSize; ++j) {
@@ -60,7 +61,9 @@ void SetGiven(SolverState& s, int cell, std::string_view text) {
   }
 }
 
-const std::string& GetGridString(const SolverState& s) { return s.GridString; }
+const std::string& GetGridString(const SolverState& s) {
+  return s.GridString;
+}
 
 void AppendCellName(const SolverState& s, int cell, std::string& out) {
   const int row1 = (cell - 1) / s.UnitSize + 1;

@@ -20,7 +20,8 @@ void AppendInt(std::string& out, std::int64_t v) {
     u /= 10;
   } while (u != 0);
   if (negative) out += '-';
-  while (n > 0) out += buf[--n];
+  while (n > 0)
+    out += buf[--n];
 }
 
 // "R", "C", "B" (in any case) or empty; any other marker is one no kind lists.
@@ -31,7 +32,9 @@ char MarkerCode(std::string_view marker) {
   return (m == 'R' || m == 'C' || m == 'B') ? m : '?';
 }
 
-bool IsUnitMarker(char m) { return m == 'R' || m == 'C' || m == 'B'; }
+bool IsUnitMarker(char m) {
+  return m == 'R' || m == 'C' || m == 'B';
+}
 
 void CaptureHint(SolverState& s, std::string_view opening, int row1, int col1,
                  std::string_view symbol) {
@@ -294,7 +297,8 @@ void MarkMethod(SolverState& s) {
 
 void DumpGrid(SolverState& s) {
   int w = 6;
-  for (int i = 1; i <= s.CellCount; ++i) w = std::max(w, s.Candidates[i].Count());
+  for (int i = 1; i <= s.CellCount; ++i)
+    w = std::max(w, s.Candidates[i].Count());
   const int half = w / 2;
   std::string& out = s.StatusText;
 

@@ -13,8 +13,7 @@ namespace vadivu {
 inline constexpr int kGuessing = 99;
 
 void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::string_view value,
-             std::string_view info1 = {}, std::string_view info2 = {},
-             std::string_view info3 = {});
+             std::string_view info1 = {}, std::string_view info2 = {}, std::string_view info3 = {});
 
 // Appends the digit of CurrentMethod to MethodsUsed unless it already ends with it.
 void RecordMethod(SolverState& s);

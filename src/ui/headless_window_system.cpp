@@ -26,8 +26,7 @@ std::string OneLine(const std::string& text) {
 int HeadlessWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon,
                                       const std::string& title) {
   if (!quiet_) {
-    messages_ << (title.empty() ? std::string("vadivu") : title) << ": " << OneLine(text)
-              << '\n';
+    messages_ << (title.empty() ? std::string("vadivu") : title) << ": " << OneLine(text) << '\n';
   }
   return buttons == Buttons::YesNo ? answer_ : kAnswerOK;
 }

@@ -14,7 +14,7 @@ struct Program {
   explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
 
   WindowSystem& Windows;
-  SolverState Solver;  // also holds the options GridSize and UseGuessing
+  SolverState Solver;    // also holds the options GridSize and UseGuessing
   CreatorState Creator;  // also holds the option AutoCreate
   PrintSettings Print;
   RandomSource Random;

@@ -13,11 +13,13 @@ int ScriptedWindowSystem::ShowMessage(const std::string& text, Buttons buttons, 
 }
 
 void ScriptedWindowSystem::ShowProgress(ProgressWindow window) {
-  events.push_back({WindowEvent::Kind::ShowProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+  events.push_back(
+      {WindowEvent::Kind::ShowProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
 }
 
 void ScriptedWindowSystem::CloseProgress(ProgressWindow window) {
-  events.push_back({WindowEvent::Kind::CloseProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
+  events.push_back(
+      {WindowEvent::Kind::CloseProgress, ProgressWindowName(window), Buttons::OK, Icon::None, ""});
 }
 
 void ScriptedWindowSystem::YieldToWindowSystem() {
@@ -63,13 +65,27 @@ std::vector<std::string> ScriptedWindowSystem::Trace() const {
   std::vector<std::string> out;
   for (const auto& e : events) {
     switch (e.kind) {
-      case WindowEvent::Kind::Message: out.push_back("message: " + e.text); break;
-      case WindowEvent::Kind::ShowProgress: out.push_back("show " + e.text); break;
-      case WindowEvent::Kind::CloseProgress: out.push_back("close " + e.text); break;
-      case WindowEvent::Kind::Yield: out.push_back("yield"); break;
-      case WindowEvent::Kind::StatusWindow: out.push_back("status window"); break;
-      case WindowEvent::Kind::FileDialog: out.push_back(e.title + " dialog: " + e.text); break;
-      case WindowEvent::Kind::Popup: out.push_back("popup: " + e.text); break;
+      case WindowEvent::Kind::Message:
+        out.push_back("message: " + e.text);
+        break;
+      case WindowEvent::Kind::ShowProgress:
+        out.push_back("show " + e.text);
+        break;
+      case WindowEvent::Kind::CloseProgress:
+        out.push_back("close " + e.text);
+        break;
+      case WindowEvent::Kind::Yield:
+        out.push_back("yield");
+        break;
+      case WindowEvent::Kind::StatusWindow:
+        out.push_back("status window");
+        break;
+      case WindowEvent::Kind::FileDialog:
+        out.push_back(e.title + " dialog: " + e.text);
+        break;
+      case WindowEvent::Kind::Popup:
+        out.push_back("popup: " + e.text);
+        break;
     }
   }
   return out;

@@ -4,11 +4,16 @@ namespace vadivu {
 
 const char* ProgressWindowName(ProgressWindow w) {
   switch (w) {
-    case ProgressWindow::Solving: return "frmSolving";
-    case ProgressWindow::Checking: return "frmChecking";
-    case ProgressWindow::NewPuzzle: return "frmNew";
-    case ProgressWindow::Collecting: return "frmCollecting";
-    case ProgressWindow::Printing: return "frmPrinting";
+    case ProgressWindow::Solving:
+      return "frmSolving";
+    case ProgressWindow::Checking:
+      return "frmChecking";
+    case ProgressWindow::NewPuzzle:
+      return "frmNew";
+    case ProgressWindow::Collecting:
+      return "frmCollecting";
+    case ProgressWindow::Printing:
+      return "frmPrinting";
   }
   return "";
 }

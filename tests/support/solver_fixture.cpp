@@ -1,0 +1,49 @@
+#include "support/solver_fixture.h"
+
+#include <fstream>
+
+namespace vadivu::testing_support {
+
+void SolverFixture::Load(std::string_view puzzle) {
+  ClearSolverState(solver);
+  for (int k = 1; k <= solver.CellCount && k <= static_cast<int>(puzzle.size()); ++k) {
+    const char ch = puzzle[static_cast<std::size_t>(k - 1)];
+    if (ch != '0' && ch != '.') SetGiven(solver, k, std::string_view(&ch, 1));
+  }
+}
+
+std::vector<std::string> ReadPuzzleFile(const std::string& name) {
+  std::vector<std::string> puzzles;
+  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    if (!line.empty()) puzzles.push_back(line);
+  }
+  return puzzles;
+}
+
+bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize) {
+  const int unit = gridSize * gridSize;
+  if (static_cast<int>(grid.size()) != unit * unit || puzzle.size() != grid.size()) return false;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    if (SymbolIndex(grid[i], unit) < 0) return false;
+    if (puzzle[i] != '0' && puzzle[i] != '.' && puzzle[i] != grid[i]) return false;
+  }
+  for (int u = 0; u < unit; ++u) {
+    unsigned row = 0, column = 0, block = 0;
+    for (int k = 0; k < unit; ++k) {
+      const int br = (u / gridSize) * gridSize + k / gridSize;
+      const int bc = (u % gridSize) * gridSize + k % gridSize;
+      row |= 1u << SymbolIndex(grid[static_cast<std::size_t>(u * unit + k)], unit);
+      column |= 1u << SymbolIndex(grid[static_cast<std::size_t>(k * unit + u)], unit);
+      block |= 1u << SymbolIndex(grid[static_cast<std::size_t>(br * unit + bc)], unit);
+    }
+    const unsigned full = (1u << unit) - 1;
+    if (row != full || column != full || block != full) return false;
+  }
+  return true;
+}
+
+}  // namespace vadivu::testing_support

@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers shared by the solver tests: a program-less solver on a scripted window system,
+// loading puzzle strings the way the main window does, and reading the fixture files.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/solver_state.h"
+#include "ui/scripted_window_system.h"
+
+namespace vadivu::testing_support {
+
+struct SolverFixture {
+  explicit SolverFixture(int gridSize = 3) : solver(windows) {
+    solver.GridSize = gridSize;
+    InitGrid(solver);
+    ClearSolverState(solver);
+  }
+  // ClearSolverState, then SetGiven for every cell that is not "0" or ".".
+  void Load(std::string_view puzzle);
+
+  ScriptedWindowSystem windows;
+  SolverState solver;
+};
+
+// The puzzles of a fixture file (one per line).
+std::vector<std::string> ReadPuzzleFile(const std::string& name);
+
+// True when `grid` is a complete valid grid that keeps every given of `puzzle`.
+bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize);
+
+}  // namespace vadivu::testing_support

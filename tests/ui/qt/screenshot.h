@@ -1,0 +1,16 @@
+#pragma once
+// Pictures of windows for looking at them: saved as <name>.png when VADIVU_SCREENSHOTS names a
+// folder, otherwise nothing happens.
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+namespace vadivu::testing {
+
+inline void SaveScreenshot(QWidget& window, const char* name) {
+  const QByteArray folder = qgetenv("VADIVU_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  window.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
+}  // namespace vadivu::testing
