@@ -1,0 +1,36 @@
+// The desktop program: one program object, the Qt window system, the main window.
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+
+#include "ui/program.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_window_system.h"
+
+namespace {
+
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "vadivu needs a display; without one, start it under a virtual X server: "
+                 "xvfb-run %s\n",
+                 argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Vadivu");
+
+  vadivu::QtWindowSystem windows;
+  vadivu::Program program(windows);
+  std::unique_ptr<vadivu::MainWindow> mainWindow(vadivu::CreateMainWindow(program, windows));
+  vadivu::ShowMainWindow(mainWindow.get());
+  return QApplication::exec();
+}

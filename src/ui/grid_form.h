@@ -1,0 +1,150 @@
+#pragma once
+// The main window's logic without a window: the texts and colours of the cells, the row and
+// column labels of missing symbols, the level label, the keyboard focus, the change handler
+// every cell value passes, the right-click possibilities and the commands of the buttons.
+// A window (the Qt one, or none in tests) watches it through GridFormView and mirrors it.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/grid_layout.h"
+#include "ui/program.h"
+
+namespace vadivu {
+
+enum class CellColour { Grey, Red, Black };
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+Rgb CellColourRgb(CellColour colour);
+
+// The captions of the level menu, Easy (level 0) to Hardest (level 6).
+inline constexpr std::array<std::string_view, 7> kLevelMenuCaptions = {
+    "Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
+
+inline constexpr std::string_view kLevelLabelPrefix = "Level : ";
+
+// Told about every visible change of the form, so a window can mirror it.
+class GridFormView {
+ public:
+  virtual ~GridFormView() = default;
+  virtual void CellTextChanged(int /*cell*/) {}
+  virtual void CellColourChanged(int /*cell*/) {}
+  virtual void RowLabelChanged(int /*row*/) {}        // 1-based
+  virtual void ColumnLabelChanged(int /*column*/) {}  // 1-based
+  virtual void LevelLabelChanged() {}
+  virtual void FocusMoved(int /*cell*/) {}
+  // The grid was made anew (start-up or a change of grid size): cells, labels, window size.
+  virtual void GridRebuilt() {}
+};
+
+class GridForm {
+ public:
+  explicit GridForm(Program& program);
+
+  Program& program() { return program_; }
+  void SetView(GridFormView* view) { view_ = view; }
+
+  // Start-up of the main window, before it shows: seed the random source from the clock, the
+  // creation module, the print settings, the geometry for the 9 x 9 grid, the grid itself,
+  // right click off.
+  void StartUp();
+
+  // --- The grid and its labels ---
+  void ApplyGridMetrics();
+  void BuildGrid();
+  // Rebuilds everything after GridSize changed: a new, empty grid of the new size.
+  void RepaintGrid();
+  void RefreshRemainderLabels();
+  void ComputeRowColumnMissing(int cell);
+
+  // --- Cells ---
+  // Sets the text of a cell; when the text changes, the change handler runs (and may reject
+  // the value, move the focus and refresh the labels), exactly as for a typed character.
+  void SetCellText(int cell, std::string_view text);
+  void SetCellColour(int cell, CellColour colour);
+  void ComputeCellPossibilities(int cell);
+  // The right mouse button went down on a cell: the menu of possible symbols.
+  void CellRightClicked(int cell);
+  // Item i (1..16) of the possibilities menu was chosen for PopupCell.
+  void PopupClicked(int item);
+  void MoveFocus(int cell);
+
+  // --- Grid text ---
+  void ClearGrid(bool resetLevel);
+  bool HasPuzzle() const;
+  std::string ReadGridText() const;
+  void FillGridFromString(std::string_view text);
+  void SetLevelLabel(std::string text);
+
+  // --- Commands of the buttons and menus ---
+  void CreateMenu();          // "Create": the level menu at the mouse
+  void LoadLevel(int level);  // a puzzle of a level
+  void Hint();
+  void Solve();
+  void Clear();
+  void ResetGrid();
+  void ShowStatusCommand();
+  void SaveMenu();  // "Save": Save as File / Save in Book
+  void SaveInBookCommand();
+  void PrintMenu();  // "Print": This Puzzle / Print more puzzles
+  void PrintThisPuzzle();
+  void TestLevelCommand();
+
+  // Work done by other windows, filled in by whoever owns them. Unset hooks do nothing.
+  std::function<void()> SaveAsFileHook;        // "Save as File"
+  std::function<void()> PrintMorePuzzlesHook;  // "Print more puzzles"
+  // Prints the print list of program().Print to the current printer.
+  std::function<void(Program&)> PrintPrintListHook;
+
+  // --- What the window shows ---
+  int CellCount() const { return static_cast<int>(cells_.size()) - 1; }
+  int UnitSize() const { return unitSize_; }
+  int GridSize() const { return gridSize_; }
+  const std::string& CellText(int cell) const { return cells_.at(Index(cell)).text; }
+  CellColour CellColourOf(int cell) const { return cells_.at(Index(cell)).colour; }
+  const std::string& RowLabel(int row) const { return rowLabels_.at(Index(row)); }
+  const std::string& ColumnLabel(int column) const { return columnLabels_.at(Index(column)); }
+  const std::string& LevelLabel() const { return levelLabel_; }
+  int FocusedCell() const { return focusedCell_; }
+  const GridMetrics& Metrics() const { return metrics_; }
+
+  // Form-level state of the main window.
+  std::string RowMissing;
+  std::string ColumnMissing;
+  std::string CellPossibilities;
+  int PopupCell = 0;
+  bool BulkUpdate = false;
+
+ private:
+  struct Cell {
+    std::string text;
+    CellColour colour = CellColour::Grey;
+  };
+
+  static std::size_t Index(int n) { return static_cast<std::size_t>(n); }
+  bool ValidCell(int cell) const { return cell >= 1 && cell <= CellCount(); }
+  // A symbol of the current grid, or empty; "0" and anything else is not.
+  bool IsSymbolOrEmpty(std::string_view text) const;
+  void CellChanged(int cell);
+  void SetRowLabel(int row, std::string text);
+  void SetColumnLabel(int column, std::string text);
+
+  Program& program_;
+  GridFormView* view_ = nullptr;
+  GridFormView noView_;
+  int gridSize_ = 0;
+  int unitSize_ = 0;
+  GridMetrics metrics_;
+  std::vector<Cell> cells_{1};  // index 0 is the hidden template
+  std::vector<std::string> rowLabels_{1};
+  std::vector<std::string> columnLabels_{1};
+  std::string levelLabel_{kLevelLabelPrefix};
+  int focusedCell_ = 0;
+};
+
+}  // namespace vadivu

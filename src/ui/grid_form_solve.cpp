@@ -1,0 +1,51 @@
+// The commands of the main window that work on the solver alone: Solve, Clear, Reset grid.
+#include "solver/solve_driver.h"
+#include "solver/solver_state.h"
+#include "ui/grid_form.h"
+
+namespace vadivu {
+
+void GridForm::Solve() {
+  SolverState& s = program_.Solver;
+  ClearSolverState(s);
+  BulkUpdate = true;
+  for (int k = 1; k <= CellCount(); ++k) {
+    if (!CellText(k).empty()) {
+      SetGiven(s, k, CellText(k));
+    } else {
+      SetCellText(k, "");
+      SetCellColour(k, CellColour::Black);
+    }
+  }
+  if (!SolvePuzzle(s, false)) {
+    ShowMessage(
+        program_.Windows,
+        std::string("Could not solve this puzzle") + "\r\n" +
+            (s.UseGuessing
+                 ? "This one is extremely difficult, is impossible or has multiple solutions"
+                 : "Push 'reset grid' and try it again with option 'use geussing'"));
+  }
+  // Solved or not, every decided cell is written back.
+  for (int k = 1; k <= CellCount(); ++k) {
+    const CandidateSet candidates = s.Candidates[static_cast<std::size_t>(k)];
+    if (candidates.IsSingle()) SetCellText(k, candidates.Text());
+  }
+  RefreshRemainderLabels();
+  BulkUpdate = false;
+}
+
+void GridForm::Clear() {
+  ClearGrid(true);
+}
+
+void GridForm::ResetGrid() {
+  BulkUpdate = true;
+  const std::string givens = GetGridString(program_.Solver);  // a copy: ClearGrid resets it
+  ClearGrid(false);
+  FillGridFromString(givens);
+  MoveFocus(1);
+  RefreshRemainderLabels();
+  BulkUpdate = false;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,93 @@
+#pragma once
+// The main window frmSOLVER: the command buttons, the level label, the grid of cells with the
+// labels of missing symbols, and the File menu. It mirrors the form logic (GridForm) and
+// passes every click and keystroke to it.
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "ui/grid_form.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vadivu {
+
+class CellEdit;
+class CurrentPrinter;
+class QtWindowSystem;
+
+class MainWindow : public QMainWindow, private GridFormView {
+  Q_OBJECT
+ public:
+  MainWindow(Program& program, QtWindowSystem& windows);
+  ~MainWindow() override;
+
+  GridForm& Form() { return form_; }
+  Program& program() { return program_; }
+  QtWindowSystem& Windows() { return windows_; }
+
+  // The widgets, for other windows and tests.
+  CellEdit* Cell(int cell) const { return cells_.at(static_cast<std::size_t>(cell)); }
+  QLabel* RowLabel(int row) const { return rowLabels_.at(static_cast<std::size_t>(row)); }
+  QLabel* ColumnLabel(int column) const {
+    return columnLabels_.at(static_cast<std::size_t>(column));
+  }
+  QLabel* LevelLabel() const { return levLabel_; }
+  QPushButton* Button(MainButton button) const {
+    return buttons_.at(static_cast<std::size_t>(button));
+  }
+  QWidget* GridArea() const { return area_; }
+  // The printer that print jobs go to for the rest of the run, chosen on first use.
+  CurrentPrinter& Printer();
+
+  // Commands that open other windows; each is one small function in main_window_hooks.cpp
+  // for the owner of that window to fill in.
+  void LoadPuzzle();       // "Load": the open dialog, then the puzzle file
+  void SaveAsFile();       // "Save as File"
+  void ShowOptions();      // "Options"
+  void ShowPrintWindow();  // "Print more puzzles"
+  void PrintPrintList();   // "This Puzzle": the print list to the current printer
+  void ShowHelp();         // File / "Help"
+  void ShowAbout();        // File / "About"
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // GridFormView
+  void CellTextChanged(int cell) override;
+  void CellColourChanged(int cell) override;
+  void RowLabelChanged(int row) override;
+  void ColumnLabelChanged(int column) override;
+  void LevelLabelChanged() override;
+  void FocusMoved(int cell) override;
+  void GridRebuilt() override;
+
+  void BuildMenus();
+  void BuildButtons();
+  void ConnectButton(MainButton button, void (GridForm::*command)());
+  void ConnectButton(MainButton button, void (MainWindow::*command)());
+
+  Program& program_;
+  QtWindowSystem& windows_;
+  GridForm form_;
+  QWidget* area_;
+  QLabel* levLabel_;
+  std::vector<QPushButton*> buttons_;
+  std::vector<CellEdit*> cells_;       // index 0 unused
+  std::vector<QLabel*> rowLabels_;     // index 0 unused
+  std::vector<QLabel*> columnLabels_;  // index 0 unused
+  std::unique_ptr<CurrentPrinter> printer_;
+};
+
+// Creates the main window and runs its start-up (it is not shown yet).
+MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows);
+// Shows the main window centred on the screen.
+void ShowMainWindow(MainWindow* window);
+
+// The size of the window's client area (menu bar included) for an outer window size, taking
+// off the frame and caption bar of a classic fixed window.
+QSize ClientSizeFor(int outerWidth, int outerHeight);
+
+}  // namespace vadivu

@@ -1,0 +1,159 @@
+#include "ui/qt/qt_window_system.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/qt/progress_window.h"
+#include "ui/qt/status_window.h"
+
+namespace vadivu {
+namespace {
+
+std::size_t Slot(ProgressWindow window) {
+  return static_cast<std::size_t>(window);
+}
+
+// Centres a top-level widget on its owner, or on the screen while the owner is not shown.
+void CentreOn(QWidget* widget, QWidget* owner) {
+  QRect area;
+  if (owner != nullptr && owner->isVisible()) {
+    area = owner->frameGeometry();
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  }
+  if (area.isValid()) widget->move(area.center() - widget->rect().center());
+}
+
+// Lets a just-shown window get mapped and painted before the long work starts, without
+// running any handler of the person's input.
+void PaintNow(QWidget* widget) {
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QWindow* handle = widget->windowHandle();
+    if (handle != nullptr && handle->isExposed()) break;
+  } while (waited.elapsed() < 250);
+  widget->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+QString ToQtText(const std::string& text) {
+  QString out = QString::fromStdString(text);
+  out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return out;
+}
+
+QtWindowSystem::QtWindowSystem() = default;
+
+QtWindowSystem::~QtWindowSystem() {
+  for (auto& window : progress_)
+    delete window.data();
+  delete status_.data();
+}
+
+int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                                const std::string& title) {
+  QMessageBox box(owner_);
+  box.setWindowTitle(title.empty() ? QGuiApplication::applicationDisplayName()
+                                   : QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(ToQtText(text));
+  switch (icon) {
+    case Icon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case Icon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+  }
+  if (buttons == Buttons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+  const int pressed = box.exec();
+  if (buttons != Buttons::YesNo) return kAnswerOK;
+  return pressed == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
+void QtWindowSystem::ShowProgress(ProgressWindow window) {
+  QPointer<ProgressWindowWidget>& slot = progress_[Slot(window)];
+  if (slot == nullptr) slot = new ProgressWindowWidget(window, owner_);
+  CentreOn(slot, owner_);
+  slot->show();
+  slot->raise();
+  PaintNow(slot);
+}
+
+void QtWindowSystem::CloseProgress(ProgressWindow window) {
+  QPointer<ProgressWindowWidget>& slot = progress_[Slot(window)];
+  if (slot == nullptr) return;
+  slot->closing_ = true;
+  slot->close();  // deletes itself
+  slot = nullptr;
+}
+
+void QtWindowSystem::YieldToWindowSystem() {
+  QCoreApplication::processEvents();
+}
+
+void QtWindowSystem::ShowStatusWindow(const std::string& text) {
+  if (status_ == nullptr) {
+    status_ = new StatusWindow(owner_);
+    status_->show();
+  }
+  status_->raise();
+  status_->activateWindow();
+  status_->SetStatusText(ToQtText(text));
+}
+
+std::string QtWindowSystem::ChooseFileName(const std::string& title, bool forSave) {
+  const QString caption = QString::fromStdString(title);
+  // No filter and no default extension; the program asks its own overwrite question.
+  const QString chosen =
+      forSave ? QFileDialog::getSaveFileName(owner_, caption, QString(), QString(), nullptr,
+                                             QFileDialog::DontConfirmOverwrite)
+              : QFileDialog::getOpenFileName(owner_, caption, QString(), QString());
+  return QFile::encodeName(chosen).toStdString();
+}
+
+int QtWindowSystem::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  QMenu menu(owner_);
+  std::vector<QAction*> actions;
+  for (const MenuItem& item : items) {
+    QAction* action = menu.addAction(QString::fromStdString(item.caption));
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    actions.push_back(action);
+  }
+  QAction* chosen = menu.exec(QCursor::pos());
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    if (actions[i] == chosen) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QWidget* QtWindowSystem::ProgressWidget(ProgressWindow window) const {
+  return progress_[Slot(window)];
+}
+
+}  // namespace vadivu

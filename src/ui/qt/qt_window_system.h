@@ -1,0 +1,46 @@
+#pragma once
+// The desktop program's window system: real message boxes, the five progress windows, the
+// status window, the file dialog and popup menus, all on Qt Widgets.
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "ui/qt/progress_window.h"
+#include "ui/qt/status_window.h"
+#include "ui/window_system.h"
+
+namespace vadivu {
+
+class QtWindowSystem : public WindowSystem {
+ public:
+  QtWindowSystem();
+  ~QtWindowSystem() override;
+
+  // The window that boxes and progress windows belong to and are centred on (the main window).
+  void SetOwner(QWidget* owner) { owner_ = owner; }
+  QWidget* Owner() const { return owner_; }
+
+  int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                  const std::string& title) override;
+  void ShowProgress(ProgressWindow window) override;
+  void CloseProgress(ProgressWindow window) override;
+  void YieldToWindowSystem() override;
+  void ShowStatusWindow(const std::string& text) override;
+  std::string ChooseFileName(const std::string& title, bool forSave) override;
+  int ShowPopupMenu(const std::vector<MenuItem>& items) override;
+
+  // The open progress window of that kind, or null; for tests and screenshots.
+  QWidget* ProgressWidget(ProgressWindow window) const;
+  // The status window when it is open, or null.
+  StatusWindow* Status() const { return status_; }
+
+ private:
+  QPointer<QWidget> owner_;
+  std::array<QPointer<ProgressWindowWidget>, 5> progress_;
+  QPointer<StatusWindow> status_;
+};
+
+// Texts of the core use CR LF or CR alone for line breaks; Qt widgets want LF.
+QString ToQtText(const std::string& text);
+
+}  // namespace vadivu

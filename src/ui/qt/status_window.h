@@ -1,0 +1,24 @@
+#pragma once
+// The status window: the step log of the last solve in a fixed-pitch text box, so the grid
+// pictures of the log line up. What the person types there goes nowhere.
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vadivu {
+
+class StatusWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit StatusWindow(QWidget* owner);
+  // Replaces the whole text of txtStatus.
+  void SetStatusText(const QString& text);
+  QPlainTextEdit* TextBox() const { return txtStatus_; }
+
+ private:
+  QPlainTextEdit* txtStatus_;
+  QPushButton* btnClose_;
+};
+
+}  // namespace vadivu
