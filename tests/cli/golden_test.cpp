@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,9 @@ std::vector<GoldenCase> LoadCases(const std::string& file) {
 }
 
 // Shown by GoogleTest in failure messages instead of the bytes of the object.
-void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.file << ':' << c.line; }
+void PrintTo(const GoldenCase& c, std::ostream* os) {
+  *os << c.file << ':' << c.line;
+}
 
 struct RunResult {
   std::string out;

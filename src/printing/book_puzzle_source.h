@@ -1,0 +1,11 @@
+#pragma once
+// Where the print window gets its puzzles: the puzzle supply, each puzzle scrambled.
+#include "printing/print_window_logic.h"
+#include "ui/program.h"
+
+namespace vadivu {
+
+// ScramblePuzzle(GetPuzzleForLevel(level)) on the program's solver, random source and book.
+PuzzleForLevel BookPuzzleSource(Program& program);
+
+}  // namespace vadivu

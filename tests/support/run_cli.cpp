@@ -1,0 +1,59 @@
+#include "support/run_cli.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace vadivu::testing_support {
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Quote(const std::string& arg) {
+  std::string q = "'";
+  for (char ch : arg) {
+    if (ch == '\'') {
+      q += "'\\''";
+    } else {
+      q += ch;
+    }
+  }
+  return q + "'";
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+  char dir[] = "/tmp/vadivu-cli-XXXXXX";
+  CliResult result;
+  if (mkdtemp(dir) == nullptr) return result;
+  const std::string base = dir;
+  {
+    std::ofstream in(base + "/in", std::ios::binary);
+    in << input;
+  }
+  std::string command = VADIVU_CLI_PATH;
+  for (const auto& a : args)
+    command += " " + Quote(a);
+  command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
+  const int status = std::system(command.c_str());
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = Slurp(base + "/out");
+  result.err = Slurp(base + "/err");
+  std::remove((base + "/in").c_str());
+  std::remove((base + "/out").c_str());
+  std::remove((base + "/err").c_str());
+  rmdir(dir);
+  return result;
+}
+
+}  // namespace vadivu::testing_support
