@@ -2,11 +2,22 @@
 // that window to fill in; until then the command does nothing.
 #include "ui/qt/main_window.h"
 
+#include <QCoreApplication>
+
+#include "ui/puzzle_file.h"
+#include "ui/qt/about_window.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/qt_window_system.h"
+
 namespace vadivu {
 
-void MainWindow::LoadPuzzle() {}
+void MainWindow::LoadPuzzle() {
+  LoadCommand(form_);
+}
 
-void MainWindow::SaveAsFile() {}
+void MainWindow::SaveAsFile() {
+  SavePuzzleFile(form_);
+}
 
 void MainWindow::ShowOptions() {}
 
@@ -14,8 +25,12 @@ void MainWindow::ShowPrintWindow() {}
 
 void MainWindow::PrintPrintList() {}
 
-void MainWindow::ShowHelp() {}
+void MainWindow::ShowHelp() {
+  ShowHelpWindow(this, windows_, QCoreApplication::applicationDirPath());
+}
 
-void MainWindow::ShowAbout() {}
+void MainWindow::ShowAbout() {
+  ShowAboutWindow(this);
+}
 
 }  // namespace vadivu
