@@ -1,6 +1,7 @@
 // vadivu-cli print: the puzzles as a PDF file, laid out as the desktop program prints them.
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 
 #include "cli/commands.h"

@@ -68,12 +68,12 @@ bool BlockLineReduction(SolverState& s) {
     }
     for (int index = 0; index < s.UnitSize; ++index) {
       const std::uint16_t r = rows[static_cast<std::size_t>(index)];
-      if (std::popcount(r) != 1) continue;
+      if (!CandidateSet(r).IsSingle()) continue;  // exactly one row
       if (StrikeAlongLine(s, b, true, std::countr_zero(r), index, result)) return result;
     }
     for (int index = 0; index < s.UnitSize; ++index) {
       const std::uint16_t c = columns[static_cast<std::size_t>(index)];
-      if (std::popcount(c) != 1) continue;
+      if (!CandidateSet(c).IsSingle()) continue;  // exactly one column
       if (StrikeAlongLine(s, b, false, std::countr_zero(c), index, result)) return result;
     }
   }

@@ -49,8 +49,11 @@ int TrialsOfCell(SolverState& s, int cell, CandidateSet tried, ForcingBuffers& b
     s.Candidates[cell] = CandidateSet::Single(tried.Nth(i));
     PlaceValue(s, cell);
     if (i == 0) {
+      // The tried cell holds a different symbol in every trial, so it never agrees; leaving it
+      // out lets a first trial that decides nothing else end the cell's trials at once.
       for (int j = 1; j <= s.CellCount; ++j) {
-        if (buf.snapshot[static_cast<std::size_t>(j)].Count() > 1 && s.Candidates[j].Count() <= 1) {
+        if (j != cell && buf.snapshot[static_cast<std::size_t>(j)].Count() > 1 &&
+            s.Candidates[j].Count() <= 1) {
           buf.agreeingCells.push_back(j);
           buf.agreedValue[static_cast<std::size_t>(j)] = s.Candidates[j];
         }

@@ -32,7 +32,7 @@ bool ReduceLine(SolverState& s, Line line, int u, bool& result) {
   const char marker = isRow ? 'R' : 'C';
   for (int index = 0; index < s.UnitSize; ++index) {
     const std::uint16_t symbolBands = bands[static_cast<std::size_t>(index)];
-    if (std::popcount(symbolBands) != 1) continue;
+    if (!CandidateSet(symbolBands).IsSingle()) continue;  // exactly one band
     const int band = std::countr_zero(symbolBands);
     const int block =
         isRow ? (u / s.GridSize) * s.GridSize + band : band * s.GridSize + u / s.GridSize;

@@ -11,7 +11,7 @@
 namespace vadivu::testing {
 
 class TechniqueFixture : public ::testing::Test {
- protected:
+ public:
   ScriptedWindowSystem windows;
   SolverState s{windows};
 

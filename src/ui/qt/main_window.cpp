@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "printing/qt/current_printer.h"
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/qt_fonts.h"
 #include "ui/qt/qt_window_system.h"
@@ -86,6 +87,11 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
 MainWindow::~MainWindow() {
   form_.SetView(nullptr);
   if (windows_.Owner() == this) windows_.SetOwner(nullptr);
+}
+
+CurrentPrinter& MainWindow::Printer() {
+  if (printer_ == nullptr) printer_ = std::make_unique<CurrentPrinter>();
+  return *printer_;
 }
 
 void MainWindow::BuildMenus() {

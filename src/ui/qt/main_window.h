@@ -3,6 +3,7 @@
 // labels of missing symbols, and the File menu. It mirrors the form logic (GridForm) and
 // passes every click and keystroke to it.
 #include <QMainWindow>
+#include <memory>
 #include <vector>
 
 #include "ui/grid_form.h"
@@ -13,6 +14,7 @@ class QPushButton;
 namespace vadivu {
 
 class CellEdit;
+class CurrentPrinter;
 class QtWindowSystem;
 
 class MainWindow : public QMainWindow, private GridFormView {
@@ -36,6 +38,8 @@ class MainWindow : public QMainWindow, private GridFormView {
     return buttons_.at(static_cast<std::size_t>(button));
   }
   QWidget* GridArea() const { return area_; }
+  // The printer that print jobs go to for the rest of the run, chosen on first use.
+  CurrentPrinter& Printer();
 
   // Commands that open other windows; each is one small function in main_window_hooks.cpp
   // for the owner of that window to fill in.
@@ -74,6 +78,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   std::vector<CellEdit*> cells_;       // index 0 unused
   std::vector<QLabel*> rowLabels_;     // index 0 unused
   std::vector<QLabel*> columnLabels_;  // index 0 unused
+  std::unique_ptr<CurrentPrinter> printer_;
 };
 
 // Creates the main window and runs its start-up (it is not shown yet).

@@ -1,5 +1,6 @@
 // The main window's commands that open other windows. Each is a small function for the owner of
 // that window to fill in; until then the command does nothing.
+#include "printing/qt/current_printer.h"
 #include "ui/qt/main_window.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,9 @@ void MainWindow::ShowOptions() {}
 
 void MainWindow::ShowPrintWindow() {}
 
-void MainWindow::PrintPrintList() {}
+void MainWindow::PrintPrintList() {
+  PrintOnCurrentPrinter(program_, Printer());
+}
 
 void MainWindow::ShowHelp() {
   ShowHelpWindow(this, windows_, QCoreApplication::applicationDirPath());

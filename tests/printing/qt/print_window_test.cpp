@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "printing/print_layout.h"
 #include "printing/qt/current_printer.h"
@@ -159,6 +161,40 @@ TEST_F(PrintWindowTest, RandomOrderIsOfferedForSeveralLevelsUntilTheNextActivati
   EXPECT_TRUE(Level(5)->isChecked());
   Level(3)->click();
   EXPECT_TRUE(random->isEnabled());
+}
+
+TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
+  Open();
+  QWidget mainWindow;
+  mainWindow.show();
+  auto focusOn = [](QWidget* w) {
+    w->activateWindow();
+    for (int i = 0; i < 5; ++i)
+      QApplication::processEvents();
+  };
+  focusOn(window_.get());
+  Level(0)->click();
+  Level(2)->click();
+  auto* random = Find<QCheckBox>("chkDoRandom");
+  random->click();
+  ASSERT_TRUE(random->isChecked());
+  focusOn(&mainWindow);
+  ASSERT_TRUE(random->isChecked());  // leaving the window changes nothing
+  focusOn(window_.get());
+  EXPECT_FALSE(random->isChecked());
+  EXPECT_FALSE(random->isEnabled());
+  EXPECT_TRUE(Level(2)->isChecked());
+
+  // A message box the window opens is no other window: closing it activates nothing.
+  Level(3)->click();
+  random->click();
+  ASSERT_TRUE(random->isChecked());
+  QMessageBox box(QMessageBox::NoIcon, "", "Which levels do i need to print", QMessageBox::Ok,
+                  window_.get());
+  QTimer::singleShot(20, &box, [&box] { box.accept(); });
+  box.exec();
+  focusOn(window_.get());
+  EXPECT_TRUE(random->isChecked());
 }
 
 TEST_F(PrintWindowTest, ShowNamesAndCountBoxActAtOnce) {

@@ -12,20 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "printing/qt/qt_test_app.h"
+
 namespace vadivu::test {
 
 inline QApplication& TestApplication() {
-  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (app == nullptr) {
-    static int argc = 1;
-    static char name[] = "vadivu_qt_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    app = &instance;
-  }
+  QApplication& app = testing::TestApp();
   // The default caption of message boxes is the program's name.
   QApplication::setApplicationName("Vadivu");
-  return *app;
+  return app;
 }
 
 // What a message box showed.

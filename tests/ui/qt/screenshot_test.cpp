@@ -1,33 +1,23 @@
 // Pictures of the main window (9 x 9 and 16 x 16) and of the status window after a solve, for
-// a person to look at. They go to $VADIVU_SCREENSHOT_DIR, or to "screenshots" in the working
-// folder (the build's tests folder under ctest). Under a real X server:
-//   xvfb-run build/tests/vadivu_qt_tests --gtest_filter='Screenshots.*'
+// a person to look at, written when VADIVU_SCREENSHOTS names a folder. Under a real X server:
+//   VADIVU_SCREENSHOTS=build xvfb-run -a build/tests/vadivu_qt_tests --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QPixmap>
 #include <memory>
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/screenshot.h"
 #include "ui/qt/status_window.h"
 
 namespace vadivu::test {
 namespace {
 
-QString ScreenshotDir() {
-  QString dir = qEnvironmentVariable("VADIVU_SCREENSHOT_DIR");
-  if (dir.isEmpty()) dir = QDir::current().filePath("screenshots");
-  QDir().mkpath(dir);
-  return dir;
-}
-
-void Save(QWidget* widget, const QString& name) {
+void Save(QWidget* widget, const char* name) {
   widget->raise();
   QApplication::processEvents();
-  const QString path = QDir(ScreenshotDir()).filePath(name);
-  EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+  testing::SaveScreenshot(*widget, name);
 }
 
 TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
@@ -44,12 +34,12 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
   form.SetLevelLabel("Level : Easy");
   form.SetCellText(2, "7");
   form.SetCellText(4, "4");
-  Save(window.get(), "main-9x9.png");
+  Save(window.get(), "main_9x9");
 
   form.Solve();
   form.ShowStatusCommand();
   ASSERT_NE(windows.Status(), nullptr);
-  Save(windows.Status(), "status-after-solve.png");
+  Save(windows.Status(), "status_after_solve");
   windows.Status()->close();
 
   program.Solver.GridSize = 4;
@@ -59,7 +49,7 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
       "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
       "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
-  Save(window.get(), "main-16x16.png");
+  Save(window.get(), "main_16x16");
 }
 
 }  // namespace

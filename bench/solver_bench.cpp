@@ -1,0 +1,103 @@
+// The complete solver as the Solve button runs it (ClearSolverState, SetGiven for every
+// filled cell, SolvePuzzle), over the fixture corpora. Reports puzzles per second and the
+// slowest single solve of the run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "solver/solve_driver.h"
+#include "ui/headless_window_system.h"
+
+namespace {
+
+std::vector<std::string> ReadPuzzles(const char* name) {
+  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
+  std::vector<std::string> puzzles;
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+      line.pop_back();
+    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
+  }
+  return puzzles;
+}
+
+// CPU time of this thread in milliseconds: the slowest solve is measured on the CPU, so
+// other work on a shared machine does not inflate it.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void Load(vadivu::SolverState& s, const std::string& puzzle) {
+  const int gridSize = puzzle.size() == 81 ? 3 : 4;
+  if (s.GridSize != gridSize || s.CellCount == 0) {
+    s.GridSize = gridSize;
+    vadivu::InitGrid(s);
+  }
+  vadivu::ClearSolverState(s);
+  for (int cell = 1; cell <= s.CellCount; ++cell) {
+    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
+    if (ch != '0') vadivu::SetGiven(s, cell, std::string_view(&ch, 1));
+  }
+}
+
+// Arguments: log text on (1) or off (0), guessing on (1) or off (0).
+void SolveCorpus(benchmark::State& state, const char* file) {
+  const std::vector<std::string> puzzles = ReadPuzzles(file);
+  if (puzzles.empty()) {
+    state.SkipWithError("no puzzles");
+    return;
+  }
+  vadivu::HeadlessWindowSystem windows(std::cerr);
+  vadivu::SolverState s(windows);
+  s.LogText = state.range(0) != 0;
+  s.UseGuessing = state.range(1) != 0;
+  std::size_t next = 0;
+  std::int64_t solved = 0;
+  double slowest = 0;
+  for (auto _ : state) {
+    const std::string& puzzle = puzzles[next];
+    next = (next + 1) % puzzles.size();
+    const double start = ThreadMilliseconds();
+    Load(s, puzzle);
+    solved += vadivu::SolvePuzzle(s, true) ? 1 : 0;
+    slowest = std::max(slowest, ThreadMilliseconds() - start);
+    benchmark::DoNotOptimize(s.StatusText.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["puzzles/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["slowest_ms"] = slowest;
+  state.counters["solved_share"] =
+      static_cast<double>(solved) / static_cast<double>(state.iterations());
+}
+
+void BM_Mixed9x9(benchmark::State& state) {
+  SolveCorpus(state, "9x9-mixed.txt");
+}
+void BM_Hard9x9(benchmark::State& state) {
+  SolveCorpus(state, "9x9-hard.txt");
+}
+void BM_16x16(benchmark::State& state) {
+  SolveCorpus(state, "16x16.txt");
+}
+void BM_16x16Forcing(benchmark::State& state) {
+  SolveCorpus(state, "16x16-forcing.txt");
+}
+
+BENCHMARK(BM_Mixed9x9)->ArgNames({"text", "guess"})->Args({1, 0})->Args({0, 0})->Args({1, 1});
+BENCHMARK(BM_Hard9x9)->ArgNames({"text", "guess"})->Args({1, 0})->Args({1, 1});
+BENCHMARK(BM_16x16)->ArgNames({"text", "guess"})->Args({1, 0});
+BENCHMARK(BM_16x16Forcing)
+    ->ArgNames({"text", "guess"})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
