@@ -8,6 +8,7 @@
 #include "ui/puzzle_file.h"
 #include "ui/qt/about_window.h"
 #include "ui/qt/help_window.h"
+#include "ui/qt/options_window.h"
 #include "ui/qt/qt_window_system.h"
 
 namespace vadivu {
@@ -20,7 +21,9 @@ void MainWindow::SaveAsFile() {
   SavePuzzleFile(form_);
 }
 
-void MainWindow::ShowOptions() {}
+void MainWindow::ShowOptions() {
+  ShowOptionsWindow(this, form_);
+}
 
 void MainWindow::ShowPrintWindow() {}
 
