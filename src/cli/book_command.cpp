@@ -1,16 +1,181 @@
+// vadivu-cli book: the puzzle book (list its sections, add a puzzle, fill it, hand out one).
+#include <chrono>
+#include <filesystem>
+#include <iomanip>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/creation_options.h"
+#include "cli/puzzle_input.h"
+#include "creation/book.h"
+#include "creation/grading.h"
+#include "creation/ini_file.h"
+#include "creation/supply.h"
+#include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
+namespace {
+
+struct BookOptions {
+  std::string book;
+  std::optional<std::uint32_t> seed;
+  int size = 9;
+  bool json = false;
+  std::string level;
+  bool autoCreate = false;
+  std::string puzzle;
+};
+
+void AddBookOption(CLI::App* cmd, std::string& book) {
+  cmd->add_option("--book", book,
+                  "the book file (default: Vadivubook.sbk beside the program when its folder "
+                  "is writable, otherwise in $XDG_DATA_HOME/vadivu)");
+}
+
+// A fresh program with the book chosen.
+void StartBookProgram(Program& program, const BookOptions& options) {
+  StartProgram(program, options.seed);
+  if (!options.book.empty()) program.Creator.BookPath = options.book;
+}
+
+void RunList(const BookOptions& options, int& exitCode) {
+  HeadlessWindowSystem windows(std::cerr);
+  Program program(windows);
+  StartBookProgram(program, options);
+  const std::string& path = program.Creator.BookPath;
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    std::cerr << "vadivu-cli: " << path << " not found; the book is empty\n";
+  }
+  // Missing sections simply count 0 here, without the book's own messages.
+  windows.SetQuiet(true);
+  nlohmann::ordered_json sections;
+  for (const int gridSize : {3, 4}) {
+    UseGridSize(program.Solver, gridSize);
+    for (int level = 0; level < kLevelCount; ++level) {
+      const std::string section = BookSection(program.Solver, program.Creator, level);
+      sections[section] = NumKeys(windows, path, section);
+    }
+  }
+  if (options.json) {
+    std::cout << nlohmann::ordered_json{{"book", path}, {"sections", sections}}.dump() << '\n';
+  } else {
+    for (const auto& [section, count] : sections.items()) {
+      std::cout << section << ' ' << count.get<int>() << '\n';
+    }
+  }
+  exitCode = 0;
+}
+
+void RunAdd(const BookOptions& options, int& exitCode) {
+  const PuzzleInput input = CheckPuzzle("puzzle", options.puzzle);
+  if (!input.error.empty()) {
+    ReportBadPuzzle(input);
+    exitCode = 2;
+    return;
+  }
+  HeadlessWindowSystem windows(std::cerr);
+  Program program(windows);
+  StartBookProgram(program, options);
+  UseGridSize(program.Solver, input.gridSize);
+  std::string puzzle = input.puzzle;
+  SaveOutcome outcome = SaveOutcome::Saved;
+  SaveInBook(program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
+  exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
+}
+
+void RunFill(const BookOptions& options, int& exitCode) {
+  HeadlessWindowSystem windows(std::cerr);
+  Program program(windows);
+  StartBookProgram(program, options);
+  SolverState& s = program.Solver;
+  UseGridSize(s, options.size == 16 ? 4 : 3);
+  s.LogText = false;
+  const auto start = std::chrono::steady_clock::now();
+  auto elapsed = [&start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const CreatorState& c = program.Creator;
+  CreateBook(s, program.Random, program.Creator, [&](int level, int made, int toMake) {
+    std::cerr << c.LevelNames[static_cast<std::size_t>(level)] << ": " << made << " of " << toMake
+              << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed() << " s\n";
+  });
+  std::cerr << "done in " << std::fixed << std::setprecision(1) << elapsed() << " s\n";
+  exitCode = 0;
+}
+
+void RunGet(const BookOptions& options, int& exitCode) {
+  HeadlessWindowSystem windows(std::cerr);
+  Program program(windows);
+  StartBookProgram(program, options);
+  const std::optional<int> level = ParseLevel(program.Creator, options.level);
+  if (!level) {
+    std::cerr << "vadivu-cli: --level " << options.level << ": not a level (" << kLevelHelp
+              << ")\n";
+    exitCode = 2;
+    return;
+  }
+  SolverState& s = program.Solver;
+  UseGridSize(s, options.size == 16 ? 4 : 3);
+  program.Creator.AutoCreate = options.autoCreate;
+  const std::string puzzle = GetPuzzleForLevel(s, program.Random, program.Creator, *level);
+  if (puzzle.empty()) {
+    exitCode = 1;
+    return;
+  }
+  const std::string scrambled = ScramblePuzzle(s, program.Random, puzzle);
+  if (options.json) {
+    std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
+  } else {
+    std::cout << scrambled << '\n';
+  }
+  exitCode = 0;
+}
+
+}  // namespace
 
 void RegisterBookCommand(CLI::App& app, int& exitCode) {
-  CLI::App* cmd = app.add_subcommand("book", "(not available yet)");
-  cmd->allow_extras();
-  cmd->callback([&exitCode] {
-    std::cerr << "vadivu-cli: book is not available yet\n";
-    exitCode = 2;
-  });
+  auto options = std::make_shared<BookOptions>();
+  CLI::App* book = app.add_subcommand("book", "The puzzle book: list, add, fill, get.");
+  book->require_subcommand(1, 1);
+
+  CLI::App* list = book->add_subcommand("list", "Print the number of puzzles of every section.");
+  AddBookOption(list, options->book);
+  list->add_flag("--json", options->json, "print one JSON object: book, sections");
+  list->callback([options, &exitCode] { RunList(*options, exitCode); });
+
+  CLI::App* add = book->add_subcommand(
+      "add",
+      "Grade the puzzle (ten trials) and save it in the book under its level, as the "
+      "Save in Book command does.\nExit code 0 saved, 1 already in the book or not "
+      "written, 2 bad input.");
+  AddBookOption(add, options->book);
+  AddSeedOption(add, options->seed);
+  add->add_option("puzzle", options->puzzle, "puzzle string")->required();
+  add->callback([options, &exitCode] { RunAdd(*options, exitCode); });
+
+  CLI::App* fill = book->add_subcommand(
+      "fill",
+      "Fill every level of one grid size up to 15 puzzles, as the Create book button "
+      "does; progress on standard error.");
+  AddBookOption(fill, options->book);
+  AddSizeOption(fill, options->size);
+  AddSeedOption(fill, options->seed);
+  fill->callback([options, &exitCode] { RunFill(*options, exitCode); });
+
+  CLI::App* get = book->add_subcommand(
+      "get",
+      "Hand out one puzzle of a level as the level menu does (a random book puzzle, "
+      "relabelled and scrambled).\nExit code 0, 1 when there is none, 2 bad input.");
+  AddBookOption(get, options->book);
+  get->add_option("--level", options->level, kLevelHelp)->required();
+  AddSizeOption(get, options->size);
+  AddSeedOption(get, options->seed);
+  get->add_flag("--auto-create", options->autoCreate,
+                "make (and store) a new puzzle when the book has none or the pick repeats");
+  get->add_flag("--json", options->json, "print a JSON object with the key puzzle");
+  get->callback([options, &exitCode] { RunGet(*options, exitCode); });
 }
 
 }  // namespace vadivu::cli

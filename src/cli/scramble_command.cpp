@@ -1,15 +1,55 @@
+// vadivu-cli scramble: one randomly transformed, equivalent copy of a puzzle.
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/creation_options.h"
+#include "cli/puzzle_input.h"
+#include "creation/grading.h"
+#include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
 
 void RegisterScrambleCommand(CLI::App& app, int& exitCode) {
-  CLI::App* cmd = app.add_subcommand("scramble", "(not available yet)");
-  cmd->allow_extras();
-  cmd->callback([&exitCode] {
-    std::cerr << "vadivu-cli: scramble is not available yet\n";
-    exitCode = 2;
+  struct Options {
+    std::optional<std::uint32_t> seed;
+    bool json = false;
+    std::string puzzle;
+  };
+  auto options = std::make_shared<Options>();
+  CLI::App* cmd =
+      app.add_subcommand("scramble",
+                         "Print a randomly transformed copy of the puzzle (40 random exchanges of "
+                         "lines within a band or stack, or of whole bands or stacks).\n"
+                         "Exit code 0, or 2 on bad input.");
+  AddSeedOption(cmd, options->seed);
+  cmd->add_flag("--json", options->json, "print a JSON object with the key puzzle");
+  cmd->add_option("puzzle", options->puzzle, "puzzle string, or - for one line of standard input")
+      ->required();
+  cmd->callback([options, &exitCode] {
+    const std::vector<PuzzleInput> inputs = ReadPuzzles({options->puzzle}, std::cin);
+    if (inputs.size() != 1) {
+      std::cerr << "vadivu-cli: scramble takes exactly one puzzle, got " << inputs.size() << '\n';
+      exitCode = 2;
+      return;
+    }
+    const PuzzleInput& input = inputs.front();
+    if (!input.error.empty()) {
+      ReportBadPuzzle(input);
+      exitCode = 2;
+      return;
+    }
+    HeadlessWindowSystem windows(std::cerr);
+    Program program(windows);
+    StartProgram(program, options->seed);
+    UseGridSize(program.Solver, input.gridSize);
+    const std::string scrambled = ScramblePuzzle(program.Solver, program.Random, input.puzzle);
+    if (options->json) {
+      std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
+    } else {
+      std::cout << scrambled << '\n';
+    }
+    exitCode = 0;
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The puzzle book: graded puzzles filed by grid size and level in an INI-format file.
 #include <string>
+#include <string_view>
 
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
@@ -12,15 +13,28 @@ namespace vadivu {
 // AutoCreate off.
 void InitCreator(CreatorState& c);
 
+// Vadivubook.sbk in the program's folder when that folder is writable, otherwise in
+// $XDG_DATA_HOME/vadivu (by default ~/.local/share/vadivu, created when missing).
+std::string DefaultBookPath();
+
+// The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
+std::string BookSection(const SolverState& s, const CreatorState& c, int level);
+
 // Replaces every symbol by its stored letter (H..W) and every "0" by "x"; returns the result.
 std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
 
-// Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. Returns
-// true when the puzzle was written to the book.
-bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
-                bool silent);
+// True when the value is CellCount characters, each "x" or the stored letter of a symbol of
+// the current grid size. Only such values are handed out from the book.
+bool IsEncodedPuzzle(const SolverState& s, std::string_view value);
 
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded,
-              int level);
+enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed };
+
+// Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. Returns
+// true when the puzzle was written to the book; `outcome`, when given, tells a duplicate from
+// a failed write (which the write has reported).
+bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
+                bool silent, SaveOutcome* outcome = nullptr);
+
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level);
 
 }  // namespace vadivu

@@ -1,0 +1,112 @@
+// Speed of the creation module: ten-trial gradings, the generator per level and grid size
+// (median and worst of a run of seeded calls), and filling an empty book.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "creation/book.h"
+#include "creation/generator.h"
+#include "creation/grading.h"
+#include "creation/supply.h"
+#include "ui/headless_window_system.h"
+#include "ui/program.h"
+
+namespace {
+
+std::vector<std::string> ReadPuzzles(const std::string& name) {
+  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
+  }
+  return puzzles;
+}
+
+struct QuietProgram {
+  std::ostringstream sink;
+  vadivu::HeadlessWindowSystem windows{sink};
+  vadivu::Program program{windows};
+  explicit QuietProgram(int gridSize, std::uint32_t seed = 1) {
+    windows.SetQuiet(true);
+    vadivu::InitCreator(program.Creator);
+    program.Random.Seed(seed);
+    program.Solver.GridSize = gridSize;
+    vadivu::InitGrid(program.Solver);
+    vadivu::ClearSolverState(program.Solver);
+  }
+};
+
+// Ten-trial gradings (mode 2) over a fixture file; the last trial's log text is built when
+// logText is set, as it is in the desktop program.
+void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSize, bool logText) {
+  const std::vector<std::string> puzzles = ReadPuzzles(file);
+  QuietProgram p(gridSize);
+  p.program.Solver.LogText = logText;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i], 2));
+    i = (i + 1) % puzzles.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_CAPTURE(GradeTenTrials, mixed9x9, "9x9-mixed.txt", 3, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GradeTenTrials, mixed9x9_log, "9x9-mixed.txt", 3, true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GradeTenTrials, hard9x9, "9x9-hard.txt", 3, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(GradeTenTrials, grid16x16, "16x16.txt", 4, false)->Unit(benchmark::kMillisecond);
+
+// GeneratePuzzle for one level: a run of seeded calls, with the median and the worst call.
+void Generate(benchmark::State& state) {
+  const int gridSize = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  const int calls = gridSize == 3 ? 40 : 5;
+  for (auto _ : state) {
+    std::vector<double> ms;
+    for (int call = 0; call < calls; ++call) {
+      QuietProgram p(gridSize, static_cast<std::uint32_t>(1000 + call));
+      p.program.Solver.LogText = false;
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(vadivu::GeneratePuzzle(p.program.Solver, p.program.Random, level));
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+  }
+}
+BENCHMARK(Generate)
+    ->ArgsProduct({{3}, {0, 1, 2, 3, 4, 5, 6}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Generate)->ArgsProduct({{4}, {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// CreateBook for 9 x 9 from an empty book in a temporary folder.
+void CreateBook9x9(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "vadivu-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) {
+      state.SkipWithError("no temporary folder");
+      return;
+    }
+    QuietProgram p(3, static_cast<std::uint32_t>(state.range(0)));
+    p.program.Solver.LogText = false;
+    p.program.Creator.BookPath = folder + "/Vadivubook.sbk";
+    vadivu::CreateBook(p.program.Solver, p.program.Random, p.program.Creator);
+    std::filesystem::remove_all(folder);
+  }
+}
+BENCHMARK(CreateBook9x9)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// What the creation subcommands of vadivu-cli share: the --seed and --size options, level
+// names or numbers, and setting up the grid of the program.
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/program.h"
+
+namespace vadivu::cli {
+
+// Adds --seed N: seeds the invocation's one random source, so the run can be repeated.
+void AddSeedOption(CLI::App* cmd, std::optional<std::uint32_t>& seed);
+// Adds --size 9|16 (default 9).
+void AddSizeOption(CLI::App* cmd, int& size);
+
+// A fresh program start: the creation module initialised and the random source seeded with
+// the seed, or from the system when there is none.
+void StartProgram(Program& program, const std::optional<std::uint32_t>& seed);
+
+// Sets GridSize (3 or 4) and the geometry that goes with it.
+void UseGridSize(SolverState& s, int gridSize);
+
+// A level given as its name (any letter case) or as 0-6; nothing when it is neither.
+std::optional<int> ParseLevel(const CreatorState& c, const std::string& text);
+// The help text of --level.
+inline constexpr char kLevelHelp[] =
+    "level name (Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest) or 0-6";
+
+}  // namespace vadivu::cli

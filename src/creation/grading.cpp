@@ -1,0 +1,148 @@
+#include "creation/grading.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "solver/solve_driver.h"
+
+namespace vadivu {
+namespace {
+
+// Weight of each method digit of MethodsUsed; any other character weighs nothing.
+int MethodWeight(char digit) {
+  static constexpr std::array<int, 8> kWeights = {1, 30, 100, 100, 80, 100, 100, 600};
+  if (digit < '1' || digit > '8') return 0;
+  return kWeights[static_cast<std::size_t>(digit - '1')];
+}
+
+// A trial that the techniques cannot finish adds these penalties.
+constexpr std::int64_t kFailedScorePenalty = 1000;
+constexpr std::int64_t kFailedMethodPenalty = 100000;
+
+// Scores below bound i give level i; at or above the last bound the level is "Hardest".
+constexpr std::array<double, 6> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
+constexpr std::array<double, 6> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
+
+// Int(Rnd x n), kept below n.
+int RandomBelow(RandomSource& random, int n) {
+  const int value = static_cast<int>(random.Rnd() * n);
+  return value >= n ? n - 1 : value;
+}
+
+void LoadPuzzle(SolverState& s, std::string_view puzzle) {
+  ClearSolverState(s);
+  for (int cell = 1; cell <= s.CellCount && static_cast<std::size_t>(cell) <= puzzle.size();
+       ++cell) {
+    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
+    if (ch != '0') SetGiven(s, cell, std::string_view(&ch, 1));
+  }
+}
+
+// Exchanges the lines (rows or columns) first and second of the working grid.
+void SwapLines(std::string& w, int unitSize, bool rows, int first, int second) {
+  const auto u = static_cast<std::size_t>(unitSize);
+  for (std::size_t k = 0; k < u; ++k) {
+    if (rows) {
+      std::swap(w[static_cast<std::size_t>(first) * u + k],
+                w[static_cast<std::size_t>(second) * u + k]);
+    } else {
+      std::swap(w[k * u + static_cast<std::size_t>(first)],
+                w[k * u + static_cast<std::size_t>(second)]);
+    }
+  }
+}
+
+}  // namespace
+
+int LevelForScore(int gridSize, double score) {
+  const std::array<double, 6>& bounds = gridSize == 3 ? kBounds9 : kBounds16;
+  for (std::size_t level = 0; level < bounds.size(); ++level) {
+    if (score < bounds[level]) return static_cast<int>(level);
+  }
+  return static_cast<int>(bounds.size());
+}
+
+std::int64_t WeightedMethods(std::string_view methodsUsed) {
+  std::int64_t total = 0;
+  for (std::size_t k = 1; k <= methodsUsed.size(); ++k) {
+    total += static_cast<std::int64_t>(k) * MethodWeight(methodsUsed[k - 1]);
+  }
+  return total;
+}
+
+double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials) {
+  const auto a = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(scoreSum) / trials));
+  const auto b =
+      static_cast<std::int64_t>(std::nearbyint(static_cast<double>(methodTotal) / trials));
+  return static_cast<double>(a * b) / 100.0;
+}
+
+std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::string_view puzzle) {
+  std::string w(puzzle);
+  const int g = s.GridSize;
+  const int u = s.UnitSize;
+  if (g < 2) return w;  // no grid set up: nothing to move
+  // The draws happen for any argument, so a seeded run goes on the same way after an empty
+  // puzzle; only a full puzzle is moved ("" comes back as "").
+  const bool full = w.size() == static_cast<std::size_t>(s.CellCount);
+  for (int move = 0; move < 40; ++move) {
+    const bool wholeGroup = random.Rnd() > 0.5;
+    const bool rows = random.Rnd() > 0.5;
+    const int e = RandomBelow(random, g);
+    int f = RandomBelow(random, g);
+    while (f == e)
+      f = RandomBelow(random, g);
+    if (!wholeGroup) {
+      const int base = RandomBelow(random, g) * g;
+      if (full) SwapLines(w, u, rows, base + e, base + f);
+    } else if (full) {
+      // Exchanging two bands (stacks) block by block is exchanging their lines in order.
+      for (int line = 0; line < g; ++line)
+        SwapLines(w, u, rows, e * g + line, f * g + line);
+    }
+  }
+  return w;
+}
+
+int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode) {
+  if (mode == 0) s.Windows->ShowProgress(ProgressWindow::Checking);
+  s.Windows->YieldToWindowSystem();
+  const bool useGuessing = s.UseGuessing;
+  const bool logText = s.LogText;
+  s.UseGuessing = false;
+
+  const int trials = mode == 1 ? 1 : 10;
+  std::int64_t scoreSum = 0;
+  std::int64_t methodTotal = 0;
+  for (int trial = 1; trial <= trials; ++trial) {
+    // Only the last trial's step log stays in the state, so only its text is built.
+    s.LogText = trial == trials && logText;
+    LoadPuzzle(s, ScramblePuzzle(s, random, puzzle));
+    if (!SolvePuzzle(s, true)) {
+      scoreSum += kFailedScorePenalty;
+      methodTotal += kFailedMethodPenalty;
+    }
+    scoreSum += s.DifficultyScore;
+    methodTotal += WeightedMethods(s.MethodsUsed);
+  }
+  s.UseGuessing = useGuessing;
+  s.LogText = logText;
+
+  const int level = LevelForScore(s.GridSize, GradeScore(scoreSum, methodTotal, trials));
+  if (mode == 0) s.Windows->CloseProgress(ProgressWindow::Checking);
+  return level;
+}
+
+int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
+              std::string_view puzzle, int mode) {
+  const int level = GradePuzzle(s, random, puzzle, mode);
+  if (mode == 0) {
+    ShowMessage(*s.Windows,
+                "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)]);
+  }
+  return level;
+}
+
+}  // namespace vadivu

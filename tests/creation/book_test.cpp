@@ -1,0 +1,182 @@
+// The puzzle book: the storage code, where the book lives, and saving with its messages,
+// duplicates, key numbers and failed writes.
+#include "creation/book.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "creation/ini_file.h"
+#include "creation/temp_folder.h"
+#include "ui/scripted_window_system.h"
+
+namespace vadivu {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+// Puzzles that any transformed copy solves by placing alone: "Easy" in every grading.
+constexpr char kEasyA[] =
+    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
+constexpr char kEasyB[] =
+    "072100000001004000400005000903070010000908730000053420514000000000000501809000300";
+constexpr char kEasyC[] =
+    "700010000001200000406000000030702400060004120080350600000600080000870004003000200";
+
+std::string Encoded(SolverState& s, std::string puzzle) {
+  return EncodePuzzle(s, puzzle);
+}
+
+std::string SectionMissing(const std::string& section) {
+  return "Section, " + section +
+         ", Not Found. ~(NumKeys)\r\nVerify spelling and capitilization is correct.  "
+         "Case-sensative.";
+}
+
+struct BookFixture : ::testing::Test {
+  ScriptedWindowSystem ws;
+  SolverState s{ws};
+  CreatorState c;
+  RandomSource random{21};
+  TempFolder folder;
+  void SetUp() override {
+    s.GridSize = 3;
+    InitGrid(s);
+    ClearSolverState(s);
+    InitCreator(c);
+    c.BookPath = folder.File("Vadivubook.sbk");
+  }
+};
+
+TEST_F(BookFixture, InitCreatorValues) {
+  EXPECT_EQ(c.LevelNames, (std::array<std::string, 7>{"Easy", "Mild", "Moderate", "Difficult",
+                                                      "Hard", "Harder", "Hardest"}));
+  EXPECT_FALSE(c.AutoCreate);
+  EXPECT_EQ(BookSection(s, c, 2), "3Moderate");
+}
+
+TEST(BookPath, ProgramFolderWhenWritableElseUserData) {
+  // The test program's folder (the build folder) is writable.
+  const std::string exeFolder =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
+  EXPECT_EQ(DefaultBookPath(), exeFolder + "/Vadivubook.sbk");
+}
+
+TEST_F(BookFixture, EncodeBothSizes) {
+  std::string row = "147098056";
+  EXPECT_EQ(EncodePuzzle(s, row), "HKNxPOxLM");
+  EXPECT_EQ(row, "HKNxPOxLM");
+  EXPECT_EQ(EncodePuzzle(s, row), "HKNxPOxLM");  // already encoded: unchanged
+
+  s.GridSize = 4;
+  InitGrid(s);
+  std::string all = "0123456789ABCDEFG";
+  EXPECT_EQ(EncodePuzzle(s, all), "xHIJKLMNOPQRSTUVW");
+  EXPECT_TRUE(IsEncodedPuzzle(s, std::string(256, 'W')));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(256, 'X')));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(81, 'H')));
+}
+
+TEST_F(BookFixture, EncodedValueCheck) {
+  EXPECT_TRUE(IsEncodedPuzzle(s, Encoded(s, kEasyA)));
+  EXPECT_FALSE(IsEncodedPuzzle(s, ""));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H')));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(82, 'H')));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H') + "Q"));  // symbol 10 on a 9 x 9 grid
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H') + "1"));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H') + "X"));
+  EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H') + "h"));
+}
+
+TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
+  WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyB) + "\r\n");
+  std::string puzzle = kEasyA;
+  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, false));
+  EXPECT_EQ(puzzle, Encoded(s, kEasyA));
+  EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
+                                                  "message: " + SectionMissing("3Easy"),
+                                                  "message: " + SectionMissing("3Easy"),
+                                                  "message: Puzzle saved as Easy"}));
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Mild]\r\n1=" + Encoded(s, kEasyB) +
+                                      "\r\n[3Easy]\r\n1=" + Encoded(s, kEasyA) + "\r\n");
+}
+
+TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
+  std::string puzzle = kEasyA;
+  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  const std::string notFound = "message: " + c.BookPath + " not found.";
+  EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
+                                                  notFound, notFound}));
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyA) + "\r\n");
+}
+
+TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
+  for (const char* p : {kEasyA, kEasyB}) {
+    std::string puzzle = p;
+    EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  }
+  ws.Clear();
+  std::string again = kEasyA;
+  EXPECT_FALSE(SaveInBook(s, random, c, again, false));
+  EXPECT_EQ(ws.Messages(), std::vector<std::string>{"This puzzle is already in the book"});
+  ws.Clear();
+  again = kEasyB;
+  SaveOutcome outcome = SaveOutcome::Saved;
+  EXPECT_FALSE(SaveInBook(s, random, c, again, true, &outcome));
+  EXPECT_EQ(outcome, SaveOutcome::AlreadyInBook);
+  EXPECT_TRUE(ws.Messages().empty());
+
+  const std::string a = Encoded(s, kEasyA), b = Encoded(s, kEasyB), cc = Encoded(s, kEasyC);
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + a + "\r\n2=" + b + "\r\n");
+
+  // Key 1 removed by hand: the next key number is 2 again, and that value is overwritten.
+  WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
+  std::string third = kEasyC;
+  EXPECT_TRUE(SaveInBook(s, random, c, third, true));
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + cc + "\r\n");
+}
+
+TEST_F(BookFixture, TransformedCopyCountsAsNew) {
+  std::string puzzle = kEasyA;
+  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  std::string moved = kEasyA;
+  std::swap(moved[0], moved[1]);  // columns 1 and 2 of the first row only: a different string
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), 0));
+  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyA), 0));
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyA), 1));
+}
+
+TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
+  c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
+  std::string puzzle = kEasyA;
+  SaveOutcome outcome = SaveOutcome::Saved;
+  EXPECT_FALSE(SaveInBook(s, random, c, puzzle, false, &outcome));
+  EXPECT_EQ(outcome, SaveOutcome::WriteFailed);
+  const std::vector<std::string> messages = ws.Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  EXPECT_EQ(messages[2], c.BookPath +
+                             " could not be written: No such file or directory. The file has "
+                             "not been changed.");
+}
+
+TEST_F(BookFixture, BigGridValueReadsBackWhole) {
+  s.GridSize = 4;
+  InitGrid(s);
+  std::string puzzle =
+      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
+      "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130"
+      "BG000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7";
+  ASSERT_EQ(puzzle.size(), 256u);
+  s.LogText = false;
+  ASSERT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  EXPECT_EQ(puzzle.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
+  const std::string text = ReadFile(c.BookPath);
+  const std::string section = text.substr(1, text.find(']') - 1);
+  EXPECT_EQ(section.front(), '4');
+  EXPECT_EQ(ReadIniValue(ws, c.BookPath, section, "1"), puzzle);
+}
+
+}  // namespace
+}  // namespace vadivu

@@ -1,0 +1,166 @@
+// The puzzle supply: relabelling, the repeat rule with AutoCreate, damaged book values, and
+// filling the book.
+#include "creation/supply.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "creation/book.h"
+#include "creation/grid_check.h"
+#include "creation/ini_file.h"
+#include "creation/temp_folder.h"
+#include "ui/scripted_window_system.h"
+
+namespace vadivu {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+constexpr char kEasyA[] =
+    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
+constexpr char kEasyB[] =
+    "072100000001004000400005000903070010000908730000053420514000000000000501809000300";
+
+struct SupplyFixture : ::testing::Test {
+  ScriptedWindowSystem ws;
+  SolverState s{ws};
+  CreatorState c;
+  RandomSource random{5};
+  TempFolder folder;
+  void SetUp() override {
+    s.GridSize = 3;
+    InitGrid(s);
+    ClearSolverState(s);
+    s.LogText = false;
+    InitCreator(c);
+    c.BookPath = folder.File("Vadivubook.sbk");
+  }
+  std::string Encoded(std::string p) { return EncodePuzzle(s, p); }
+};
+
+// True when `result` is `stored` under a one-to-one renaming of letters into symbols.
+bool IsRelabelling(std::string_view stored, std::string_view result) {
+  if (stored.size() != result.size()) return false;
+  std::map<char, char> forward, backward;
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    if ((stored[i] == 'x') != (result[i] == '0')) return false;
+    if (stored[i] == 'x') continue;
+    if (result[i] < '1' || result[i] > '9') return false;
+    auto [f, newF] = forward.emplace(stored[i], result[i]);
+    auto [b, newB] = backward.emplace(result[i], stored[i]);
+    if (f->second != result[i] || b->second != stored[i]) return false;
+  }
+  return true;
+}
+
+TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
+  const std::string stored = Encoded(kEasyA);
+  WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
+  std::set<std::string> seen;
+  for (int i = 0; i < 5; ++i) {
+    const std::string p = GetPuzzleForLevel(s, random, c, 0);
+    EXPECT_TRUE(IsRelabelling(stored, p)) << p;
+    EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+    EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
+    seen.insert(p);
+  }
+  EXPECT_GT(seen.size(), 1u);
+  EXPECT_TRUE(ws.events.empty());
+}
+
+TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
+  WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyA) + "\r\n");
+  EXPECT_EQ(GetPuzzleForLevel(s, random, c, 3), "");
+  EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
+                               "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
+                               "capitilization is correct.  Case-sensative.",
+                               "There are no puzzles for this level"}));
+}
+
+TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
+  c.AutoCreate = true;
+  const std::string storedA = Encoded(kEasyA);
+  const std::string storedB = Encoded(kEasyB);
+  WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
+
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(s, random, c, 0)));
+  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
+  // Another level in between clears the repeat.
+  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(s, random, c, 1)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(s, random, c, 0)));
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 1);
+
+  // The same pick twice in a row: a new puzzle is made and stored.
+  const std::string made = GetPuzzleForLevel(s, random, c, 0);
+  EXPECT_FALSE(IsRelabelling(storedA, made));
+  EXPECT_TRUE(testing::HasNoConflicts(made, 3));
+  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
+  const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
+  EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
+  // After a new puzzle, the next pick from the book is never a repeat.
+  const std::string next = GetPuzzleForLevel(s, random, c, 0);
+  EXPECT_NE(c.LastBookPick[1], 0);
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), easyCount);
+  EXPECT_FALSE(next.empty());
+}
+
+TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
+  const std::vector<std::string> damaged = {"HIJ", std::string(81, 'Q'), std::string(80, 'H') + "1",
+                                            std::string(200, 'H'), ""};
+  for (const std::string& value : damaged) {
+    SCOPED_TRACE(value);
+    WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
+    ws.Clear();
+    c.AutoCreate = false;
+    EXPECT_EQ(GetPuzzleForLevel(s, random, c, 4), "");
+    ASSERT_EQ(ws.events.size(), 1u);
+    EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
+                                     c.BookPath + " is not a valid puzzle and was skipped.");
+    EXPECT_EQ(ws.events[0].icon, Icon::Error);
+  }
+}
+
+TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
+  c.AutoCreate = true;
+  WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
+  const std::string p = GetPuzzleForLevel(s, random, c, 0);
+  EXPECT_EQ(p.size(), 81u);
+  EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
+}
+
+TEST_F(SupplyFixture, FullBookMakesNothing) {
+  std::string book;
+  for (int level = 0; level < kLevelCount; ++level) {
+    book += "[" + BookSection(s, c, level) + "]\r\n";
+    for (int key = 1; key <= (level == 3 ? 16 : 15); ++key) {
+      book += std::to_string(key) + "=" + Encoded(kEasyA) + "\r\n";
+    }
+  }
+  WriteFile(c.BookPath, book);
+  CreateBook(s, random, c);
+  EXPECT_TRUE(ws.events.empty());
+  EXPECT_EQ(ReadFile(c.BookPath), book);
+}
+
+TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
+  c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
+  int saves = 0;
+  CreateBook(s, random, c, [&](int, int, int) { ++saves; });
+  EXPECT_EQ(saves, 0);
+  const std::vector<std::string> messages = ws.Messages();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.back(), c.BookPath +
+                                 " could not be written: No such file or directory. The file "
+                                 "has not been changed.");
+  int failures = 0;
+  for (const std::string& m : messages)
+    failures += m.find("could not be written") != m.npos;
+  EXPECT_EQ(failures, 1);
+}
+
+}  // namespace
+}  // namespace vadivu
