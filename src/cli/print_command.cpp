@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "cli/commands.h"
+#include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
+#include "creation/grading.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
 
@@ -99,9 +101,9 @@ int RunPrint(const PrintOptions& options) {
 #ifdef VADIVU_HAVE_QT
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
-  if (options.seed) program.Random.Seed(*options.seed);
-  program.Solver.GridSize = gridSize;
-  InitGrid(program.Solver);
+  StartProgram(program, options.seed);
+  program.Solver.LogText = false;  // grading only; the step log is not read
+  UseGridSize(program.Solver, gridSize);
   PrintSettings& p = program.Print;
   InitPrintSettings(p);
   p.PrintCount = static_cast<int>(inputs.size());
@@ -110,8 +112,8 @@ int RunPrint(const PrintOptions& options) {
   for (const PuzzleInput& input : inputs) {
     p.PrintPuzzleList.push_back(input.puzzle);
     if (options.levels) {
-      std::cerr << "vadivu-cli: print: --levels is not available yet\n";  // WIRE-LEVELS
-      return 2;
+      const int level = GradePuzzle(program.Solver, program.Random, input.puzzle, 2);
+      p.PrintLevels += static_cast<char>('0' + level);
     }
   }
   return WritePdf(options, program);
@@ -134,7 +136,7 @@ void RegisterPrintCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("--per-page", options->perPage, "grids on a page: 1, 2 or 4 (4 for 9 x 9 only)")
       ->check(CLI::IsMember({1, 2, 4}));
   cmd->add_flag("--levels", options->levels, "grade each puzzle and print its level under it");
-  cmd->add_option("--seed", options->seed, "seed of the random transformations of the grading");
+  AddSeedOption(cmd, options->seed);
   cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
       ->required();
   cmd->callback([options, &exitCode] { exitCode = RunPrint(*options); });

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "printing/qt/printer_setup.h"
+#include "ui/qt/qt_fonts.h"
 
 namespace vadivu {
 
@@ -45,10 +46,7 @@ PrintWindow::PrintWindow(QWidget* owner, Program& program, CurrentPrinter& print
       printAction_(std::move(print)) {
   setObjectName("frmPrint");
   setWindowTitle("Print puzzles");
-  QFont face;
-  face.setFamilies({"MS Sans Serif", "Liberation Sans"});
-  face.setPointSizeF(8.25);
-  setFont(face);
+  setFont(ProgramFont("MS Sans Serif", 8.25));
   setFixedSize(294, 268);
   if (owner != nullptr) setWindowIcon(owner->windowIcon());
 

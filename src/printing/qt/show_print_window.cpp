@@ -9,10 +9,12 @@ PrintWindow* ShowPrintWindow(QWidget* owner, Program& program, CurrentPrinter& p
                                  [&program, &printer] { PrintOnCurrentPrinter(program, printer); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(false);
-  if (owner != nullptr) {
-    window->move(owner->geometry().center() - window->rect().center());
-  }
   window->show();
+  if (owner != nullptr) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(owner->window()->frameGeometry().center());
+    window->move(frame.topLeft());
+  }
   return window;
 }
 

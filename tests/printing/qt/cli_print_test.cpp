@@ -69,6 +69,24 @@ TEST_F(CliPrintTest, ReadsPuzzlesFromStandardInput) {
   EXPECT_NE(PdfPageText(file, 3).find("Page 3"), std::string::npos);
 }
 
+TEST_F(CliPrintTest, LevelsComeFromTheGrading) {
+  // The same seed grades the same puzzles alike, so the labels must read as `grade` says.
+  const std::string puzzles = kPuzzles[0] + " " + kPuzzles[1] + " " + kPuzzles[2];
+  const auto graded = RunCommand(std::string(VADIVU_CLI_PATH) + " grade --seed 7 " + puzzles);
+  ASSERT_EQ(graded.exitCode, 0);
+  const std::string file = PathOf("levels.pdf");
+  const auto r = Cli("--pdf " + Quoted(file) + " --per-page 4 --levels --seed 7 " + puzzles);
+  ASSERT_EQ(r.exitCode, 0) << Errors();
+  ASSERT_EQ(PdfPageCount(file), 1);
+  std::string labels;
+  const std::string text = PdfPageText(file, 1);
+  for (std::size_t at = text.find("level : "); at != std::string::npos;
+       at = text.find("level : ", at + 1)) {
+    labels += text.substr(at + 8, text.find('\n', at) - at - 8) + "\n";
+  }
+  EXPECT_EQ(labels, graded.output);
+}
+
 TEST_F(CliPrintTest, RefusesBadRequestsWithoutWritingAFile) {
   const std::string file = PathOf("bad.pdf");
   const std::string sixteen(256, '0');

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -258,6 +259,21 @@ TEST_F(PrintWindowTest, PrintWithoutLevelsAsksAndStaysOpen) {
       windows_.Messages(),
       std::vector<std::string>{"The number of puzzles to print must be a number from 1 to 500"});
   EXPECT_EQ(program_.Print.PrintCount, 7);
+}
+
+TEST_F(PrintWindowTest, ShowPrintWindowOpensItModelessCentredOnItsOwner) {
+  QWidget owner;
+  owner.setGeometry(100, 100, 600, 500);
+  owner.show();
+  QPointer<PrintWindow> window = ShowPrintWindow(&owner, program_, *printer_);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isModal());
+  EXPECT_EQ(window->frameGeometry().center(), owner.frameGeometry().center());
+  EXPECT_EQ(window->findChild<QCheckBox*>("chkPuzzlev2")->text(), "Moderate");
+  window->findChild<QPushButton*>("btnCancel")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());  // closing destroys it
 }
 
 TEST_F(PrintWindowTest, CancelCloses) {
