@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "creation/book.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
 
@@ -35,6 +36,7 @@ GridForm::GridForm(Program& program) : program_(program), view_(&noView_) {}
 void GridForm::StartUp() {
   program_.Random.Seed(
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  InitCreator(program_.Creator);
   InitPrintSettings(program_.Print);
   program_.Solver.GridSize = 3;
   InitGrid(program_.Solver);

@@ -123,13 +123,17 @@ void MainWindow::BuildButtons() {
     button->setAutoDefault(false);
     buttons_[static_cast<std::size_t>(place.button)] = button;
   }
+  ConnectButton(MainButton::Create, &GridForm::CreateMenu);
   ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
+  ConnectButton(MainButton::Save, &GridForm::SaveMenu);
   ConnectButton(MainButton::Hint, &GridForm::Hint);
   ConnectButton(MainButton::Solve, &GridForm::Solve);
   ConnectButton(MainButton::ShowStatus, &GridForm::ShowStatusCommand);
   ConnectButton(MainButton::Clear, &GridForm::Clear);
   ConnectButton(MainButton::ResetGrid, &GridForm::ResetGrid);
   ConnectButton(MainButton::Options, &MainWindow::ShowOptions);
+  ConnectButton(MainButton::Print, &GridForm::PrintMenu);
+  ConnectButton(MainButton::TestLevel, &GridForm::TestLevelCommand);
 }
 
 void MainWindow::ConnectButton(MainButton button, void (GridForm::*command)()) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QPlainTextEdit>
+#include "creation/temp_folder.h"
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
@@ -192,6 +193,39 @@ TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
   ASSERT_NE(windows.Status(), nullptr);
   EXPECT_TRUE(windows.Status()->isVisible());
   EXPECT_TRUE(windows.Status()->TextBox()->toPlainText().startsWith("\nSolving using method 1\n"));
+}
+
+TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
+  testing::TempFolder folder;
+  program.Creator.BookPath = folder.File("Vadivubook.sbk");
+  TypeInto(1, '5');
+  BoxAnswerer answers({});
+  MenuChooser chooser("Moderate");
+  Click(MainButton::Create);
+  EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Easy", "Mild", "Moderate", "Difficult",
+                                                     "Hard", "Harder", "Hardest"}));
+  ASSERT_FALSE(answers.seen.empty());
+  EXPECT_EQ(answers.seen.back().text, "There are no puzzles for this level");
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+}
+
+TEST_F(MainWindowTest, SaveAndPrintOpenTheirMenus) {
+  BoxAnswerer answers({});
+  {
+    MenuChooser chooser("Save in Book");
+    Click(MainButton::Save);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Save as File", "Save in Book"}));
+  }
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].text, "There is nothing to be saved");
+  {
+    MenuChooser chooser("This Puzzle");
+    Click(MainButton::Print);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"This Puzzle", "Print more puzzles"}));
+  }
+  ASSERT_EQ(answers.seen.size(), 2u);
+  EXPECT_EQ(answers.seen[1].text, "There is no Puzzle to print");
 }
 
 TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {

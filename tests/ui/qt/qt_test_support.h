@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ struct SeenBox {
 };
 
 // Answers the next message boxes, in order, pressing the given standard buttons, and records
-// what they showed. Keeps polling until every answer is used.
+// what they showed. Boxes beyond the given answers are closed with their default button.
 class BoxAnswerer {
  public:
   explicit BoxAnswerer(std::vector<QMessageBox::StandardButton> answers)
@@ -41,18 +42,20 @@ class BoxAnswerer {
     timer_.start(5);
   }
   std::vector<SeenBox> seen;
-  bool Done() const { return seen.size() == answers_.size(); }
+  bool Done() const { return seen.size() >= answers_.size(); }
 
  private:
   void Poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible() || Done()) return;
+    if (box == nullptr || !box->isVisible()) return;
     SeenBox s{box->windowTitle().toStdString(), box->text().toStdString(), box->icon(), {}};
     for (QAbstractButton* b : box->buttons())
       s.buttons.push_back(b->text().toStdString());
-    const QMessageBox::StandardButton answer = answers_[seen.size()];
+    QAbstractButton* press = box->defaultButton();
+    if (seen.size() < answers_.size()) press = box->button(answers_[seen.size()]);
     seen.push_back(s);
-    if (QAbstractButton* b = box->button(answer)) b->click();
+    if (press == nullptr && !box->buttons().isEmpty()) press = box->buttons().front();
+    if (press != nullptr) press->click();
   }
   std::vector<QMessageBox::StandardButton> answers_;
   QTimer timer_;

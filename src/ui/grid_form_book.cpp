@@ -1,0 +1,22 @@
+// The Save menu: Save as File (the puzzle file's own command) and Save in Book.
+#include "creation/book.h"
+#include "ui/grid_form.h"
+
+namespace vadivu {
+
+void GridForm::SaveMenu() {
+  const int choice = program_.Windows.ShowPopupMenu({{"Save as File"}, {"Save in Book"}});
+  if (choice == 0 && SaveAsFileHook) SaveAsFileHook();
+  if (choice == 1) SaveInBookCommand();
+}
+
+void GridForm::SaveInBookCommand() {
+  if (!HasPuzzle()) {
+    ShowMessage(program_.Windows, "There is nothing to be saved");
+    return;
+  }
+  std::string puzzle = ReadGridText();
+  SaveInBook(program_.Solver, program_.Random, program_.Creator, puzzle, false);
+}
+
+}  // namespace vadivu
