@@ -6,6 +6,7 @@
 #include "ui/program.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/splash_window.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ int main(int argc, char** argv) {
 
   vadivu::QtWindowSystem windows;
   vadivu::Program program(windows);
-  std::unique_ptr<vadivu::MainWindow> mainWindow(vadivu::CreateMainWindow(program, windows));
-  vadivu::ShowMainWindow(mainWindow.get());
+  // The splash comes first; the main window's start-up runs while it is on the screen, and the
+  // splash shows the main window when it goes.
+  std::unique_ptr<vadivu::MainWindow> mainWindow;
+  auto* splash = new vadivu::SplashWindow([&] { vadivu::ShowMainWindow(mainWindow.get()); });
+  splash->Start();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // paint it, keys wait
+  mainWindow.reset(vadivu::CreateMainWindow(program, windows));
   return QApplication::exec();
 }

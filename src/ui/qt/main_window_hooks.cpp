@@ -3,11 +3,22 @@
 #include "printing/qt/current_printer.h"
 #include "ui/qt/main_window.h"
 
+#include <QCoreApplication>
+
+#include "ui/puzzle_file.h"
+#include "ui/qt/about_window.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/qt_window_system.h"
+
 namespace vadivu {
 
-void MainWindow::LoadPuzzle() {}
+void MainWindow::LoadPuzzle() {
+  LoadCommand(form_);
+}
 
-void MainWindow::SaveAsFile() {}
+void MainWindow::SaveAsFile() {
+  SavePuzzleFile(form_);
+}
 
 void MainWindow::ShowOptions() {}
 
@@ -17,8 +28,12 @@ void MainWindow::PrintPrintList() {
   PrintOnCurrentPrinter(program_, Printer());
 }
 
-void MainWindow::ShowHelp() {}
+void MainWindow::ShowHelp() {
+  ShowHelpWindow(this, windows_, QCoreApplication::applicationDirPath());
+}
 
-void MainWindow::ShowAbout() {}
+void MainWindow::ShowAbout() {
+  ShowAboutWindow(this);
+}
 
 }  // namespace vadivu

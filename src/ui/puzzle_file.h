@@ -1,0 +1,25 @@
+#pragma once
+// The single-puzzle file: one line of CellCount characters ("0" for an empty cell) and CR LF.
+// "Load" and "Save as File" of the main window, working on its form logic and asking for file
+// names through the window system's file dialog.
+#include <string>
+
+namespace vadivu {
+
+class GridForm;
+
+// "Save as File": asks for a name (".sud" is appended when the name lacks it), asks before
+// overwriting, and writes the grid. The file is written beside the target first and then
+// renamed over it, so an existing file is replaced whole or not at all.
+void SavePuzzleFile(GridForm& form);
+
+// "Load": asks for a file and loads it.
+void LoadCommand(GridForm& form);
+
+// Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"
+// holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
+// other path holds UnitSize lines of UnitSize characters, one per row. The values pass the
+// cells' change handler; no givens are recorded.
+void LoadPuzzleFile(GridForm& form, const std::string& path);
+
+}  // namespace vadivu

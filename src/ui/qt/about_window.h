@@ -1,0 +1,30 @@
+#pragma once
+// frmabout, "About VaDivu": the program's name, its notices and credits beside a small
+// picture, and "&Close".
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vadivu {
+
+class AboutWindow : public QWidget {
+  Q_OBJECT
+ public:
+  // The window deletes itself when closed.
+  explicit AboutWindow(QWidget* owner);
+
+  QPushButton* CloseButton() const { return command1_; }
+
+ private:
+  QPushButton* command1_;
+};
+
+// The small picture of the about window, drawn by the program.
+QPixmap AboutPicture();
+
+// The main window's "About": shows the about window centred on the screen, or brings an open
+// one forward.
+AboutWindow* ShowAboutWindow(QWidget* owner);
+
+}  // namespace vadivu

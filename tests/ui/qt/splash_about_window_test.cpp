@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
+
+#include "printing/qt/qt_test_app.h"
+#include "ui/qt/about_window.h"
+#include "ui/qt/screenshot.h"
+#include "ui/qt/splash_window.h"
+
+namespace vadivu {
+namespace {
+
+void PressKey(QWidget& window, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&window, &press);
+}
+
+void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SplashWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApp();
+    splash_ = new SplashWindow([this] { ++opened_; });
+  }
+  void TearDown() override { delete splash_.data(); }
+
+  int opened_ = 0;
+  QPointer<SplashWindow> splash_;
+};
+
+TEST_F(SplashWindowTest, IsABorderlessPictureWithItsTimer) {
+  splash_->Start();
+  EXPECT_TRUE(splash_->isVisible());
+  EXPECT_EQ(splash_->size(), QSize(600, 290));
+  EXPECT_TRUE(splash_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash_->Timer1().interval(), 2300);
+  EXPECT_TRUE(splash_->Timer1().isActive());
+  EXPECT_EQ(SplashPicture().size(), QSize(600, 300));
+  EXPECT_EQ(opened_, 0);
+  testing::SaveScreenshot(*splash_, "splash_window");
+}
+
+TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
+  splash_->Start();
+  PressKey(*splash_, Qt::Key_Shift, "");  // types nothing
+  EXPECT_EQ(opened_, 0);
+  PressKey(*splash_, Qt::Key_A, "a");
+  EXPECT_EQ(opened_, 1);
+  EXPECT_FALSE(splash_->Timer1().isActive());
+  PressKey(*splash_, Qt::Key_B, "b");
+  EXPECT_EQ(opened_, 1);
+  DeleteClosedWindows();
+  EXPECT_TRUE(splash_.isNull());  // gone, and its timer with it
+}
+
+TEST_F(SplashWindowTest, TimerOpensTheMainWindowOnce) {
+  splash_->Timer1().setInterval(1);
+  splash_->Start();
+  QElapsedTimer waited;
+  waited.start();
+  while (!splash_.isNull() && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    DeleteClosedWindows();
+  }
+  EXPECT_TRUE(splash_.isNull());
+  EXPECT_EQ(opened_, 1);
+}
+
+TEST(AboutWindow, ShowsOnceAndCloses) {
+  testing::TestApp();
+  auto owner = std::make_unique<QWidget>();
+  AboutWindow* about = ShowAboutWindow(owner.get());
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About VaDivu");
+  EXPECT_EQ(about->size(), QSize(395, 307));
+  EXPECT_EQ(about->CloseButton()->text(), "&Close");
+  EXPECT_EQ(about->CloseButton()->geometry(), QRect(304, 264, 81, 33));
+  const QList<QLabel*> labels = about->findChildren<QLabel*>();
+  const bool hasTitle =
+      std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "VaDivu"; });
+  EXPECT_TRUE(hasTitle);
+  testing::SaveScreenshot(*about, "about_window");
+
+  EXPECT_EQ(ShowAboutWindow(owner.get()), about);  // brought forward, not a second one
+  EXPECT_EQ(owner->findChildren<AboutWindow*>().size(), 1);
+  about->CloseButton()->click();
+  DeleteClosedWindows();
+  EXPECT_EQ(owner->findChild<AboutWindow*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace vadivu
