@@ -90,7 +90,10 @@ BENCHMARK(Generate)
     ->ArgsProduct({{3}, {0, 1, 2, 3, 4, 5, 6}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Generate)->ArgsProduct({{4}, {0, 1, 2, 3}})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Generate)
+    ->ArgsProduct({{4}, {0, 1, 2, 3, 4, 5, 6}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // CreateBook for 9 x 9 from an empty book in a temporary folder.
 void CreateBook9x9(benchmark::State& state) {
