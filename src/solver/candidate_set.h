@@ -21,6 +21,20 @@ constexpr int SymbolIndex(char ch, int unitSize) {
   return -1;
 }
 
+// Number of set bits. Without the popcnt instruction std::popcount becomes a library call that
+// costs more than the strike loop around it; four shift-and-add rounds count 16 bits inline.
+constexpr int CountBits(std::uint16_t bits) {
+#if defined(__POPCNT__)
+  return std::popcount(bits);
+#else
+  unsigned x = bits;
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return static_cast<int>((x + (x >> 8)) & 0x1Fu);
+#endif
+}
+
 class CandidateSet {
  public:
   constexpr CandidateSet() = default;
@@ -34,7 +48,7 @@ class CandidateSet {
   }
 
   constexpr std::uint16_t Bits() const { return bits_; }
-  constexpr int Count() const { return std::popcount(bits_); }
+  constexpr int Count() const { return CountBits(bits_); }
   constexpr bool IsEmpty() const { return bits_ == 0; }
   constexpr bool IsSingle() const { return bits_ != 0 && (bits_ & (bits_ - 1)) == 0; }
   constexpr bool Contains(int index) const { return (bits_ >> index) & 1u; }

@@ -5,17 +5,24 @@
 namespace vadivu {
 namespace {
 
-// Strikes the placed symbol from one peer and reports a peer left with one candidate.
-// Returns true when a hint has been captured and the placement must stop.
-bool StrikeFromPeer(SolverState& s, int peer, int cell, char marker) {
-  if (s.Candidates[peer].Count() <= 1) return false;
-  RemoveCandidate(s, peer, cell);
-  if (s.Candidates[peer].Count() == 1) {
-    const char value = s.SymbolChar(s.Candidates[cell].First());
-    LogStep(s, 1, std::string_view(&marker, 1), peer, std::string_view(&value, 1));
-    if (s.HintFound) return true;
-  }
-  return false;
+// Takes the symbol `bit` out of `peer`; a peer left with one candidate is pushed to be placed
+// in its turn. Returns whether it was pushed.
+bool RemoveSymbol(SolverState& s, int peer, std::uint16_t bit) {
+  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
+  const std::uint16_t bits = target.Bits();
+  if ((bits & bit) == 0) return false;
+  target = CandidateSet(static_cast<std::uint16_t>(bits & ~bit));
+  if (!target.IsSingle()) return false;
+  s.PendingSingles.push_back(peer);
+  return true;
+}
+
+// The strike of placing: a peer already decided (or emptied by a contradiction) keeps its
+// candidates.
+bool StrikeFromPeer(SolverState& s, int peer, std::uint16_t bit) {
+  const std::uint16_t bits = s.Candidates[static_cast<std::size_t>(peer)].Bits();
+  if ((bits & (bits - 1)) == 0) return false;
+  return RemoveSymbol(s, peer, bit);
 }
 
 }  // namespace
@@ -25,23 +32,26 @@ void PlaceValue(SolverState& s, int cell) {
     s.LastMarkedMethod = kGuessing;
     RecordMethod(s);
   }
-  const int r = s.RowOf(cell);
-  const int c = s.ColumnOf(cell);
-  const int b = (r / s.GridSize) * s.GridSize + c / s.GridSize;
 
   // The "Set cell" line spells the cell's own candidates; it needs no value.
   LogStep(s, 1, "", cell, {});
   if (s.HintFound) return;
 
-  for (int p = 0; p < s.UnitSize; ++p) {
-    if (StrikeFromPeer(s, s.UnitTable[1][b][p], cell, 'B')) return;
-  }
-  for (int k = 0; k < s.UnitSize; ++k) {
-    if (StrikeFromPeer(s, s.UnitTable[0][r][k], cell, 'R')) return;
-  }
-  // The column's peers are logged with the row marker; the log treats R, C and B alike.
-  for (int k = 0; k < s.UnitSize; ++k) {
-    if (StrikeFromPeer(s, s.UnitTable[0][k][c], cell, 'R')) return;
+  // A contradictory cell (no candidate left) strikes nothing. The placed cell never changes
+  // while its peers are struck, so its symbol is read once.
+  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
+  if (placed.IsSingle()) {
+    const char value = s.SymbolChar(placed.First());
+    const auto& peers = s.PeerTable[static_cast<std::size_t>(cell)];
+    const int blockPeers = s.UnitLastIndex;
+    for (int i = 0; i < s.PeerCount; ++i) {
+      const int peer = peers[static_cast<std::size_t>(i)];
+      if (!StrikeFromPeer(s, peer, placed.Bits())) continue;
+      // The row and column peers are both logged with the row marker; the log treats R, C and
+      // B alike.
+      LogStep(s, 1, i < blockPeers ? "B" : "R", peer, std::string_view(&value, 1));
+      if (s.HintFound) return;
+    }
   }
 
   while (!s.PendingSingles.empty()) {
@@ -52,14 +62,10 @@ void PlaceValue(SolverState& s, int cell) {
 }
 
 void RemoveCandidate(SolverState& s, int peer, int cell) {
-  const CandidateSet placed = s.Candidates[cell];
+  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
   // A contradictory cell (no candidate left) strikes nothing.
   if (!placed.IsSingle()) return;
-  CandidateSet& target = s.Candidates[peer];
-  const int symbol = placed.First();
-  if (!target.Contains(symbol)) return;
-  target.Remove(symbol);
-  if (target.Count() == 1) s.PendingSingles.push_back(peer);
+  RemoveSymbol(s, peer, placed.Bits());
 }
 
 void ApplyGivens(SolverState& s) {

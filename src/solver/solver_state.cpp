@@ -1,6 +1,36 @@
 #include "solver/solver_state.h"
 
 namespace vadivu {
+namespace {
+
+// Lists every cell's peers in the order block, row, column, each peer at its first
+// appearance: striking a symbol a second time from the same cell changes nothing.
+void BuildPeerTable(SolverState& s) {
+  s.PeerCount = 0;
+  for (int cell = 1; cell <= s.CellCount; ++cell) {
+    const int r = s.RowOf(cell);
+    const int c = s.ColumnOf(cell);
+    const int b = s.BlockOf(cell);
+    auto& peers = s.PeerTable[static_cast<std::size_t>(cell)];
+    int n = 0;
+    auto add = [&](int peer) {
+      if (peer == cell) return;
+      for (int i = 0; i < n; ++i) {
+        if (peers[static_cast<std::size_t>(i)] == peer) return;
+      }
+      peers[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(peer);
+    };
+    for (int p = 0; p < s.UnitSize; ++p)
+      add(s.UnitTable[1][b][p]);
+    for (int k = 0; k < s.UnitSize; ++k)
+      add(s.UnitTable[0][r][k]);
+    for (int k = 0; k < s.UnitSize; ++k)
+      add(s.UnitTable[0][k][c]);
+    s.PeerCount = n;  // the same for every cell
+  }
+}
+
+}  // namespace
 
 void InitGrid(SolverState& s) {
   if (s.GridSize == 0) s.GridSize = 3;
@@ -35,6 +65,7 @@ void InitGrid(SolverState& s) {
       }
     }
   }
+  BuildPeerTable(s);
   s.HintMode = false;
 }
 

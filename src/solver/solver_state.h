@@ -15,6 +15,10 @@
 namespace vadivu {
 
 inline constexpr int kMaxUnitSize = 16;
+inline constexpr int kMaxCellCount = kMaxUnitSize * kMaxUnitSize;
+// A cell's peers: the other cells of its block, then of its row and of its column outside
+// the block (15 + 12 + 12 on a 16 x 16 grid).
+inline constexpr int kMaxPeerCount = 3 * (kMaxUnitSize - 1) - 2 * (4 - 1);
 
 struct SolverState {
   explicit SolverState(WindowSystem& windows) : Windows(&windows) {}
@@ -30,6 +34,10 @@ struct SolverState {
   // UnitTable[0][r][c]: cell of row r, column c (a column c is read as [0][*][c]);
   // UnitTable[1][b][p]: cell at position p of block b. Cells are numbered from 1.
   std::array<std::array<std::array<int, kMaxUnitSize>, kMaxUnitSize>, 2> UnitTable{};
+  // PeerTable[cell]: the PeerCount peers of the cell, each once, in the order placing strikes
+  // them: block positions first, then the row, then the column, skipping cells met before.
+  int PeerCount = 0;
+  std::array<std::array<std::uint16_t, kMaxPeerCount>, kMaxCellCount + 1> PeerTable{};
 
   // Per-cell arrays, indices 0..CellCount (index 0 unused).
   std::vector<CandidateSet> Candidates;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "solver/solver_state.h"
 #include "support/solver_fixture.h"
 
@@ -40,6 +42,34 @@ TEST(InitGrid, NineByNineUnitTable) {
   EXPECT_EQ(s.UnitTable[1][8][0], 61);
   for (int r = 0; r < 9; ++r)
     EXPECT_EQ(s.UnitTable[0][r][0], 1 + 9 * r);  // column 0
+}
+
+// Every cell sharing a unit with the cell, each once: the block's in block order, then the
+// row's and the column's outside the block.
+TEST(InitGrid, PeerTableListsBlockThenRowThenColumn) {
+  for (int gridSize : {3, 4}) {
+    SolverFixture f(gridSize);
+    const SolverState& s = f.solver;
+    EXPECT_EQ(s.PeerCount, gridSize == 3 ? 20 : 39);
+    for (int cell = 1; cell <= s.CellCount; ++cell) {
+      std::vector<int> expected;
+      for (int p = 0; p < s.UnitSize; ++p) {
+        const int peer = s.UnitTable[1][s.BlockOf(cell)][p];
+        if (peer != cell) expected.push_back(peer);
+      }
+      for (int k = 0; k < s.UnitSize; ++k) {
+        const int peer = s.CellAt(s.RowOf(cell), k);
+        if (s.BlockOf(peer) != s.BlockOf(cell)) expected.push_back(peer);
+      }
+      for (int k = 0; k < s.UnitSize; ++k) {
+        const int peer = s.CellAt(k, s.ColumnOf(cell));
+        if (s.BlockOf(peer) != s.BlockOf(cell)) expected.push_back(peer);
+      }
+      const auto& row = s.PeerTable[static_cast<std::size_t>(cell)];
+      ASSERT_EQ(std::vector<int>(row.begin(), row.begin() + s.PeerCount), expected)
+          << "cell " << cell << " of grid size " << gridSize;
+    }
+  }
 }
 
 TEST(ClearSolverState, EveryCellPossibleForEverySymbol) {
