@@ -1,7 +1,5 @@
 #include "support/solver_fixture.h"
 
-#include <fstream>
-
 namespace vadivu::testing_support {
 
 void SolverFixture::Load(std::string_view puzzle) {
@@ -10,18 +8,6 @@ void SolverFixture::Load(std::string_view puzzle) {
     const char ch = puzzle[static_cast<std::size_t>(k - 1)];
     if (ch != '0' && ch != '.') SetGiven(solver, k, std::string_view(&ch, 1));
   }
-}
-
-std::vector<std::string> ReadPuzzleFile(const std::string& name) {
-  std::vector<std::string> puzzles;
-  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-      line.pop_back();
-    if (!line.empty()) puzzles.push_back(line);
-  }
-  return puzzles;
 }
 
 bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize) {
