@@ -22,19 +22,14 @@ inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
   return puzzles;
 }
 
-// Sets the grid size from the puzzle's length, then ClearSolverState and SetGiven for every
-// cell that is not "0" or ".".
+// Sets the grid size from the puzzle's length, then LoadGivens.
 inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
   const int gridSize = puzzle.size() == 256 ? 4 : 3;
   if (s.GridSize != gridSize || s.CellCount == 0) {
     s.GridSize = gridSize;
     InitGrid(s);
   }
-  ClearSolverState(s);
-  for (int cell = 1; cell <= s.CellCount && cell <= static_cast<int>(puzzle.size()); ++cell) {
-    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0' && ch != '.') SetGiven(s, cell, std::string_view(&ch, 1));
-  }
+  LoadGivens(s, puzzle);
 }
 
 }  // namespace vadivu::testing_support

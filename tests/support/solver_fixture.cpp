@@ -3,11 +3,7 @@
 namespace vadivu::testing_support {
 
 void SolverFixture::Load(std::string_view puzzle) {
-  ClearSolverState(solver);
-  for (int k = 1; k <= solver.CellCount && k <= static_cast<int>(puzzle.size()); ++k) {
-    const char ch = puzzle[static_cast<std::size_t>(k - 1)];
-    if (ch != '0' && ch != '.') SetGiven(solver, k, std::string_view(&ch, 1));
-  }
+  LoadGivens(solver, puzzle);
 }
 
 bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize) {
