@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,20 +14,11 @@
 #include "creation/generator.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "support/puzzle_corpus.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
 
 namespace {
-
-std::vector<std::string> ReadPuzzles(const std::string& name) {
-  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
-  std::vector<std::string> puzzles;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
-  }
-  return puzzles;
-}
 
 struct QuietProgram {
   std::ostringstream sink;
@@ -47,7 +37,7 @@ struct QuietProgram {
 // Ten-trial gradings (mode 2) over a fixture file; the last trial's log text is built when
 // logText is set, as it is in the desktop program.
 void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSize, bool logText) {
-  const std::vector<std::string> puzzles = ReadPuzzles(file);
+  const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
   QuietProgram p(gridSize);
   p.program.Solver.LogText = logText;
   std::size_t i = 0;

@@ -5,27 +5,15 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
 #include "ui/headless_window_system.h"
 
 namespace {
-
-std::vector<std::string> ReadPuzzles(const char* name) {
-  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
-  std::vector<std::string> puzzles;
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-      line.pop_back();
-    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
-  }
-  return puzzles;
-}
 
 // CPU time of this thread in milliseconds: the slowest solve is measured on the CPU, so
 // other work on a shared machine does not inflate it.
@@ -35,22 +23,9 @@ double ThreadMilliseconds() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void Load(vadivu::SolverState& s, const std::string& puzzle) {
-  const int gridSize = puzzle.size() == 81 ? 3 : 4;
-  if (s.GridSize != gridSize || s.CellCount == 0) {
-    s.GridSize = gridSize;
-    vadivu::InitGrid(s);
-  }
-  vadivu::ClearSolverState(s);
-  for (int cell = 1; cell <= s.CellCount; ++cell) {
-    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0') vadivu::SetGiven(s, cell, std::string_view(&ch, 1));
-  }
-}
-
 // Arguments: log text on (1) or off (0), guessing on (1) or off (0).
 void SolveCorpus(benchmark::State& state, const char* file) {
-  const std::vector<std::string> puzzles = ReadPuzzles(file);
+  const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
   if (puzzles.empty()) {
     state.SkipWithError("no puzzles");
     return;
@@ -66,7 +41,7 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     const std::string& puzzle = puzzles[next];
     next = (next + 1) % puzzles.size();
     const double start = ThreadMilliseconds();
-    Load(s, puzzle);
+    vadivu::testing_support::LoadPuzzle(s, puzzle);
     solved += vadivu::SolvePuzzle(s, true) ? 1 : 0;
     slowest = std::max(slowest, ThreadMilliseconds() - start);
     benchmark::DoNotOptimize(s.StatusText.data());

@@ -36,11 +36,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     SolverState& s = program.Solver;
     s.GridSize = input.gridSize;
     InitGrid(s);
-    ClearSolverState(s);
-    for (int k = 1; k <= s.CellCount; ++k) {
-      const char ch = input.puzzle[static_cast<std::size_t>(k - 1)];
-      if (ch != '0') SetGiven(s, k, std::string_view(&ch, 1));
-    }
+    LoadGivens(s, input.puzzle);
     const std::string hint = FindHint(s);
     if (options->json) {
       nlohmann::json j;

@@ -45,11 +45,7 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
         s.GridSize = input.gridSize;
         InitGrid(s);
       }
-      ClearSolverState(s);
-      for (int k = 1; k <= s.CellCount; ++k) {
-        const char ch = input.puzzle[static_cast<std::size_t>(k - 1)];
-        if (ch != '0') SetGiven(s, k, std::string_view(&ch, 1));
-      }
+      LoadGivens(s, input.puzzle);
       const bool solved = SolvePuzzle(s, true);
       allSolved = allSolved && solved;
       if (options->json) {

@@ -31,15 +31,6 @@ int RandomBelow(RandomSource& random, int n) {
   return value >= n ? n - 1 : value;
 }
 
-void LoadPuzzle(SolverState& s, std::string_view puzzle) {
-  ClearSolverState(s);
-  for (int cell = 1; cell <= s.CellCount && static_cast<std::size_t>(cell) <= puzzle.size();
-       ++cell) {
-    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0') SetGiven(s, cell, std::string_view(&ch, 1));
-  }
-}
-
 // Exchanges the lines (rows or columns) first and second of the working grid.
 void SwapLines(std::string& w, int unitSize, bool rows, int first, int second) {
   const auto u = static_cast<std::size_t>(unitSize);
@@ -119,7 +110,7 @@ int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, i
   for (int trial = 1; trial <= trials; ++trial) {
     // Only the last trial's step log stays in the state, so only its text is built.
     s.LogText = trial == trials && logText;
-    LoadPuzzle(s, ScramblePuzzle(s, random, puzzle));
+    LoadGivens(s, ScramblePuzzle(s, random, puzzle));
     if (!SolvePuzzle(s, true)) {
       scoreSum += kFailedScorePenalty;
       methodTotal += kFailedMethodPenalty;

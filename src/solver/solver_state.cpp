@@ -1,5 +1,7 @@
 #include "solver/solver_state.h"
 
+#include <algorithm>
+
 namespace vadivu {
 namespace {
 
@@ -89,6 +91,15 @@ void SetGiven(SolverState& s, int cell, std::string_view text) {
   s.Givens[cell].assign(text);
   if (!text.empty() && static_cast<std::size_t>(cell) <= s.GridString.size()) {
     s.GridString[static_cast<std::size_t>(cell - 1)] = text.front();
+  }
+}
+
+void LoadGivens(SolverState& s, std::string_view puzzle) {
+  ClearSolverState(s);
+  const int cells = std::min(s.CellCount, static_cast<int>(puzzle.size()));
+  for (int cell = 1; cell <= cells; ++cell) {
+    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
+    if (ch != '0' && ch != '.') SetGiven(s, cell, std::string_view(&ch, 1));
   }
 }
 

@@ -91,6 +91,9 @@ struct SolverState {
 void InitGrid(SolverState& s);
 void ClearSolverState(SolverState& s);
 void SetGiven(SolverState& s, int cell, std::string_view text);
+// ClearSolverState, then SetGiven for every cell of a puzzle string (one character per cell in
+// cell order) that is not empty ("0" or ".").
+void LoadGivens(SolverState& s, std::string_view puzzle);
 const std::string& GetGridString(const SolverState& s);
 
 // Row letter followed by the 1-based column number: "C5", "P16".

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "creation/easy_puzzles.h"
 #include "creation/ini_file.h"
 #include "creation/temp_folder.h"
 #include "ui/scripted_window_system.h"
@@ -16,14 +17,9 @@ namespace {
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
-
-// Puzzles that any transformed copy solves by placing alone: "Easy" in every grading.
-constexpr char kEasyA[] =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
-constexpr char kEasyB[] =
-    "072100000001004000400005000903070010000908730000053420514000000000000501809000300";
-constexpr char kEasyC[] =
-    "700010000001200000406000000030702400060004120080350600000600080000870004003000200";
+using testing::kEasyA;
+using testing::kEasyB;
+using testing::kEasyC;
 
 std::string Encoded(SolverState& s, std::string puzzle) {
   return EncodePuzzle(s, puzzle);

@@ -36,13 +36,7 @@ struct GradingFixture : ::testing::Test {
     InitGrid(s);
     ClearSolverState(s);
   }
-  void Load(std::string_view puzzle) {
-    ClearSolverState(s);
-    for (int cell = 1; cell <= s.CellCount; ++cell) {
-      const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
-      if (ch != '0') SetGiven(s, cell, std::string_view(&ch, 1));
-    }
-  }
+  void Load(std::string_view puzzle) { LoadGivens(s, puzzle); }
 };
 
 TEST(GradingArithmetic, ThresholdsPerGridSize) {

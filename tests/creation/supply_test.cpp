@@ -7,6 +7,7 @@
 #include <map>
 
 #include "creation/book.h"
+#include "creation/easy_puzzles.h"
 #include "creation/grid_check.h"
 #include "creation/ini_file.h"
 #include "creation/temp_folder.h"
@@ -19,10 +20,8 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
-constexpr char kEasyA[] =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
-constexpr char kEasyB[] =
-    "072100000001004000400005000903070010000908730000053420514000000000000501809000300";
+using testing::kEasyA;
+using testing::kEasyB;
 
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;

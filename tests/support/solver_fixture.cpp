@@ -1,27 +1,9 @@
 #include "support/solver_fixture.h"
 
-#include <fstream>
-
 namespace vadivu::testing_support {
 
 void SolverFixture::Load(std::string_view puzzle) {
-  ClearSolverState(solver);
-  for (int k = 1; k <= solver.CellCount && k <= static_cast<int>(puzzle.size()); ++k) {
-    const char ch = puzzle[static_cast<std::size_t>(k - 1)];
-    if (ch != '0' && ch != '.') SetGiven(solver, k, std::string_view(&ch, 1));
-  }
-}
-
-std::vector<std::string> ReadPuzzleFile(const std::string& name) {
-  std::vector<std::string> puzzles;
-  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-      line.pop_back();
-    if (!line.empty()) puzzles.push_back(line);
-  }
-  return puzzles;
+  LoadGivens(solver, puzzle);
 }
 
 bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/solver_state.h"
+#include "support/puzzle_corpus.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu::testing_support {
@@ -22,9 +23,6 @@ struct SolverFixture {
   ScriptedWindowSystem windows;
   SolverState solver;
 };
-
-// The puzzles of a fixture file (one per line).
-std::vector<std::string> ReadPuzzleFile(const std::string& name);
 
 // True when `grid` is a complete valid grid that keeps every given of `puzzle`.
 bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize);

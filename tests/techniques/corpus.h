@@ -1,39 +1,16 @@
 #pragma once
-// The puzzle files of the test fixtures, loading a puzzle into a solver, and an independent
-// backtracking search that tells the unique solution of a puzzle.
-#include <fstream>
+// The fixture corpora and an independent backtracking search that tells the unique solution
+// of a puzzle.
 #include <string>
 #include <vector>
 
 #include "solver/solver_state.h"
+#include "support/puzzle_corpus.h"
 
 namespace vadivu::testing {
 
-inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
-  std::ifstream in(std::string(VADIVU_FIXTURES_DIR) + "/" + name);
-  std::vector<std::string> puzzles;
-  std::string line;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-      line.pop_back();
-    if (line.size() == 81 || line.size() == 256) puzzles.push_back(line);
-  }
-  return puzzles;
-}
-
-// ClearSolverState and SetGiven for every filled cell, on a grid of the puzzle's size.
-inline void LoadPuzzle(SolverState& s, const std::string& puzzle) {
-  const int gridSize = puzzle.size() == 81 ? 3 : 4;
-  if (s.GridSize != gridSize || s.CellCount == 0) {
-    s.GridSize = gridSize;
-    InitGrid(s);
-  }
-  ClearSolverState(s);
-  for (int cell = 1; cell <= s.CellCount; ++cell) {
-    const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
-    if (ch != '0' && ch != '.') SetGiven(s, cell, std::string_view(&ch, 1));
-  }
-}
+using testing_support::LoadPuzzle;
+using testing_support::ReadPuzzleFile;
 
 // Counts the solutions of a puzzle string, stopping at `limit`; the first one found is kept.
 class BacktrackingSolver {

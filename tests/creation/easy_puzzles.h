@@ -1,0 +1,12 @@
+#pragma once
+// Puzzles that any transformed copy solves by placing alone: "Easy" in every grading.
+namespace vadivu::testing {
+
+inline constexpr char kEasyA[] =
+    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
+inline constexpr char kEasyB[] =
+    "072100000001004000400005000903070010000908730000053420514000000000000501809000300";
+inline constexpr char kEasyC[] =
+    "700010000001200000406000000030702400060004120080350600000600080000870004003000200";
+
+}  // namespace vadivu::testing
