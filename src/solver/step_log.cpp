@@ -1,7 +1,6 @@
 #include "solver/step_log.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "solver/solve_driver.h"
 
@@ -24,11 +23,13 @@ void AppendInt(std::string& out, std::int64_t v) {
     out += buf[--n];
 }
 
-// "R", "C", "B" (in any case) or empty; any other marker is one no kind lists.
+// "R", "C", "B" (in any case) or empty; any other marker is one no kind lists. ASCII case
+// folding: a marker is a letter the solver itself writes, and the locale's toupper is a call.
 char MarkerCode(std::string_view marker) {
   if (marker.empty()) return 0;
   if (marker.size() != 1) return '?';
-  char m = static_cast<char>(std::toupper(static_cast<unsigned char>(marker[0])));
+  char m = marker[0];
+  if (m >= 'a' && m <= 'z') m = static_cast<char>(m - 'a' + 'A');
   return (m == 'R' || m == 'C' || m == 'B') ? m : '?';
 }
 
@@ -71,19 +72,21 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
     out += kCrLf;
   }
 
-  const int row1 = (cell - 1) / s.UnitSize + 1;
-  const int col1 = cell - (row1 - 1) * s.UnitSize;
   const bool validCell = cell >= 1 && cell <= s.CellCount;
   const CandidateSet cands = validCell ? s.Candidates[cell] : CandidateSet{};
-  const bool noGiven = validCell && s.Givens[cell].empty();
   const bool capture = s.HintMode && !s.HintCaptureSuspended;
   const char m = MarkerCode(marker);
+  // Row and column (1-based) are needed only for a captured hint and a few texts; the
+  // division is left out of the common path.
+  auto row1 = [&] { return (cell - 1) / s.UnitSize + 1; };
+  auto col1 = [&] { return cell - (row1() - 1) * s.UnitSize; };
+  auto noGiven = [&] { return validCell && s.Givens[cell].empty(); };
 
   auto name = [&] { AppendCellName(s, cell, out); };
   auto candsText = [&] { cands.AppendText(out); };
   auto captureCands = [&](std::string_view opening) {
     std::string symbol = cands.Text();
-    CaptureHint(s, opening, row1, col1, symbol);
+    CaptureHint(s, opening, row1(), col1(), symbol);
   };
   // "removing X from [name] leaves only Y" / "... leaves Y Z"
   auto removingLine = [&](std::string_view removing) {
@@ -133,7 +136,7 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
           out += "] leaves only ";
           candsText();
         }
-        if (capture && noGiven) captureCands("Row ");
+        if (capture && noGiven()) captureCands("Row ");
       }
       break;
     case 2:
@@ -146,17 +149,17 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
           name();
           if (m == 'R') {
             out += "] in row ";
-            out += static_cast<char>(64 + row1);
+            out += static_cast<char>(64 + row1());
           } else if (m == 'C') {
             out += "] in column ";
-            AppendInt(out, col1);
+            AppendInt(out, col1());
           } else {
             out += "] in block [";
             out += info1;
             out += "]";
           }
         }
-        if (capture && noGiven) CaptureHint(s, "Row ", row1, col1, value);
+        if (capture && noGiven()) CaptureHint(s, "Row ", row1(), col1(), value);
       }
       break;
     case 3:
@@ -169,7 +172,7 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
           out += "] leaves only ";
           candsText();
         }
-        if (capture && noGiven) captureCands("Row ");
+        if (capture && noGiven()) captureCands("Row ");
       } else if (m == 'R' || m == 'C') {
         s.DifficultyScore += 100;
         if (text) {
@@ -186,7 +189,7 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
       s.DifficultyScore += 100;
       if (m == 0) {
         if (text) removingLine("removing ");
-        if (capture && noGiven && cands.Count() == 1) captureCands("Row ");
+        if (capture && noGiven() && cands.Count() == 1) captureCands("Row ");
       } else if (m == 'R' || m == 'C') {
         s.DifficultyScore += 100;
         if (text) {
@@ -217,7 +220,7 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
     case 7:
       if (m == 0) {
         if (text) removingLine("removing ");
-        if (capture && noGiven && cands.Count() == 1) {
+        if (capture && noGiven() && cands.Count() == 1) {
           captureCands("By ruling out possibilities, row ");
         }
       } else if (IsUnitMarker(m)) {
@@ -260,8 +263,8 @@ void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::s
         out += "]";
       }
       if (capture) {
-        CaptureHint(s, "By making certain assumptions in a field it seems that row ", row1, col1,
-                    value);
+        CaptureHint(s, "By making certain assumptions in a field it seems that row ", row1(),
+                    col1(), value);
       }
       break;
     case kGuessing:
