@@ -8,17 +8,20 @@ namespace vadivu {
 namespace {
 
 // For each symbol of a unit: in how many cells it is a candidate, and the first four of them
-// in visiting order. Decided cells count too.
+// in visiting order. Decided cells count too. Only the first min(count, 4) cells of a symbol
+// are ever written or read, so the cells are left uninitialised: zeroing them for every unit
+// cost more than the search itself.
 struct Occurrences {
   std::array<int, kMaxUnitSize> count{};
-  std::array<std::array<int, 4>, kMaxUnitSize> cells{};
+  std::array<std::array<int, 4>, kMaxUnitSize> cells;
 };
 
 // Symbols (as indexes, ascending) that occur in exactly n cells and share one first cell.
+// Only the first `size` symbols are written or read.
 struct Group {
   int firstCell = 0;
   int size = 0;
-  std::array<int, kMaxUnitSize> symbols{};
+  std::array<int, kMaxUnitSize> symbols;
 };
 
 // "The values a and b are set to field [X1] and [Y2]"
