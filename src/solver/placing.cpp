@@ -18,11 +18,19 @@ bool RemoveSymbol(SolverState& s, int peer, std::uint16_t bit) {
 }
 
 // The strike of placing: a peer already decided (or emptied by a contradiction) keeps its
-// candidates.
-bool StrikeFromPeer(SolverState& s, int peer, std::uint16_t bit) {
-  const std::uint16_t bits = s.Candidates[static_cast<std::size_t>(peer)].Bits();
-  if ((bits & (bits - 1)) == 0) return false;
-  return RemoveSymbol(s, peer, bit);
+// candidates. Whether a peer still holds the symbol is a coin toss to the branch predictor, so
+// it is not tested up front: the symbol is masked out of every open peer, and only a peer left
+// with one candidate, the rare case, is asked whether it held it. Returns whether the peer was
+// pushed.
+inline bool StrikeFromPeer(SolverState& s, int peer, unsigned bit) {
+  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
+  const unsigned bits = target.Bits();
+  const unsigned open = (bits & (bits - 1)) != 0 ? bit : 0u;
+  const unsigned left = bits & ~open;
+  target = CandidateSet(static_cast<std::uint16_t>(left));
+  if ((left & (left - 1)) != 0 || left == bits) return false;
+  s.PendingSingles.push_back(peer);
+  return true;
 }
 
 }  // namespace
@@ -44,7 +52,8 @@ void PlaceValue(SolverState& s, int cell) {
     const char value = s.SymbolChar(placed.First());
     const auto& peers = s.PeerTable[static_cast<std::size_t>(cell)];
     const int blockPeers = s.UnitLastIndex;
-    for (int i = 0; i < s.PeerCount; ++i) {
+    const int peerCount = s.PeerCount;
+    for (int i = 0; i < peerCount; ++i) {
       const int peer = peers[static_cast<std::size_t>(i)];
       if (!StrikeFromPeer(s, peer, placed.Bits())) continue;
       // The row and column peers are both logged with the row marker; the log treats R, C and
