@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vadivu {
 
@@ -25,6 +26,7 @@ constexpr int kMaxUnicodeFallback = 16;    // \ucN beyond this is clamped
 constexpr size_t kMaxKeywordLetters = 32;  // the longest control word RTF allows
 constexpr int kMaxParameterDigits = 10;    // further digits are read but ignored
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr size_t kMaxFixedFonts = 64;  // fixed-pitch fonts remembered from the font table
 
 // Windows code page 1252, bytes 0x80..0x9F; the rest of the page matches Latin-1.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -87,6 +89,7 @@ struct GroupState {
   bool italic = false;
   bool underline = false;
   bool hidden = false;
+  bool fixedPitch = false;
   int halfPoints = kDefaultHalfPoints;
   RtfAlignment alignment = RtfAlignment::Left;
   int leftIndent = 0;
@@ -94,10 +97,11 @@ struct GroupState {
   int spaceBefore = 0;
   int spaceAfter = 0;
   int unicodeFallback = 1;
-  bool skip = false;  // inside a destination that is not shown
+  bool skip = false;         // inside a destination that is not shown
+  bool inFontTable = false;  // inside the font table (not shown either)
 
   void ResetCharacter() {
-    bold = italic = underline = hidden = false;
+    bold = italic = underline = hidden = fixedPitch = false;
     halfPoints = kDefaultHalfPoints;
   }
   void ResetParagraph() {
@@ -251,6 +255,11 @@ class Reader {
     }
     if (IsSkippedDestination(word)) {
       State().skip = true;
+      State().inFontTable = word == "fonttbl";
+      return;
+    }
+    if (State().inFontTable) {
+      FontTableWord(word, hasParameter, value);
       return;
     }
     if (State().skip) return;
@@ -282,6 +291,9 @@ class Reader {
       s.ResetCharacter();
     } else if (word == "pard") {
       s.ResetParagraph();
+    } else if (word == "f") {
+      s.fixedPitch = hasParameter &&
+                     std::find(fixedFonts_.begin(), fixedFonts_.end(), value) != fixedFonts_.end();
     } else if (word == "fs") {
       s.halfPoints =
           hasParameter && value > 0 ? std::min(value, kMaxHalfPoints) : kDefaultHalfPoints;
@@ -321,6 +333,19 @@ class Reader {
       Character(U' ');
     }
     // Every other control word (colours, fonts, page setup, ...) does not change the text.
+  }
+
+  // In the font table, \fN starts the entry of font N; \fmodern (the fixed-pitch family) and
+  // \fprq1 (fixed pitch) mark it. Only a bounded number of fixed-pitch fonts is remembered.
+  void FontTableWord(const std::string& word, bool hasParameter, int value) {
+    if (word == "f") {
+      fontEntry_ = hasParameter ? std::optional<int>(value) : std::nullopt;
+    } else if ((word == "fmodern" || (word == "fprq" && value == 1)) && fontEntry_ &&
+               fixedFonts_.size() < kMaxFixedFonts &&
+               std::find(fixedFonts_.begin(), fixedFonts_.end(), *fontEntry_) ==
+                   fixedFonts_.end()) {
+      fixedFonts_.push_back(*fontEntry_);
+    }
   }
 
   // \uN: N is a signed 16-bit unit; characters beyond the basic plane come as a surrogate
@@ -364,20 +389,16 @@ class Reader {
     const GroupState& s = State();
     if (s.skip || s.hidden) return;
     if (cp < 0x20 && cp != U'\t' && cp != U'\n') return;
-    if (paragraph_.runs.empty() || !SameStyle(paragraph_.runs.back(), s)) {
-      RtfRun run;
-      run.bold = s.bold;
-      run.italic = s.italic;
-      run.underline = s.underline;
-      run.halfPoints = s.halfPoints;
-      paragraph_.runs.push_back(std::move(run));
+    RtfRun style;
+    style.bold = s.bold;
+    style.italic = s.italic;
+    style.underline = s.underline;
+    style.fixedPitch = s.fixedPitch;
+    style.halfPoints = s.halfPoints;
+    if (paragraph_.runs.empty() || !paragraph_.runs.back().SameStyle(style)) {
+      paragraph_.runs.push_back(std::move(style));
     }
     AppendUtf8(paragraph_.runs.back().text, cp);
-  }
-
-  static bool SameStyle(const RtfRun& run, const GroupState& s) {
-    return run.bold == s.bold && run.italic == s.italic && run.underline == s.underline &&
-           run.halfPoints == s.halfPoints;
   }
 
   void Paragraph() {
@@ -403,6 +424,8 @@ class Reader {
   int overflowDepth_ = 0;
   int fallbackToSkip_ = 0;
   char32_t highSurrogate_ = 0;
+  std::optional<int> fontEntry_;
+  std::vector<int> fixedFonts_;
   RtfParagraph paragraph_;
   RtfDocument doc_;
 };

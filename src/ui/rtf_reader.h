@@ -1,8 +1,9 @@
 #pragma once
 // A small reader for the rich-text files the help window shows. It understands the common
 // subset that word processors write for plain documents (groups, paragraphs, line breaks,
-// tabs, bold, italic, underline, font sizes, alignment and indents, \'hh and \uN characters)
-// and skips every destination it does not know (font and colour tables, \* groups, pictures).
+// tabs, bold, italic, underline, font sizes, fixed-pitch fonts, alignment and indents, \'hh and
+// \uN characters) and skips every destination it does not know (colour tables, \* groups,
+// pictures). Of the font table it keeps only which fonts are fixed-pitch.
 // The file is untrusted: any bytes, deep nesting and truncation give a best-effort document,
 // never a crash, with memory bounded by the input's size.
 #include <string>
@@ -16,11 +17,12 @@ struct RtfRun {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  int halfPoints = 24;  // font size in half points (\fs); 24 is 12 pt
+  bool fixedPitch = false;  // a font of the table's \fmodern family or with \fprq1
+  int halfPoints = 24;      // font size in half points (\fs); 24 is 12 pt
 
   bool SameStyle(const RtfRun& other) const {
     return bold == other.bold && italic == other.italic && underline == other.underline &&
-           halfPoints == other.halfPoints;
+           fixedPitch == other.fixedPitch && halfPoints == other.halfPoints;
   }
 };
 

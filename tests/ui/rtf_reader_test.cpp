@@ -20,8 +20,8 @@ std::string HelpFile() {
   return ReadFile(std::string(VADIVU_RESOURCES_DIR) + "/SudHelp.rtf");
 }
 
-// Runs of a paragraph written as "text" with markers: *bold* _underline_ /italic/ and the
-// size in half points when it is not 24, e.g. "[b20]Hello".
+// Runs of a paragraph written as "[style]text": b bold, i italic, u underline, m fixed pitch
+// and the size in half points when it is not 24, e.g. "[b20]Hello".
 std::string Describe(const RtfParagraph& p) {
   std::string out;
   for (const RtfRun& run : p.runs) {
@@ -29,6 +29,7 @@ std::string Describe(const RtfParagraph& p) {
     if (run.bold) out += 'b';
     if (run.italic) out += 'i';
     if (run.underline) out += 'u';
+    if (run.fixedPitch) out += 'm';
     if (run.halfPoints != 24) out += std::to_string(run.halfPoints);
     out += ']';
     out += run.text;
@@ -109,6 +110,17 @@ TEST(RtfReader, GroupsScopeFormatting) {
   EXPECT_EQ(Describe(doc.paragraphs[0]), "[]a[b]b[bi]c[]d[b]e[]f[u]g[]hi[200]j");
 }
 
+// The font table shows nothing but tells which fonts are fixed-pitch: the \fmodern family or
+// \fprq1, in braced or unbraced entries; \plain and group ends go back to the normal face.
+TEST(RtfReader, FixedPitchFontsComeFromTheFontTable) {
+  const RtfDocument doc = ReadRtf(
+      "{\\rtf1\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fmodern Courier New;}"
+      "{\\f2\\fnil\\fprq1 Mono;}\\f3\\froman\\fprq2 Times;}"
+      "a {\\f1 b}c\\f2 d\\f3 e\\f1 f\\plain g\\f9 h\\f1\\par}");
+  ASSERT_EQ(doc.paragraphs.size(), 1u);
+  EXPECT_EQ(Describe(doc.paragraphs[0]), "[]a [m]b[]c[m]d[]e[m]f[]gh");
+}
+
 TEST(RtfReader, BrokenInputsGiveBestEffortText) {
   struct Case {
     std::string rtf;
@@ -159,6 +171,13 @@ TEST(RtfReader, ReadsOurHelpDocument) {
   ASSERT_FALSE(doc.paragraphs.empty());
   EXPECT_EQ(Describe(doc.paragraphs[0]), "[b36]Vadivu help");
   EXPECT_EQ(doc.paragraphs[0].alignment, RtfAlignment::Center);
+  // File names stand in the fixed-pitch face.
+  bool bookFileFixed = false;
+  for (const RtfParagraph& p : doc.paragraphs) {
+    for (const RtfRun& run : p.runs)
+      bookFileFixed |= run.fixedPitch && run.text == "Vadivubook.sbk";
+  }
+  EXPECT_TRUE(bookFileFixed);
   for (const char* topic :
        {"Entering and checking numbers", "Hints", "Solving and the step log", "Levels and grading",
         "Creating puzzles", "The puzzle book", "Saving and loading files", "Printing", "Options"}) {

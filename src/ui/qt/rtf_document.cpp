@@ -48,6 +48,10 @@ QTextCharFormat CharFormat(const RtfRun& run) {
   format.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(run.italic);
   format.setFontUnderline(run.underline);
+  if (run.fixedPitch) {
+    format.setFontFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono", "monospace"});
+    format.setFontFixedPitch(true);
+  }
   return format;
 }
 

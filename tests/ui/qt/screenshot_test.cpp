@@ -1,10 +1,12 @@
-// Pictures of the main window (9 x 9 and 16 x 16) and of the status window after a solve, for
-// a person to look at, written when VADIVU_SCREENSHOTS names a folder. Under a real X server:
+// Pictures of the main window (9 x 9 and 16 x 16), of the status window after a solve and of the
+// help window, for a person to look at, written when VADIVU_SCREENSHOTS names a folder. Under a
+// real X server:
 //   VADIVU_SCREENSHOTS=build xvfb-run -a build/tests/vadivu_qt_tests --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
@@ -41,6 +43,11 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
   ASSERT_NE(windows.Status(), nullptr);
   Save(windows.Status(), "status_after_solve");
   windows.Status()->close();
+
+  HelpWindow* help = ShowHelpWindow(window.get(), windows, VADIVU_RESOURCES_DIR);
+  ASSERT_NE(help, nullptr);
+  Save(help, "help");
+  help->close();
 
   program.Solver.GridSize = 4;
   form.RepaintGrid();
