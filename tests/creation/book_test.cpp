@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "creation/easy_puzzles.h"
 #include "creation/ini_file.h"
 #include "creation/temp_folder.h"
+#include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -17,9 +17,9 @@ namespace {
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
-using testing::kEasyA;
-using testing::kEasyB;
-using testing::kEasyC;
+using testing_support::kEasyPuzzle;
+using testing_support::kEasyPuzzleB;
+using testing_support::kEasyPuzzleC;
 
 std::string Encoded(SolverState& s, std::string puzzle) {
   return EncodePuzzle(s, puzzle);
@@ -76,7 +76,7 @@ TEST_F(BookFixture, EncodeBothSizes) {
 }
 
 TEST_F(BookFixture, EncodedValueCheck) {
-  EXPECT_TRUE(IsEncodedPuzzle(s, Encoded(s, kEasyA)));
+  EXPECT_TRUE(IsEncodedPuzzle(s, Encoded(s, kEasyPuzzle)));
   EXPECT_FALSE(IsEncodedPuzzle(s, ""));
   EXPECT_FALSE(IsEncodedPuzzle(s, std::string(80, 'H')));
   EXPECT_FALSE(IsEncodedPuzzle(s, std::string(82, 'H')));
@@ -87,66 +87,67 @@ TEST_F(BookFixture, EncodedValueCheck) {
 }
 
 TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
-  WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyB) + "\r\n");
-  std::string puzzle = kEasyA;
+  WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) + "\r\n");
+  std::string puzzle = kEasyPuzzle;
   EXPECT_TRUE(SaveInBook(s, random, c, puzzle, false));
-  EXPECT_EQ(puzzle, Encoded(s, kEasyA));
+  EXPECT_EQ(puzzle, Encoded(s, kEasyPuzzle));
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: " + SectionMissing("3Easy"),
                                                   "message: " + SectionMissing("3Easy"),
                                                   "message: Puzzle saved as Easy"}));
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Mild]\r\n1=" + Encoded(s, kEasyB) +
-                                      "\r\n[3Easy]\r\n1=" + Encoded(s, kEasyA) + "\r\n");
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) +
+                                      "\r\n[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 
 TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
-  std::string puzzle = kEasyA;
+  std::string puzzle = kEasyPuzzle;
   EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
   const std::string notFound = "message: " + c.BookPath + " not found.";
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   notFound, notFound}));
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyA) + "\r\n");
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 
 TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
-  for (const char* p : {kEasyA, kEasyB}) {
+  for (const char* p : {kEasyPuzzle, kEasyPuzzleB}) {
     std::string puzzle = p;
     EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
   }
   ws.Clear();
-  std::string again = kEasyA;
+  std::string again = kEasyPuzzle;
   EXPECT_FALSE(SaveInBook(s, random, c, again, false));
   EXPECT_EQ(ws.Messages(), std::vector<std::string>{"This puzzle is already in the book"});
   ws.Clear();
-  again = kEasyB;
+  again = kEasyPuzzleB;
   SaveOutcome outcome = SaveOutcome::Saved;
   EXPECT_FALSE(SaveInBook(s, random, c, again, true, &outcome));
   EXPECT_EQ(outcome, SaveOutcome::AlreadyInBook);
   EXPECT_TRUE(ws.Messages().empty());
 
-  const std::string a = Encoded(s, kEasyA), b = Encoded(s, kEasyB), cc = Encoded(s, kEasyC);
+  const std::string a = Encoded(s, kEasyPuzzle), b = Encoded(s, kEasyPuzzleB),
+                    cc = Encoded(s, kEasyPuzzleC);
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + a + "\r\n2=" + b + "\r\n");
 
   // Key 1 removed by hand: the next key number is 2 again, and that value is overwritten.
   WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
-  std::string third = kEasyC;
+  std::string third = kEasyPuzzleC;
   EXPECT_TRUE(SaveInBook(s, random, c, third, true));
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + cc + "\r\n");
 }
 
 TEST_F(BookFixture, TransformedCopyCountsAsNew) {
-  std::string puzzle = kEasyA;
+  std::string puzzle = kEasyPuzzle;
   EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
-  std::string moved = kEasyA;
+  std::string moved = kEasyPuzzle;
   std::swap(moved[0], moved[1]);  // columns 1 and 2 of the first row only: a different string
   EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), 0));
-  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyA), 0));
-  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyA), 1));
+  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 0));
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 1));
 }
 
 TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
-  std::string puzzle = kEasyA;
+  std::string puzzle = kEasyPuzzle;
   SaveOutcome outcome = SaveOutcome::Saved;
   EXPECT_FALSE(SaveInBook(s, random, c, puzzle, false, &outcome));
   EXPECT_EQ(outcome, SaveOutcome::WriteFailed);

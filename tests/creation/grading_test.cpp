@@ -10,6 +10,7 @@
 #include "creation/grid_check.h"
 #include "creation/seed_grids.h"
 #include "solver/solve_driver.h"
+#include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -20,8 +21,7 @@ using testing::HasNoConflicts;
 using testing::IsSolvedGrid;
 
 // Solved by placing alone, in any transformed copy: MethodsUsed "1" in every trial.
-constexpr char kEasy[] =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
+using testing_support::kEasyPuzzle;
 
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
@@ -111,7 +111,7 @@ TEST_F(GradingFixture, ScrambleKeepsValidityAndEmptyCells) {
 TEST_F(GradingFixture, ScrambleDrawsTheSameForAnEmptyPuzzle) {
   RandomSource a(5), b(5);
   ScramblePuzzle(s, a, "");
-  ScramblePuzzle(s, b, kEasy);
+  ScramblePuzzle(s, b, kEasyPuzzle);
   EXPECT_EQ(a.Rnd(), b.Rnd());
 }
 
@@ -162,7 +162,7 @@ TEST_F(GradingFixture, NeverGuessesAndRestoresUseGuessing) {
 
 TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   RandomSource random(9);
-  EXPECT_EQ(TestLevel(s, random, c, kEasy, 0), 0);
+  EXPECT_EQ(TestLevel(s, random, c, kEasyPuzzle, 0), 0);
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: Puzzle scaled as level Easy"}));
   EXPECT_EQ(ws.events.back().buttons, Buttons::OK);
@@ -170,7 +170,7 @@ TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   EXPECT_EQ(ws.events.back().title, "");
   for (int mode : {1, 2}) {
     ws.Clear();
-    EXPECT_EQ(TestLevel(s, random, c, kEasy, mode), 0);
+    EXPECT_EQ(TestLevel(s, random, c, kEasyPuzzle, mode), 0);
     EXPECT_EQ(ws.Trace(), std::vector<std::string>{"yield"});
   }
 }

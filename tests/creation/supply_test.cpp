@@ -7,10 +7,10 @@
 #include <map>
 
 #include "creation/book.h"
-#include "creation/easy_puzzles.h"
 #include "creation/grid_check.h"
 #include "creation/ini_file.h"
 #include "creation/temp_folder.h"
+#include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -20,8 +20,8 @@ using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
 
-using testing::kEasyA;
-using testing::kEasyB;
+using testing_support::kEasyPuzzle;
+using testing_support::kEasyPuzzleB;
 
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
@@ -56,7 +56,7 @@ bool IsRelabelling(std::string_view stored, std::string_view result) {
 }
 
 TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
-  const std::string stored = Encoded(kEasyA);
+  const std::string stored = Encoded(kEasyPuzzle);
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
   std::set<std::string> seen;
   for (int i = 0; i < 5; ++i) {
@@ -71,7 +71,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
 }
 
 TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
-  WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyA) + "\r\n");
+  WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
   EXPECT_EQ(GetPuzzleForLevel(s, random, c, 3), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
                                "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
@@ -81,8 +81,8 @@ TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
 
 TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   c.AutoCreate = true;
-  const std::string storedA = Encoded(kEasyA);
-  const std::string storedB = Encoded(kEasyB);
+  const std::string storedA = Encoded(kEasyPuzzle);
+  const std::string storedB = Encoded(kEasyPuzzleB);
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
 
   EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(s, random, c, 0)));
@@ -136,7 +136,7 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
   for (int level = 0; level < kLevelCount; ++level) {
     book += "[" + BookSection(s, c, level) + "]\r\n";
     for (int key = 1; key <= (level == 3 ? 16 : 15); ++key) {
-      book += std::to_string(key) + "=" + Encoded(kEasyA) + "\r\n";
+      book += std::to_string(key) + "=" + Encoded(kEasyPuzzle) + "\r\n";
     }
   }
   WriteFile(c.BookPath, book);

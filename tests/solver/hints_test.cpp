@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "solver/solve_driver.h"
+#include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
 namespace {
 
-constexpr const char* kEasy =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
-constexpr const char* kEasySolution =
-    "372495186495186723861273594186549372239768415547312869653827941724951638918634257";
+using testing_support::kEasyPuzzle;
+using testing_support::kEasySolution;
 // Its only way forward after the easier methods is a forced symbol (method 8).
 constexpr const char* kNeedsForcing =
     "319607048672008013845031076080305694093000850564809730050780309930000407020003105";
@@ -49,7 +48,7 @@ class HintsTest : public ::testing::Test {
 };
 
 TEST_F(HintsTest, YesPutsTheCellNumberAndSymbol) {
-  Load(kEasy);
+  Load(kEasyPuzzle);
   s.UseGuessing = true;
   windows.QueueAnswer(kAnswerYes);
   EXPECT_EQ(FindHint(s), "0167");
@@ -61,7 +60,7 @@ TEST_F(HintsTest, YesPutsTheCellNumberAndSymbol) {
 }
 
 TEST_F(HintsTest, NoGivesAnEmptyResult) {
-  Load(kEasy);
+  Load(kEasyPuzzle);
   windows.QueueAnswer(kAnswerNo);
   EXPECT_EQ(FindHint(s), "");
   ExpectOneMessage("Row 2 column 7 could only be 7\r\nPut number in place ?", Buttons::YesNo);
@@ -120,11 +119,11 @@ TEST_F(HintsTest, LastCellOfEitherGridGivesAThreeDigitCellNumber) {
 }
 
 TEST_F(HintsTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
-  Load(kEasy);
+  Load(kEasyPuzzle);
   ShowStatus(s);
   ASSERT_EQ(windows.Messages(), std::vector<std::string>{"Nothing to show"});
 
-  Load(kEasy);
+  Load(kEasyPuzzle);
   ASSERT_TRUE(SolvePuzzle(s, true));
   windows.Clear();
   ShowStatus(s);
@@ -141,10 +140,10 @@ TEST_F(HintsTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
 
 TEST_F(HintsTest, TheMethodThatFoundTheHintShapesTheStartOfTheNextLog) {
   // Found while placing the givens (method 1): the next solve writes no header first.
-  Load(kEasy);
+  Load(kEasyPuzzle);
   FindHint(s);
   EXPECT_EQ(s.LastLoggedMethod, 1);
-  Load(kEasy);
+  Load(kEasyPuzzle);
   SolvePuzzle(s, true);
   EXPECT_EQ(s.StatusText.substr(0, 12), "Set cell [A1");
 

@@ -6,17 +6,11 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+
+#include "support/test_files.h"
 
 namespace vadivu::testing_support {
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string Quote(const std::string& arg) {
   std::string q = "'";
@@ -47,8 +41,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
   command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
   const int status = std::system(command.c_str());
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = Slurp(base + "/out");
-  result.err = Slurp(base + "/err");
+  result.out = ReadFile(base + "/out");
+  result.err = ReadFile(base + "/err");
   std::remove((base + "/in").c_str());
   std::remove((base + "/out").c_str());
   std::remove((base + "/err").c_str());

@@ -5,17 +5,15 @@
 
 #include <string>
 
+#include "support/sample_puzzles.h"
 #include "ui/grid_form.h"
 #include "ui/program.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu::test {
 
-// Givens alone; solved by placing and hidden singles.
-inline constexpr const char* kEasyPuzzle =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
-inline constexpr const char* kEasySolution =
-    "372495186495186723861273594186549372239768415547312869653827941724951638918634257";
+using testing_support::kEasyPuzzle;
+using testing_support::kEasySolution;
 
 class GridFormTest : public ::testing::Test {
  protected:

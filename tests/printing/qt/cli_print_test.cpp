@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "printing/qt/pdf_tools.h"
+#include "support/test_files.h"
 
 namespace vadivu {
 namespace {
@@ -33,10 +34,7 @@ class CliPrintTest : public ::testing::Test {
     return RunCommand(std::string(VADIVU_CLI_PATH) + " print " + args + " 2>" +
                       Quoted(PathOf("stderr.txt")));
   }
-  std::string Errors() {
-    std::ifstream in(PathOf("stderr.txt"));
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Errors() { return testing_support::ReadFile(PathOf("stderr.txt")); }
   QTemporaryDir dir_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <QPlainTextEdit>
 #include "creation/temp_folder.h"
+#include "support/sample_puzzles.h"
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
@@ -18,10 +19,8 @@
 namespace vadivu::test {
 namespace {
 
-constexpr const char* kEasyPuzzle =
-    "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
-constexpr const char* kEasySolution =
-    "372495186495186723861273594186549372239768415547312869653827941724951638918634257";
+using testing_support::kEasyPuzzle;
+using testing_support::kEasySolution;
 
 class MainWindowTest : public ::testing::Test {
  protected:

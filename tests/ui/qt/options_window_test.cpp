@@ -9,9 +9,9 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "printing/qt/qt_test_app.h"
+#include "support/test_files.h"
 #include "ui/grid_form.h"
 #include "ui/program.h"
 #include "ui/qt/screenshot.h"
@@ -131,10 +131,7 @@ TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {
   EXPECT_EQ(windows.events[0].icon, Icon::None);
   EXPECT_EQ(windows.events[0].title, "Create book");
   EXPECT_TRUE(options.isVisible());
-  std::ifstream in(book, std::ios::binary);
-  std::ostringstream after;
-  after << in.rdbuf();
-  EXPECT_EQ(after.str(), content);
+  EXPECT_EQ(testing_support::ReadFile(book), content);
   fs::remove(book);
 }
 

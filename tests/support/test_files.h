@@ -1,0 +1,15 @@
+#pragma once
+// Reading a file whole, as the tests compare files byte for byte.
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace vadivu::testing_support {
+
+// The file's bytes, or "" when it cannot be read.
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace vadivu::testing_support
