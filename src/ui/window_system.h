@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/progress.h"
+
 namespace vadivu {
 
 enum class Buttons { OK, YesNo };
@@ -16,28 +18,18 @@ inline constexpr int kAnswerOK = 1;
 inline constexpr int kAnswerYes = 6;
 inline constexpr int kAnswerNo = 7;
 
-// The five progress windows; their captions and texts are fixed.
-enum class ProgressWindow { Solving, Checking, NewPuzzle, Collecting, Printing };
-
 // One entry of a popup menu.
 struct MenuItem {
   std::string caption;
   bool checked = false;
 };
 
-const char* ProgressWindowName(ProgressWindow w);  // "frmSolving", "frmChecking", ...
-
-class WindowSystem {
+class WindowSystem : public Progress {
  public:
-  virtual ~WindowSystem() = default;
   // Modal message box. An empty title means the window system's default caption.
   // Line breaks in text are CR LF (or CR alone). Returns kAnswerOK, kAnswerYes or kAnswerNo.
   virtual int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                           const std::string& title) = 0;
-  virtual void ShowProgress(ProgressWindow window) = 0;
-  virtual void CloseProgress(ProgressWindow window) = 0;
-  // Processes pending window events once.
-  virtual void YieldToWindowSystem() = 0;
   // Opens the status window (or brings it forward) and replaces its text.
   virtual void ShowStatusWindow(const std::string& text) = 0;
   // The file dialog, for opening (forSave false) or saving, with the given title and an empty

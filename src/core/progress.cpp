@@ -1,4 +1,4 @@
-#include "ui/window_system.h"
+#include "core/progress.h"
 
 namespace vadivu {
 
