@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "creation/puzzle_validity.h"
 #include "solver/solve_driver.h"
 
 namespace vadivu {
@@ -130,8 +131,11 @@ int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
               std::string_view puzzle, int mode) {
   const int level = GradePuzzle(s, random, puzzle, mode);
   if (mode == 0) {
-    ShowMessage(*s.Windows,
-                "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)]);
+    std::string text =
+        "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)];
+    const std::string note = SolutionNote(puzzle);
+    if (!note.empty()) text += "\r\n" + note;
+    ShowMessage(*s.Windows, text);
   }
   return level;
 }

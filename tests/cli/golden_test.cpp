@@ -28,7 +28,11 @@ std::vector<GoldenCase> LoadCases(const std::string& file) {
     ++line;
     if (text.empty()) continue;
     auto j = nlohmann::json::parse(text);
-    cases.push_back({file, line, j.at("args"), j.at("expected")});
+    nlohmann::json args = j.at("args");
+    // The golden lines of generate are runs of the making loop that keeps puzzles whatever
+    // their number of solutions.
+    if (args.at(0) == "generate") args.push_back("--allow-multiple");
+    cases.push_back({file, line, std::move(args), j.at("expected")});
   }
   return cases;
 }

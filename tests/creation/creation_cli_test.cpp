@@ -116,6 +116,17 @@ TEST(CreationCli, BookAddListGet) {
   EXPECT_EQ(testing::CountEmpty(got), testing::CountEmpty(easy));
   EXPECT_TRUE(testing::HasNoConflicts(got, 3));
 
+  // A puzzle with two solutions is refused, and the book stays as it was.
+  const std::string before = ReadFile(book);
+  r = RunCli({"book", "add",
+              "372495186495186723861273594180549302239768415540312809653827941724951638918634257",
+              "--book", book},
+             err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(ReadFile(err),
+            "vadivu: This puzzle has more than one solution; it was not saved in the book.\n");
+  EXPECT_EQ(ReadFile(book), before);
+
   // A hand-damaged value: a message, no puzzle, no crash.
   WriteFile(book, "[3Easy]\r\n1=HHHHH\r\n");
   r = RunCli({"book", "get", "--level", "Easy", "--book", book}, err);
