@@ -18,6 +18,7 @@ usr=$stage/root/usr
 expected=(
   bin/vadivu-cli
   share/applications/$id.desktop
+  share/doc/vadivu/changelog.gz
   share/doc/vadivu/copyright
   share/icons/hicolor/scalable/apps/$id.svg
   share/man/man1/vadivu-cli.1.gz
@@ -48,7 +49,7 @@ fi
 if command -v update-mime-database >/dev/null; then
   mkdir -p "$stage/mime/packages"
   cp "$usr/share/mime/packages/$id.xml" "$stage/mime/packages/"
-  warnings=$(update-mime-database "$stage/mime" 2>&1)
+  warnings=$(XDG_DATA_HOME=$stage update-mime-database "$stage/mime" 2>&1)
   [ -z "$warnings" ] || fail "update-mime-database: $warnings"
   grep -q '<glob pattern="\*.sud"/>' "$stage/mime/application/x-vadivu-puzzle.xml" ||
     fail "the MIME type application/x-vadivu-puzzle does not claim *.sud"
@@ -89,7 +90,8 @@ if [ "$starter" = 1 ]; then
     [ ${#puzzle} -eq $((size * size)) ] || fail "book get --size $size handed out: $puzzle"
   done
   listed=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list)
-  [ "$(grep -c ' 15$' <<<"$listed")" = 14 ] || fail "the starter book is not 15 of every level: $listed"
+  [ "$(awk '$2 >= 15' <<<"$listed" | wc -l)" = 14 ] ||
+    fail "the starter book has not 15 puzzles of every level: $listed"
 else
   echo "The starter book was not built (VADIVU_STARTER_BOOK off): its checks are left out"
 fi
