@@ -31,8 +31,8 @@ struct BookOptions {
 
 void AddBookOption(CLI::App* cmd, std::string& book) {
   cmd->add_option("--book", book,
-                  "the book file (default: Vadivubook.sbk beside the program when its folder "
-                  "is writable, otherwise in $XDG_DATA_HOME/vadivu)");
+                  "the book file (default: Vadivubook.sbk beside the program when one is there "
+                  "or it runs from its build folder, otherwise in $XDG_DATA_HOME/vadivu)");
 }
 
 // A fresh program with the book chosen.

@@ -1,5 +1,6 @@
 // vadivu-cli: the batch tool for setters, scripts and our own end-to-end tests.
 #include <iostream>
+#include <string>
 
 #include "cli/commands.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
       "Puzzles are 81 (9 x 9) or 256 (16 x 16) characters, '0' or '.' for an empty "
       "cell; '-' reads one puzzle per line from standard input."};
   app.require_subcommand(1, 1);
+  app.set_version_flag("--version", std::string("vadivu-cli ") + VADIVU_VERSION);
   int exitCode = 0;
   vadivu::cli::RegisterSolveCommand(app, exitCode);
   vadivu::cli::RegisterHintCommand(app, exitCode);

@@ -4,14 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/file_locations.h"
+
 class QPushButton;
 class QTextEdit;
 
 namespace vadivu {
 
 class WindowSystem;
-
-inline constexpr char kHelpFileName[] = "SudHelp.rtf";
 
 // The program's folder, a separator unless the folder already ends in one, and the help
 // file's name.
