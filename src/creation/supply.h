@@ -10,7 +10,7 @@
 namespace vadivu {
 
 // A new puzzle of the level, made as the book wants it: GeneratePuzzle again and again until
-// a ten-trial grading agrees with the level.
+// a ten-trial grading agrees with the level. "" when the person asked the job to stop.
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level);
 
 // A puzzle string of the level under a fresh random relabelling, or "" when there is none.
