@@ -130,7 +130,7 @@ int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, i
 int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
               std::string_view puzzle, int mode) {
   const int level = GradePuzzle(s, random, puzzle, mode);
-  if (mode == 0) {
+  if (mode == 0 && !s.Windows->StopRequested()) {
     std::string text =
         "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)];
     const std::string note = SolutionNote(puzzle);

@@ -51,7 +51,11 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
   for (;;) {
     const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
-    if (!p.empty() && TestLevel(s, random, c, p, 2) == level) return p;
+    if (s.Windows->StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const int graded = TestLevel(s, random, c, p, 2);
+    if (s.Windows->StopRequested()) return "";
+    if (graded == level) return p;
   }
 }
 
@@ -87,6 +91,7 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
   }
   if (makeNew) {
     p = MakeNewPuzzle(s, random, c, level);
+    if (p.empty()) return "";  // stopped before it was made
     SaveInBook(s, random, c, p, true);
     EncodePuzzle(s, p);
     c.LastBookPick = {level, 0};
@@ -101,6 +106,7 @@ void CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {
       std::string p = MakeNewPuzzle(s, random, c, level);
+      if (p.empty()) return;  // stopped before it was made
       SaveOutcome outcome = SaveOutcome::Saved;
       SaveInBook(s, random, c, p, true, &outcome);
       if (outcome == SaveOutcome::WriteFailed) return;

@@ -11,7 +11,8 @@ namespace vadivu {
 
 // A new puzzle of the level, made as the book wants it: GeneratePuzzle again and again until
 // a ten-trial grading of what the loop may keep of the candidate (KeepableMadePuzzle: with
-// exactly one solution, unless AllowMultipleSolutions) agrees with the level.
+// exactly one solution, unless AllowMultipleSolutions) agrees with the level. "" when the
+// person asked the job to stop.
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level);
 
 // A puzzle string of the level under a fresh random relabelling, or "" when there is none.

@@ -204,5 +204,45 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   EXPECT_EQ(failures, 1);
 }
 
+// Closing the program during the job: making stops at the next yield, nothing half-made is
+// stored, no further message.
+TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
+  struct Case {
+    const char* job;
+    int stopAtYield;
+  };
+  for (const Case& k : {Case{"CreateBook", 1}, Case{"CreateBook", 40}, Case{"AutoCreate", 1},
+                        Case{"AutoCreate", 25}}) {
+    SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
+    std::string emptyBook;  // every section there, no puzzle in any
+    for (int level = 0; level < kLevelCount; ++level)
+      emptyBook += "[" + BookSection(s, c, level) + "]\r\n";
+    WriteFile(c.BookPath, emptyBook);
+    ScriptedWindowSystem stopping;
+    stopping.stopAtYield = k.stopAtYield;
+    SolverState state{stopping};
+    state.GridSize = 3;
+    InitGrid(state);
+    ClearSolverState(state);
+    state.LogText = false;
+    int saves = 0;
+    if (std::string(k.job) == "CreateBook") {
+      CreateBook(state, random, c, [&](int, int, int) { ++saves; });
+    } else {
+      c.AutoCreate = true;
+      EXPECT_EQ(GetPuzzleForLevel(state, random, c, 4), "");
+    }
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(c.BookPath), emptyBook);
+    // The job ended at the first yield that saw the stop: at most one grading (one yield) of
+    // the walk in progress, one of the thinning step after it.
+    int yields = 0;
+    for (const WindowEvent& e : stopping.events)
+      yields += e.kind == WindowEvent::Kind::Yield;
+    EXPECT_LE(yields, k.stopAtYield + 1);
+  }
+}
+
 }  // namespace
 }  // namespace vadivu
