@@ -148,17 +148,32 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
 TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   int saves = 0;
-  CreateBook(s, random, c, [&](int, int, int) { ++saves; });
+  const FillResult result = CreateBook(s, random, c, [&](int, int, int) { ++saves; });
   EXPECT_EQ(saves, 0);
-  const std::vector<std::string> messages = ws.Messages();
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back(), c.BookPath +
-                                 " could not be written: No such file or directory. The file "
-                                 "has not been changed.");
-  int failures = 0;
-  for (const std::string& m : messages)
-    failures += m.find("could not be written") != m.npos;
-  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.saved, 0);
+  // The expected "not found" boxes of the missing book stay away during the fill; the real
+  // fault shows, once.
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{c.BookPath + " could not be written: No such file or "
+                                                  "directory. The file has not been changed."});
+}
+
+TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
+  c.AutoCreate = true;
+  const std::string p = GetPuzzleForLevel(s, random, c, 0);
+  EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+  EXPECT_TRUE(ws.Messages().empty());
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
+}
+
+TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
+  WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
+  EXPECT_EQ(GetPuzzleForLevel(s, random, c, 0), "");
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
+                                     "in section [3Easy] of " +
+                                     c.BookPath + " is not a valid puzzle and was skipped."});
 }
 
 }  // namespace
