@@ -1,7 +1,6 @@
 #include "creation/puzzle_validity.h"
 
 #include "creation/book.h"
-#include "creation/ini_file.h"
 #include "solver/solution_counter.h"
 
 namespace vadivu {
@@ -43,15 +42,14 @@ bool StoredPuzzleHasOneSolution(const SolverState& s, std::string_view value) {
   return HasOneSolution(DecodeStoredPuzzle(s, value));
 }
 
-int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, int level) {
-  WindowSystem& ws = *s.Windows;
+int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
+                        BookNotices& notices) {
   const std::string section = BookSection(s, c, level);
-  const int n = NumKeys(ws, c.BookPath, section);
+  const int n = book.NumKeys(section, notices);
   if (c.AllowMultipleSolutions) return n;
   int proper = 0;
   for (int i = 0; i < n; ++i) {
-    const std::string value =
-        ReadIniValue(ws, c.BookPath, section, GetKey(ws, c.BookPath, section, i));
+    const std::string value = book.ReadIniValue(section, book.GetKey(section, i, notices), notices);
     if (IsEncodedPuzzle(s, value) && StoredPuzzleHasOneSolution(s, value)) ++proper;
   }
   return proper;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "creation/book_file.h"
 #include "creation/creator_state.h"
 #include "solver/solver_state.h"
 
@@ -22,8 +23,9 @@ bool StoredPuzzleHasOneSolution(const SolverState& s, std::string_view value);
 
 // The puzzles of the level's section that count towards the book's quota: the stored values
 // with exactly one solution, or every key line when the creator allows several solutions.
-// Reads the section as NumKeys does, with its messages.
-int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, int level);
+// Reads the section as NumKeys does, with its notices.
+int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
+                        BookNotices& notices);
 
 // "" when the puzzle has exactly one solution; otherwise why it is not saved in the book:
 // "This puzzle has no solution; it was not saved in the book." or "This puzzle has more than

@@ -2,6 +2,12 @@
 // book in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "creation/grid_check.h"
@@ -106,6 +112,34 @@ TEST(CreationCli, BookAddListGet) {
             "Damaged Puzzle: The puzzle stored under key \"1\" in section "
             "[3Easy] of " +
                 book + " is not a valid puzzle and was skipped.\n");
+}
+
+// A book that cannot be read or written is a failure with its reason on one line, never an
+// empty book or "done".
+TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
+  TempFolder folder;
+  const std::string err = folder.File("err.txt");
+  const std::string missing = folder.File("no-such-folder/Vadivubook.sbk");
+  RunResult r = RunCli({"book", "fill", "--book", missing, "--seed", "1"}, err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(ReadFile(err), "vadivu-cli: book fill: " + missing +
+                               " cannot be written: No such file or directory\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
+
+  const std::string readOnly = folder.File("Vadivubook.sbk");
+  WriteFile(readOnly, "[3Easy]\r\n1=HIJ\r\n");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  r = RunCli({"book", "fill", "--book", readOnly, "--seed", "1"}, err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(ReadFile(err), "vadivu-cli: book fill: " + readOnly +
+                               " cannot be written: the book file is read-only\n");
+  EXPECT_EQ(ReadFile(readOnly), "[3Easy]\r\n1=HIJ\r\n");
+
+  const std::string aFolder = folder.Path().string();
+  r = RunCli({"book", "list", "--book", aFolder}, err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(ReadFile(err), "File Not Read: " + aFolder + " could not be read: Is a directory\n");
 }
 
 }  // namespace

@@ -142,9 +142,14 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
   }
   WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[0] + "\r\n2=" + Encoded(kEasyPuzzle) +
                             "\r\n3=" + improper[1] + "\r\n4=" + conflict + "\r\n5=HIJ\r\n");
-  EXPECT_EQ(PuzzlesTowardsQuota(s, c, 4), 1);
+  auto towardsQuota = [&] {
+    BookNotices notices;
+    const Book book(c.BookPath, Book::Access::Read, notices);
+    return PuzzlesTowardsQuota(s, c, book, 4, notices);
+  };
+  EXPECT_EQ(towardsQuota(), 1);
   c.AllowMultipleSolutions = true;
-  EXPECT_EQ(PuzzlesTowardsQuota(s, c, 4), 5);
+  EXPECT_EQ(towardsQuota(), 5);
 }
 
 // A candidate with several solutions is completed from its first solution until one is left;
@@ -191,17 +196,32 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
 TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   int saves = 0;
-  CreateBook(s, random, c, [&](int, int, int) { ++saves; });
+  const FillResult result = CreateBook(s, random, c, [&](int, int, int) { ++saves; });
   EXPECT_EQ(saves, 0);
-  const std::vector<std::string> messages = ws.Messages();
-  ASSERT_FALSE(messages.empty());
-  EXPECT_EQ(messages.back(), c.BookPath +
-                                 " could not be written: No such file or directory. The file "
-                                 "has not been changed.");
-  int failures = 0;
-  for (const std::string& m : messages)
-    failures += m.find("could not be written") != m.npos;
-  EXPECT_EQ(failures, 1);
+  EXPECT_TRUE(result.failed);
+  EXPECT_EQ(result.saved, 0);
+  // The expected "not found" boxes of the missing book stay away during the fill; the real
+  // fault shows, once.
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{c.BookPath + " could not be written: No such file or "
+                                                  "directory. The file has not been changed."});
+}
+
+TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
+  c.AutoCreate = true;
+  const std::string p = GetPuzzleForLevel(s, random, c, 0);
+  EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+  EXPECT_TRUE(ws.Messages().empty());
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
+}
+
+TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
+  WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
+  EXPECT_EQ(GetPuzzleForLevel(s, random, c, 0), "");
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
+                                     "in section [3Easy] of " +
+                                     c.BookPath + " is not a valid puzzle and was skipped."});
 }
 
 // Closing the program during the job: making stops at the next yield, nothing half-made is

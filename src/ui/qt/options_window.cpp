@@ -75,7 +75,14 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   okButton_->setDefault(true);
 
   Program& program = form_.program();
-  CreateBookAction = [&program] { CreateBook(program.Solver, program.Random, program.Creator); };
+  // The fill shows no box per new section or empty book; it reports once, at its end.
+  CreateBookAction = [&program] {
+    const FillResult result = CreateBook(program.Solver, program.Random, program.Creator);
+    if (!result.failed && result.saved + result.duplicates > 0) {
+      ShowMessage(program.Windows, "The book has been filled: " + std::to_string(result.saved) +
+                                       " new puzzles saved");
+    }
+  };
 
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".

@@ -1,8 +1,12 @@
 // vadivu-cli print, end to end: the PDF it writes, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "printing/qt/pdf_tools.h"
@@ -114,6 +118,47 @@ TEST_F(CliPrintTest, AnUnwritableTargetIsAnErrorAndKeepsNothingBehind) {
   const auto r = Print({"--pdf", file, kPuzzles[0]});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("vadivu-cli: cannot write " + file), std::string::npos) << r.err;
+}
+
+// The old "<target>.part" name is never opened: a link planted there leaves its file alone. A
+// target that is a link is written through; targets that are not regular files are refused
+// with the reason and nothing is written into them.
+TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
+  const std::string victim = PathOf("victim.txt");
+  { std::ofstream(victim) << "keep me"; }
+  const std::string file = PathOf("out.pdf");
+  ASSERT_EQ(::symlink(victim.c_str(), (file + ".part").c_str()), 0);
+  auto r = Cli("--pdf " + Quoted(file) + " " + kPuzzles[0]);
+  ASSERT_EQ(r.exitCode, 0) << Errors();
+  EXPECT_EQ(testing_support::ReadFile(victim), "keep me");
+  EXPECT_EQ(PdfPageCount(file), 1);
+
+  const std::string link = PathOf("link.pdf");
+  ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+  r = Cli("--pdf " + Quoted(link) + " --per-page 2 " + kPuzzles[0] + " " + kPuzzles[1] + " " +
+          kPuzzles[2]);
+  ASSERT_EQ(r.exitCode, 0) << Errors();
+  EXPECT_EQ(PdfPageCount(file), 2);  // the file the link names was replaced
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+
+  const std::string fifo = PathOf("fifo.pdf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string target;
+    std::string reason;
+  };
+  for (const Case& c : {Case{fifo, "not a regular file (a named pipe)"},
+                        Case{dir_.path().toStdString(), "Is a directory"},
+                        Case{"/dev/null", "not a regular file (a device)"}}) {
+    SCOPED_TRACE(c.target);
+    r = Cli("--pdf " + Quoted(c.target) + " " + kPuzzles[0]);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(Errors(), "vadivu-cli: cannot write " + c.target + ": " + c.reason + "\n");
+  }
+  EXPECT_EQ(
+      QDir(dir_.path())
+          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+      QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "stderr.txt", "victim.txt"}));
 }
 
 }  // namespace
