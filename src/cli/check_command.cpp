@@ -1,10 +1,9 @@
 // vadivu-cli check: how many solutions each puzzle has (none, one, more than one), or the first
 // conflict of its givens.
-#include <iostream>
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
-#include "cli/puzzle_input.h"
+#include "cli/puzzle_batch.h"
 #include "solver/solution_counter.h"
 
 namespace vadivu::cli {
@@ -12,6 +11,7 @@ namespace vadivu::cli {
 void RegisterCheckCommand(CLI::App& app, int& exitCode) {
   struct Options {
     bool json = false;
+    int jobs = 0;
     std::vector<std::string> puzzles;
   };
   auto options = std::make_shared<Options>();
@@ -24,41 +24,26 @@ void RegisterCheckCommand(CLI::App& app, int& exitCode) {
   cmd->add_flag("--json", options->json,
                 "print one JSON object per puzzle: puzzle, solutions (0, 1, or 2 for two or "
                 "more), conflict (text or null)");
-  cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
-      ->required();
+  AddJobsOption(cmd, options->jobs);
+  cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
-    // Standard input is read line by line through the C++ stream alone, without stdio's lock
-    // and put-back per character: a batch of many puzzles is read several times faster.
-    std::ios::sync_with_stdio(false);
-    bool badInput = false;
-    bool allProper = true;
-    std::string out;
-    for (const PuzzleInput& input : ReadPuzzles(options->puzzles, std::cin)) {
-      if (!input.error.empty()) {
-        ReportBadPuzzle(input);
-        badInput = true;
-        continue;
-      }
+    const auto check = [&](int, const PuzzleInput& input, std::uint64_t) {
       const SolutionTally tally = CountSolutions(input.puzzle, 2);
-      allProper = allProper && tally.solutions == 1;
+      BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;
         j["puzzle"] = input.puzzle;
         j["solutions"] = tally.solutions;
         j["conflict"] = tally.conflict ? nlohmann::ordered_json(SolutionTallyText(tally))
                                        : nlohmann::ordered_json(nullptr);
-        out += j.dump();
+        result.out = j.dump() + '\n';
       } else {
-        out += SolutionTallyText(tally);
+        result.out = SolutionTallyText(tally) + '\n';
       }
-      out += '\n';
-      if (out.size() >= 1 << 16) {
-        std::cout << out;
-        out.clear();
-      }
-    }
-    std::cout << out << std::flush;
-    exitCode = badInput ? 2 : allProper ? 0 : 1;
+      result.exitCode = tally.solutions == 1 ? 0 : 1;
+      return result;
+    };
+    exitCode = RunPuzzleBatch(options->puzzles, WorkerCount(options->jobs), check);
   });
 }
 

@@ -3,17 +3,32 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/option_checks.h"
 #include "creation/book.h"
 
 namespace vadivu::cli {
 
 void AddSeedOption(CLI::App* cmd, std::optional<std::uint32_t>& seed) {
-  cmd->add_option("--seed", seed, "seed of the random source (0-4294967295); repeats a run");
+  cmd->add_option("--seed", seed,
+                  "seed of the random source (0-4294967295); repeats a run. In a batch, the "
+                  "first puzzle uses the seed itself and every other one a seed made from it "
+                  "and the puzzle's number")
+      ->check(WholeNumberCheck("a seed (a whole number from 0 to 4294967295)", 0, UINT32_MAX));
 }
 
 void AddSizeOption(CLI::App* cmd, int& size) {
   cmd->add_option("--size", size, "grid size: 9 (9 x 9, default) or 16 (16 x 16)")
-      ->check(CLI::IsMember({9, 16}));
+      ->check(OneOfCheck("a grid size (9 or 16)", {"9", "16"}));
+}
+
+void AddModeOption(CLI::App* cmd, int& mode) {
+  cmd->add_option("--mode", mode, "grading mode: 0, 1 or 2 (default 2)")
+      ->check(WholeNumberCheck("a grading mode (0, 1 or 2)", 0, 2));
+}
+
+void AddCountOption(CLI::App* cmd, std::uint64_t& count) {
+  cmd->add_option("--count", count, "number of puzzles (default 1)")
+      ->check(WholeNumberCheck("a number of puzzles (a whole number from 1 up)", 1, UINT64_MAX));
 }
 
 void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple) {

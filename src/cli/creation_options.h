@@ -1,6 +1,6 @@
 #pragma once
-// What the creation subcommands of vadivu-cli share: the --seed and --size options, level
-// names or numbers, and setting up the grid of the program.
+// What the creation subcommands of vadivu-cli share: the --seed, --size, --mode and --count
+// options, level names or numbers, and setting up the grid of the program.
 #include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
@@ -10,12 +10,16 @@
 
 namespace vadivu::cli {
 
-// Adds --seed N: seeds the invocation's one random source, so the run can be repeated.
+// Adds --seed N: seeds the random source, so the run can be repeated.
 void AddSeedOption(CLI::App* cmd, std::optional<std::uint32_t>& seed);
 // Adds --size 9|16 (default 9).
 void AddSizeOption(CLI::App* cmd, int& size);
 // Adds --allow-multiple: the making loop keeps puzzles with any number of solutions.
 void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple);
+// Adds --mode 0|1|2, the grading mode (default 2).
+void AddModeOption(CLI::App* cmd, int& mode);
+// Adds --count N, the number of puzzles to make (default 1).
+void AddCountOption(CLI::App* cmd, std::uint64_t& count);
 
 // A fresh program start: the creation module initialised and the random source seeded with
 // the seed, or from the system when there is none.

@@ -1,11 +1,16 @@
 // vadivu-cli generate: new puzzles of a level, each made as the puzzle supply makes one.
-#include <iostream>
+#include <atomic>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/creation_options.h"
+#include "cli/output.h"
+#include "cli/worker_program.h"
+#include "core/escape.h"
 #include "creation/supply.h"
-#include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
 
@@ -13,10 +18,11 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
   struct Options {
     std::string level;
     int size = 9;
-    int count = 1;
+    std::uint64_t count = 1;
     std::optional<std::uint32_t> seed;
     bool json = false;
     bool allowMultiple = false;
+    int jobs = 0;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
@@ -27,36 +33,50 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
                          "code 0, or 2 on bad input.");
   cmd->add_option("--level", options->level, kLevelHelp)->required();
   AddSizeOption(cmd, options->size);
-  cmd->add_option("--count", options->count, "number of puzzles (default 1)")
-      ->check(CLI::PositiveNumber);
+  AddCountOption(cmd, options->count);
   AddSeedOption(cmd, options->seed);
   AddAllowMultipleOption(cmd, options->allowMultiple);
   cmd->add_flag("--json", options->json, "print one JSON object per puzzle with the key puzzle");
+  AddJobsOption(cmd, options->jobs);
   cmd->callback([options, &exitCode] {
-    HeadlessWindowSystem windows(std::cerr);
-    Program program(windows);
-    StartProgram(program, options->seed);
-    const std::optional<int> level = ParseLevel(program.Creator, options->level);
+    const int workers = WorkerCount(options->jobs);
+    std::vector<std::unique_ptr<WorkerProgram>> programs;
+    for (int w = 0; w < workers; ++w) {
+      programs.push_back(std::make_unique<WorkerProgram>());
+      Program& program = programs.back()->program;
+      StartProgram(program, std::nullopt);
+      UseGridSize(program.Solver, options->size == 16 ? 4 : 3);
+      program.Solver.LogText = false;  // no step log is printed
+      program.Creator.AllowMultipleSolutions = options->allowMultiple;
+    }
+    const std::optional<int> level = ParseLevel(programs.front()->program.Creator, options->level);
     if (!level) {
-      std::cerr << "vadivu-cli: --level " << options->level << ": not a level (" << kLevelHelp
-                << ")\n";
+      Complain("--level " + EscapeControlBytes(options->level) + ": not a level (" + kLevelHelp +
+               ")");
       exitCode = 2;
       return;
     }
-    program.Creator.AllowMultipleSolutions = options->allowMultiple;
-    SolverState& s = program.Solver;
-    UseGridSize(s, options->size == 16 ? 4 : 3);
-    s.LogText = false;  // no step log is printed
-    for (int i = 0; i < options->count; ++i) {
-      const std::string puzzle = MakeNewPuzzle(s, program.Random, program.Creator, *level);
-      if (options->json) {
-        std::cout << nlohmann::ordered_json{{"puzzle", puzzle}}.dump() << '\n';
-      } else {
-        std::cout << puzzle << '\n';
-      }
-      std::cout.flush();
-    }
-    exitCode = 0;
+    const auto make = [&](int worker, std::uint64_t index) {
+      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      Program& program = w.program;
+      if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
+      const std::string puzzle =
+          MakeNewPuzzle(program.Solver, program.Random, program.Creator, *level);
+      BatchResult result;
+      result.out =
+          options->json ? nlohmann::ordered_json{{"puzzle", puzzle}}.dump() + '\n' : puzzle + '\n';
+      result.err = w.TakeMessages();
+      return result;
+    };
+    std::uint64_t next = 0;
+    std::atomic<bool> cancel{false};
+    exitCode = RunBatch(
+        workers,
+        [&]() -> BatchWork {
+          if (next == options->count) return {};
+          return [&make, index = next++](int worker) { return make(worker, index); };
+        },
+        cancel);
   });
 }
 

@@ -1,13 +1,14 @@
 // vadivu-cli grade: the level of each puzzle, graded as the program grades it.
-#include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/creation_options.h"
-#include "cli/puzzle_input.h"
+#include "cli/puzzle_batch.h"
+#include "cli/worker_program.h"
 #include "creation/grading.h"
 #include "solver/solution_counter.h"
-#include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
 
@@ -16,6 +17,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
     int mode = 2;
     std::optional<std::uint32_t> seed;
     bool json = false;
+    int jobs = 0;
     std::vector<std::string> puzzles;
   };
   auto options = std::make_shared<Options>();
@@ -24,41 +26,43 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
       "Grade each puzzle and print its level name.\n"
       "Mode 0 and 2 average ten solves of randomly transformed copies, mode 1 takes "
       "one.\nExit code 0, or 2 on bad input.");
-  cmd->add_option("--mode", options->mode, "grading mode: 0, 1 or 2 (default 2)")
-      ->check(CLI::Range(0, 2));
+  AddModeOption(cmd, options->mode);
   AddSeedOption(cmd, options->seed);
   cmd->add_flag("--json", options->json,
                 "print one JSON object per puzzle: level, MethodsUsed and DifficultyScore of "
                 "the last trial, and solutions (0, 1, or 2 for two or more)");
-  cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
-      ->required();
+  AddJobsOption(cmd, options->jobs);
+  cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
-    HeadlessWindowSystem windows(std::cerr);
-    Program program(windows);
-    StartProgram(program, options->seed);
-    SolverState& s = program.Solver;
-    s.LogText = false;  // the step log is not printed
-    bool badInput = false;
-    for (const PuzzleInput& input : ReadPuzzles(options->puzzles, std::cin)) {
-      if (!input.error.empty()) {
-        ReportBadPuzzle(input);
-        badInput = true;
-        continue;
-      }
+    const int workers = WorkerCount(options->jobs);
+    std::vector<std::unique_ptr<WorkerProgram>> programs;
+    for (int w = 0; w < workers; ++w) {
+      programs.push_back(std::make_unique<WorkerProgram>());
+      StartProgram(programs.back()->program, std::nullopt);
+      programs.back()->program.Solver.LogText = false;  // the step log is not printed
+    }
+    const auto grade = [&](int worker, const PuzzleInput& input, std::uint64_t index) {
+      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      Program& program = w.program;
+      SolverState& s = program.Solver;
+      if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
       UseGridSize(s, input.gridSize);
       const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode);
+      BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;
         j["level"] = level;
         j["MethodsUsed"] = s.MethodsUsed;
         j["DifficultyScore"] = s.DifficultyScore;
         j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
-        std::cout << j.dump() << '\n';
+        result.out = j.dump() + '\n';
       } else {
-        std::cout << program.Creator.LevelNames[static_cast<std::size_t>(level)] << '\n';
+        result.out = program.Creator.LevelNames[static_cast<std::size_t>(level)] + '\n';
       }
-    }
-    exitCode = badInput ? 2 : 0;
+      result.err = w.TakeMessages();
+      return result;
+    };
+    exitCode = RunPuzzleBatch(options->puzzles, workers, grade);
   });
 }
 

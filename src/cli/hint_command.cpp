@@ -1,6 +1,5 @@
 // vadivu-cli hint: the hint the Hint button would give, with the question answered Yes.
 #include <iostream>
-
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
@@ -24,14 +23,14 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
       "followed by the symbol. Exit code 0 with a hint, 1 without, 2 on bad input.");
   cmd->add_flag("--json", options->json,
                 "print {\"hint\": ..., \"HintText\": ..., \"solutions\": 0, 1 or 2}");
-  cmd->add_option("puzzle", options->puzzle, "puzzle string")->required();
+  cmd->add_option("puzzle", options->puzzle, kOnePuzzleHelp)->required();
   cmd->callback([options, &exitCode] {
-    const PuzzleInput input = CheckPuzzle("puzzle 1", options->puzzle);
-    if (!input.error.empty()) {
-      ReportBadPuzzle(input);
+    const std::optional<PuzzleInput> only = ReadOnePuzzle("hint", options->puzzle);
+    if (!only) {
       exitCode = 2;
       return;
     }
+    const PuzzleInput& input = *only;
     HeadlessWindowSystem windows(std::cerr, kAnswerYes);
     windows.SetQuiet(true);  // the question and its answer are the output itself
     Program program(windows);

@@ -4,6 +4,7 @@
 
 #include "cli/commands.h"
 #include "cli/creation_options.h"
+#include "cli/option_checks.h"
 #include "cli/puzzle_input.h"
 #include "creation/grading.h"
 #include "ui/headless_window_system.h"
@@ -57,7 +58,7 @@ int WritePdf(const PrintOptions& options, Program& program) {
 #endif
 
 int RunPrint(const PrintOptions& options) {
-  std::vector<PuzzleInput> inputs = ReadPuzzles(options.puzzles, std::cin);
+  std::vector<PuzzleInput> inputs = ReadPuzzles(options.puzzles);
   bool bad = false;
   for (const PuzzleInput& input : inputs) {
     if (!input.error.empty()) {
@@ -118,11 +119,10 @@ void RegisterPrintCommand(CLI::App& app, int& exitCode) {
       "cannot be written.");
   cmd->add_option("--pdf", options->pdf, "the PDF file to write")->required();
   cmd->add_option("--per-page", options->perPage, "grids on a page: 1, 2 or 4 (4 for 9 x 9 only)")
-      ->check(CLI::IsMember({1, 2, 4}));
+      ->check(OneOfCheck("a number of grids on a page (1, 2 or 4)", {"1", "2", "4"}));
   cmd->add_flag("--levels", options->levels, "grade each puzzle and print its level under it");
   AddSeedOption(cmd, options->seed);
-  cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
-      ->required();
+  cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] { exitCode = RunPrint(*options); });
 }
 

@@ -1,67 +1,247 @@
 #include "cli/puzzle_input.h"
 
-#include <iostream>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "cli/line_reader.h"
+#include "cli/output.h"
+#include "core/escape.h"
+#include "core/puzzle_text.h"
 #include "solver/candidate_set.h"
 
 namespace vadivu::cli {
+namespace {
 
-PuzzleInput CheckPuzzle(std::string label, std::string text) {
-  PuzzleInput p;
-  p.label = std::move(label);
+// A file up to this size is read whole first, to see whether it holds one puzzle as a grid.
+constexpr std::size_t kWholeFileBytes = 64 * 1024;
+
+constexpr char kForms[] = "one line of 81 or 256 cells, or 9 lines of 9 or 16 lines of 16 cells";
+
+std::string PlainFormError(const std::string& text) {
   if (text.size() != 81 && text.size() != 256) {
-    p.error = "length " + std::to_string(text.size()) +
-              ", a puzzle has 81 (9 x 9) or 256 (16 x 16) characters";
-    return p;
+    return "length " + std::to_string(text.size()) +
+           ", a puzzle has 81 (9 x 9) or 256 (16 x 16) characters";
   }
   const int gridSize = text.size() == 81 ? 3 : 4;
   const int unitSize = gridSize * gridSize;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char& ch = text[i];
-    if (ch == '.') ch = '0';
-    if (ch != '0' && SymbolIndex(ch, unitSize) < 0) {
-      const bool printable =
-          static_cast<unsigned char>(ch) >= 32 && static_cast<unsigned char>(ch) < 127;
-      p.error = "character " +
-                (printable ? "'" + std::string(1, ch) + "'"
-                           : "code " + std::to_string(static_cast<unsigned char>(ch))) +
-                " at position " + std::to_string(i + 1) + " is not a symbol of the " +
-                (gridSize == 3 ? "9 x 9 grid (1-9, 0 or . for empty)"
-                               : "16 x 16 grid (1-9, A-G, 0 or . for empty)");
-      return p;
-    }
+    const char ch = text[i];
+    if (ch == '0' || ch == '.' || SymbolIndex(ch, unitSize) >= 0) continue;
+    const bool printable =
+        static_cast<unsigned char>(ch) >= 32 && static_cast<unsigned char>(ch) < 127;
+    return "character " +
+           (printable ? "'" + std::string(1, ch) + "'"
+                      : "code " + std::to_string(static_cast<unsigned char>(ch))) +
+           " at position " + std::to_string(i + 1) + " is not a symbol of the " +
+           (gridSize == 3 ? "9 x 9 grid (1-9, 0 or . for empty)"
+                          : "16 x 16 grid (1-9, A-G, 0 or . for empty)");
   }
-  p.puzzle = std::move(text);
-  p.gridSize = gridSize;
+  return "";
+}
+
+// The line without the blanks around it (and without the CR of a CR LF line end).
+std::string Trimmed(const std::string& line) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string::npos) return "";
+  return line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
+}
+
+// Whether a word that is no puzzle was meant as a file name: puzzles hold no '/' and no
+// lower-case letter.
+bool LooksLikePath(const std::string& arg) {
+  return std::any_of(arg.begin(), arg.end(),
+                     [](char ch) { return ch == '/' || (ch >= 'a' && ch <= 'z'); });
+}
+
+PuzzleInput Failed(std::string label, std::string error) {
+  PuzzleInput p;
+  p.label = std::move(label);
+  p.error = std::move(error);
   return p;
 }
 
-std::vector<PuzzleInput> ReadPuzzles(const std::vector<std::string>& args, std::istream& in) {
-  std::vector<PuzzleInput> out;
-  int argNumber = 0;
-  for (const std::string& arg : args) {
-    ++argNumber;
-    if (arg != "-") {
-      out.push_back(CheckPuzzle("puzzle " + std::to_string(argNumber), arg));
-      continue;
+}  // namespace
+
+PuzzleInput CheckPuzzle(std::string label, std::string text) {
+  PuzzleInput p;
+  p.label = std::move(label);
+  std::string error = PlainFormError(text);
+  std::optional<std::string> cells;
+  if (error.empty()) {
+    std::replace(text.begin(), text.end(), '.', '0');
+    cells = std::move(text);
+  } else {
+    cells = ParsePuzzleText(text);
+  }
+  if (!cells) {
+    const bool severalLines = text.find_first_of("\r\n") != std::string::npos;
+    p.error = severalLines ? std::string("holds no puzzle (") + kForms + ")" : std::move(error);
+    return p;
+  }
+  p.gridSize = cells->size() == 81 ? 3 : 4;
+  p.puzzle = std::move(*cells);
+  return p;
+}
+
+PuzzleSource::PuzzleSource(std::vector<std::string> args, int standardInput)
+    : args_(std::move(args)), standardInput_(standardInput) {}
+
+PuzzleSource::~PuzzleSource() {
+  EndSource();
+}
+
+void PuzzleSource::StartReader(int fd) {
+  reader_ = std::make_unique<LineReader>(fd, kMaxLineBytes);
+  reader_->SetBeforeWait(beforeWait_);
+  reader_->SetCancel(cancel_);
+  lineNumber_ = 0;
+  sourceFailed_ = false;
+  readAhead_.clear();
+  nextReadAhead_ = 0;
+}
+
+void PuzzleSource::EndSource() {
+  reader_.reset();
+  readAhead_.clear();
+  nextReadAhead_ = 0;
+  if (fileFd_ >= 0) ::close(fileFd_);
+  fileFd_ = -1;
+}
+
+std::optional<PuzzleInput> PuzzleSource::Next() {
+  for (;;) {
+    if (reader_) {
+      if (std::optional<PuzzleInput> input = NextLine()) return input;
+      EndSource();
     }
+    if (nextArg_ == args_.size()) return std::nullopt;
+    const std::size_t number = ++nextArg_;
+    if (std::optional<PuzzleInput> input = OpenArgument(args_[number - 1], number)) return input;
+  }
+}
+
+std::optional<PuzzleInput> PuzzleSource::OpenArgument(const std::string& arg, std::size_t number) {
+  if (arg == "-") {
+    sourceName_ = "standard input";
+    StartReader(standardInput_);
+    return std::nullopt;
+  }
+  PuzzleInput input = CheckPuzzle("puzzle " + std::to_string(number), arg);
+  if (input.error.empty() || arg.find_first_of("\r\n") != std::string::npos) return input;
+  const int fd = ::open(arg.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (!LooksLikePath(arg)) return input;
+    return Failed(EscapeControlBytes(arg), std::string("cannot read: ") + std::strerror(errno));
+  }
+  return OpenFile(arg, fd);
+}
+
+std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int fd) {
+  fileFd_ = fd;
+  sourceName_ = EscapeControlBytes(path);
+  StartReader(fd);
+  // Read the start of the file: a small file may hold one puzzle as a grid of lines.
+  std::size_t bytes = 0;
+  int status = static_cast<int>(LineReader::Status::Line);
+  while (bytes <= kWholeFileBytes && status == static_cast<int>(LineReader::Status::Line)) {
     std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-      ++lineNumber;
-      while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
-        line.pop_back();
-      std::size_t start = line.find_first_not_of(" \t");
-      if (start == std::string::npos) continue;  // blank lines separate nothing
-      out.push_back(CheckPuzzle("line " + std::to_string(lineNumber) + " of standard input",
-                                line.substr(start)));
+    status = static_cast<int>(reader_->Next(line));
+    bytes += line.size() + 1;
+    readAhead_.push_back({status, std::move(line)});
+  }
+  if (status != static_cast<int>(LineReader::Status::End)) return std::nullopt;
+  readAhead_.pop_back();  // the end itself
+  std::string whole;
+  std::size_t filled = 0;
+  bool anyPuzzleLine = false;
+  for (const ReadLine& line : readAhead_) {
+    whole += line.text;
+    whole += '\n';
+    if (Trimmed(line.text).empty()) continue;
+    ++filled;
+    anyPuzzleLine = anyPuzzleLine || CheckPuzzle("", Trimmed(line.text)).error.empty();
+  }
+  if (filled < 2 || anyPuzzleLine) return std::nullopt;  // one puzzle a line
+  std::optional<std::string> cells = ParsePuzzleText(whole);
+  EndSource();
+  if (!cells) return Failed(sourceName_, std::string("holds no puzzle (") + kForms + ")");
+  PuzzleInput input;
+  input.label = sourceName_;
+  input.gridSize = cells->size() == 81 ? 3 : 4;
+  input.puzzle = std::move(*cells);
+  return input;
+}
+
+std::optional<PuzzleSource::ReadLine> PuzzleSource::ReadNext() {
+  if (nextReadAhead_ < readAhead_.size()) return std::move(readAhead_[nextReadAhead_++]);
+  ReadLine line;
+  line.status = static_cast<int>(reader_->Next(line.text));
+  return line;
+}
+
+std::optional<PuzzleInput> PuzzleSource::NextLine() {
+  if (sourceFailed_) return std::nullopt;
+  for (;;) {
+    std::optional<ReadLine> line = ReadNext();
+    switch (static_cast<LineReader::Status>(line->status)) {
+      case LineReader::Status::End:
+        return std::nullopt;
+      case LineReader::Status::Error: {
+        // Nothing more is read from a source that failed.
+        sourceFailed_ = true;
+        return Failed(sourceName_, "cannot read: " + reader_->Reason());
+      }
+      case LineReader::Status::TooLong:
+        ++lineNumber_;
+        return Failed("line " + std::to_string(lineNumber_) + " of " + sourceName_,
+                      "longer than 1 MB, no puzzle");
+      case LineReader::Status::Line: {
+        ++lineNumber_;
+        std::string text = Trimmed(line->text);
+        if (text.empty()) continue;  // blank lines separate nothing
+        return CheckPuzzle("line " + std::to_string(lineNumber_) + " of " + sourceName_,
+                           std::move(text));
+      }
     }
   }
+}
+
+std::vector<PuzzleInput> ReadPuzzles(const std::vector<std::string>& args) {
+  std::vector<PuzzleInput> out;
+  PuzzleSource source(args);
+  while (std::optional<PuzzleInput> input = source.Next())
+    out.push_back(std::move(*input));
   return out;
 }
 
+std::optional<PuzzleInput> ReadOnePuzzle(const std::string& command, const std::string& arg) {
+  PuzzleSource source({arg});
+  std::optional<PuzzleInput> first = source.Next();
+  if (first && !first->error.empty()) {
+    ReportBadPuzzle(*first);
+    return std::nullopt;
+  }
+  std::size_t count = first ? 1 : 0;
+  if (count == 1 && source.Next()) count = 2;
+  if (count != 1) {
+    Complain(command + " takes exactly one puzzle, got " + (count == 0 ? "none" : "more"));
+    return std::nullopt;
+  }
+  return first;
+}
+
+std::string BadPuzzleLine(const PuzzleInput& p) {
+  return "vadivu-cli: " + p.label + ": " + p.error + "\n";
+}
+
 void ReportBadPuzzle(const PuzzleInput& p) {
-  std::cerr << "vadivu-cli: " << p.label << ": " << p.error << '\n';
+  const std::string line = BadPuzzleLine(p);
+  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace vadivu::cli

@@ -24,21 +24,14 @@ void RegisterScrambleCommand(CLI::App& app, int& exitCode) {
                          "Exit code 0, or 2 on bad input.");
   AddSeedOption(cmd, options->seed);
   cmd->add_flag("--json", options->json, "print a JSON object with the key puzzle");
-  cmd->add_option("puzzle", options->puzzle, "puzzle string, or - for one line of standard input")
-      ->required();
+  cmd->add_option("puzzle", options->puzzle, kOnePuzzleHelp)->required();
   cmd->callback([options, &exitCode] {
-    const std::vector<PuzzleInput> inputs = ReadPuzzles({options->puzzle}, std::cin);
-    if (inputs.size() != 1) {
-      std::cerr << "vadivu-cli: scramble takes exactly one puzzle, got " << inputs.size() << '\n';
+    const std::optional<PuzzleInput> only = ReadOnePuzzle("scramble", options->puzzle);
+    if (!only) {
       exitCode = 2;
       return;
     }
-    const PuzzleInput& input = inputs.front();
-    if (!input.error.empty()) {
-      ReportBadPuzzle(input);
-      exitCode = 2;
-      return;
-    }
+    const PuzzleInput& input = *only;
     HeadlessWindowSystem windows(std::cerr);
     Program program(windows);
     StartProgram(program, options->seed);

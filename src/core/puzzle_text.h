@@ -1,7 +1,10 @@
 #pragma once
-// Reading a puzzle from text in the forms people exchange: one line of 81 or 256 characters
-// with "0", "." or "*" for an empty cell, or 9 (16) lines of cells with or without separators
-// such as "|", "-", "+" and spaces. Used by paste, Load and vadivu-cli alike.
+// Reading a puzzle from text in the forms people exchange: one line of 81 or 256 cells, or
+// 9 lines of 9 cells (16 lines of 16), with "0", "." or "*" for an empty cell and with or
+// without separators such as "|", "-", "+" and spaces between them. Lines that hold anything
+// else (a title, a comment, a header such as "[Puzzle]") are skipped; so is whatever follows a
+// comma on a line. Cells are "1" to "9", and on the 16 x 16 grid also "A" to "G" in capitals.
+// Used by paste, Load and vadivu-cli alike.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +17,8 @@ namespace vadivu {
 // 0 accepts both.
 std::optional<std::string> ParsePuzzleText(std::string_view text, int cellCount = 0);
 
-// The puzzles of a collection (".sdm": one puzzle a line); lines that hold no puzzle are
-// skipped.
+// The puzzles of a collection (".sdm": one puzzle a line, in any one-line form); lines that
+// hold no puzzle are skipped.
 std::vector<std::string> ParsePuzzleCollection(std::string_view text, int cellCount = 0);
 
 }  // namespace vadivu

@@ -24,6 +24,11 @@ class HeadlessWindowSystem : public WindowSystem {
   void ShowStatusWindow(const std::string& text) override;
   std::string ChooseFileName(const std::string&, bool) override { return ""; }
   int ShowPopupMenu(const std::vector<MenuItem>&) override { return -1; }
+  // Without a person to ask, the first item is taken.
+  int ChooseFromList(const std::string&, const std::string&,
+                     const std::vector<std::string>& items) override {
+    return items.empty() ? -1 : 0;
+  }
 
  private:
   std::ostream& messages_;

@@ -1,5 +1,7 @@
 #include "ui/puzzle_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/puzzle_text.h"
 #include "ui/grid_form.h"
 #include "ui/window_system.h"
 
@@ -19,8 +22,12 @@ constexpr std::string_view kExtension = ".sud";
 constexpr char kLoadTitle[] = "Select the file you want to load";
 constexpr char kSaveTitle[] = "Type in the name you want to save with";
 constexpr char kIllegalFile[] = "Illigal puzzle file";
-// A puzzle file is a few hundred bytes; reading stops here, which is far beyond any valid file.
+constexpr char kChooseTitle[] = "Select the puzzle you want to load";
+// A puzzle file is a few hundred bytes, with a title or comments a few kilobytes; reading stops
+// here, which is far beyond any valid file.
 constexpr size_t kMaxReadBytes = 64 * 1024;
+// A collection holds one puzzle a line; up to this size (about 60,000 puzzles) is read.
+constexpr size_t kMaxCollectionBytes = 16 * 1024 * 1024;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -35,15 +42,15 @@ bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
 }
 
-// Reads at most kMaxReadBytes + 1 bytes, so an overlong file is seen to be too long.
-bool ReadStart(const std::string& path, std::string& content, std::string& reason) {
+// Reads at most limit + 1 bytes, so an overlong file is seen to be too long.
+bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
   errno = 0;
   File in(std::fopen(path.c_str(), "rb"));
   if (!in) {
     reason = Reason();
     return false;
   }
-  content.resize(kMaxReadBytes + 1);
+  content.resize(limit + 1);
   const size_t got = std::fread(content.data(), 1, content.size(), in.get());
   if (std::ferror(in.get())) {
     reason = Reason();
@@ -66,6 +73,23 @@ std::vector<std::string_view> SplitLines(std::string_view content) {
   return lines;
 }
 
+// A collection of puzzles, one a line, by its extension in any letter case.
+bool IsCollection(const std::string& path) {
+  constexpr std::string_view kCollection = ".sdm";
+  if (path.size() < kCollection.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - kCollection.size());
+  for (size_t i = 0; i < end.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kCollection[i]) return false;
+  }
+  return true;
+}
+
+// The list entry of a collection's puzzle: its number and its cells, "." for an empty one.
+std::string ListEntry(size_t index, std::string puzzle) {
+  std::replace(puzzle.begin(), puzzle.end(), '0', '.');
+  return std::to_string(index + 1) + ":  " + puzzle;
+}
+
 // The first field of the first line: leading blanks skipped, up to a comma if it holds one.
 std::string_view SudField(std::string_view content) {
   std::string_view line = content.substr(0, content.find('\n'));
@@ -86,6 +110,64 @@ std::vector<std::string_view> GridRows(std::string_view content, int unitSize) {
   }
   lines.resize(rows);
   return lines;
+}
+
+// The cells of the file in cell order, each passed to the change handler as it stands, or ""
+// when the file holds no puzzle for the grid in force. A ".sud" file's first field and a grid
+// of UnitSize plain rows are read as they always were (a character that is no symbol leaves
+// its cell empty); any other common form (see core/puzzle_text.h) is read after them.
+std::string FileCells(const std::string& path, std::string_view content, int cellCount,
+                      int unitSize) {
+  if (HasExtension(path)) {
+    const std::string_view line = SudField(content);
+    if (line.size() == static_cast<size_t>(cellCount)) return std::string(line);
+  } else if (const std::vector<std::string_view> rows = GridRows(content, unitSize);
+             !rows.empty()) {
+    std::string cells;
+    for (std::string_view row : rows)
+      cells += row;
+    return cells;
+  }
+  return ParsePuzzleText(content, cellCount).value_or("");
+}
+
+// Loads the cells into the cleared grid.
+void FillGrid(GridForm& form, std::string_view cells) {
+  for (int k = 1; k <= form.CellCount(); ++k) {
+    form.SetCellText(k, cells.substr(static_cast<size_t>(k - 1), 1));
+  }
+  form.RefreshRemainderLabels();
+}
+
+// A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
+// a puzzle is chosen.
+void LoadFromCollection(GridForm& form, const std::string& path) {
+  WindowSystem& windows = form.program().Windows;
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
+    form.ClearGrid(true);
+    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    return;
+  }
+  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.CellCount());
+  size_t chosen = 0;
+  if (puzzles.size() > 1) {
+    std::vector<std::string> entries;
+    entries.reserve(puzzles.size());
+    for (size_t i = 0; i < puzzles.size(); ++i)
+      entries.push_back(ListEntry(i, puzzles[i]));
+    const int choice = windows.ChooseFromList(
+        kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
+    if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return;
+    chosen = static_cast<size_t>(choice);
+  }
+  form.ClearGrid(true);
+  if (puzzles.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return;
+  }
+  FillGrid(form, puzzles[chosen]);
 }
 
 }  // namespace
@@ -116,38 +198,24 @@ void LoadCommand(GridForm& form) {
 
 void LoadPuzzleFile(GridForm& form, const std::string& path) {
   if (path.empty()) return;
+  if (IsCollection(path)) {
+    LoadFromCollection(form, path);
+    return;
+  }
   WindowSystem& windows = form.program().Windows;
   form.ClearGrid(true);
   std::string content;
   std::string reason;
-  if (!ReadStart(path, content, reason)) {
+  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
     ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
     return;
   }
-  const int unitSize = form.UnitSize();
-  if (HasExtension(path)) {
-    const std::string_view line = SudField(content);
-    if (line.size() != static_cast<size_t>(form.CellCount())) {
-      ShowMessage(windows, kIllegalFile);
-      return;
-    }
-    for (int k = 1; k <= form.CellCount(); ++k) {
-      form.SetCellText(k, line.substr(static_cast<size_t>(k - 1), 1));
-    }
-  } else {
-    const std::vector<std::string_view> rows = GridRows(content, unitSize);
-    if (rows.empty()) {
-      ShowMessage(windows, kIllegalFile);
-      return;
-    }
-    for (int r = 0; r < unitSize; ++r) {
-      for (int c = 0; c < unitSize; ++c) {
-        form.SetCellText(r * unitSize + c + 1,
-                         rows[static_cast<size_t>(r)].substr(static_cast<size_t>(c), 1));
-      }
-    }
+  const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
+  if (cells.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return;
   }
-  form.RefreshRemainderLabels();
+  FillGrid(form, cells);
 }
 
 }  // namespace vadivu

@@ -18,8 +18,11 @@ void LoadCommand(GridForm& form);
 
 // Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"
 // holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
-// other path holds UnitSize lines of UnitSize characters, one per row. The values pass the
-// cells' change handler; no givens are recorded.
+// other path UnitSize lines of UnitSize characters, one per row; and any file may hold the
+// puzzle in another common form (core/puzzle_text.h). A path ending in ".sdm" is a collection,
+// one puzzle a line: the only one is loaded, or the one chosen from a list (Cancel changes
+// nothing). The values pass the cells' change handler; no givens are recorded. A file holding
+// no puzzle for the grid in force gives "Illigal puzzle file".
 void LoadPuzzleFile(GridForm& form, const std::string& path);
 
 }  // namespace vadivu

@@ -54,6 +54,18 @@ int ScriptedWindowSystem::ShowPopupMenu(const std::vector<MenuItem>& items) {
   return choice;
 }
 
+int ScriptedWindowSystem::ChooseFromList(const std::string& title, const std::string& text,
+                                         const std::vector<std::string>& items) {
+  std::string recorded = text;
+  for (const std::string& item : items)
+    recorded += '|' + item;
+  events.push_back({WindowEvent::Kind::List, recorded, Buttons::OK, Icon::None, title});
+  if (listChoices_.empty()) return -1;
+  const int choice = listChoices_.front();
+  listChoices_.pop_front();
+  return choice;
+}
+
 std::vector<std::string> ScriptedWindowSystem::Messages() const {
   std::vector<std::string> out;
   for (const auto& e : events) {
@@ -86,6 +98,9 @@ std::vector<std::string> ScriptedWindowSystem::Trace() const {
         break;
       case WindowEvent::Kind::Popup:
         out.push_back("popup: " + e.text);
+        break;
+      case WindowEvent::Kind::List:
+        out.push_back("list " + e.title + ": " + e.text);
         break;
     }
   }

@@ -10,10 +10,20 @@
 namespace vadivu {
 
 struct WindowEvent {
-  enum class Kind { Message, ShowProgress, CloseProgress, Yield, StatusWindow, FileDialog, Popup };
+  enum class Kind {
+    Message,
+    ShowProgress,
+    CloseProgress,
+    Yield,
+    StatusWindow,
+    FileDialog,
+    Popup,
+    List
+  };
   Kind kind;
-  // Message text, status text, the progress window's name, the file dialog's title, or the
-  // popup menu's captions joined by "|".
+  // Message text, status text, the progress window's name, the file dialog's title, the
+  // popup menu's captions joined by "|", or a list's text and then its items, each after a
+  // "|". A list's title is in title.
   std::string text;
   Buttons buttons = Buttons::OK;
   Icon icon = Icon::None;
@@ -34,6 +44,8 @@ class ScriptedWindowSystem : public WindowSystem {
   // (cancel) when the queues are empty.
   void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
   void QueuePopupChoice(int index) { popupChoices_.push_back(index); }
+  // Choices for lists, taken in order; -1 (cancel) when the queue is empty.
+  void QueueListChoice(int index) { listChoices_.push_back(index); }
 
   int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                   const std::string& title) override;
@@ -43,6 +55,8 @@ class ScriptedWindowSystem : public WindowSystem {
   void ShowStatusWindow(const std::string& text) override;
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  int ChooseFromList(const std::string& title, const std::string& text,
+                     const std::vector<std::string>& items) override;
 
   std::vector<WindowEvent> events;
   // The texts of the message boxes only, in order.
@@ -59,6 +73,7 @@ class ScriptedWindowSystem : public WindowSystem {
   std::deque<int> answers_;
   std::deque<std::string> fileNames_;
   std::deque<int> popupChoices_;
+  std::deque<int> listChoices_;
 };
 
 }  // namespace vadivu

@@ -37,6 +37,10 @@ class WindowSystem : public Progress {
   virtual std::string ChooseFileName(const std::string& title, bool forSave) = 0;
   // Opens a popup menu at the mouse. Returns the index of the chosen item, or -1.
   virtual int ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
+  // A small modal window with a title, a line of text and a list to choose one item from,
+  // the first selected. Returns the index of the chosen item, or -1 when the person cancels.
+  virtual int ChooseFromList(const std::string& title, const std::string& text,
+                             const std::vector<std::string>& items) = 0;
 };
 
 // Shorthand for the common OK box without icon or title.

@@ -35,7 +35,7 @@ TEST(CreationCli, SeededRunsRepeat) {
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(RunCli(args).out, first.out);
   }
-  // --count continues the same stream: its first puzzle is the single run's.
+  // The first puzzle of a seeded --count batch is the single run's.
   const std::string one = RunCli({"generate", "--level", "1", "--seed", "3"}).out;
   const std::string two = RunCli({"generate", "--level", "1", "--count", "2", "--seed", "3"}).out;
   EXPECT_EQ(two.substr(0, one.size()), one);

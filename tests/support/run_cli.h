@@ -13,4 +13,9 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "");
 
+// Runs vadivu-cli with standard input read from inputPath and standard output written to
+// outputPath (a folder, say, or /dev/full); standard error is captured, out stays empty.
+CliResult RunCliRedirected(const std::vector<std::string>& args, const std::string& inputPath,
+                           const std::string& outputPath);
+
 }  // namespace vadivu::testing_support

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/sample_puzzles.h"
 #include "support/test_files.h"
 #include "ui/grid_form_fixture.h"
 
@@ -144,10 +146,11 @@ TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
       {puzzle, puzzle},                                   // no line end
       {"   " + puzzle + ",comment\r\nmore\r\n", puzzle},  // blanks, comma
       {"\t" + puzzle + "\n", puzzle},
-      {puzzle.substr(1) + "\r\n", ""},  // one short
-      {puzzle + "0\r\n", ""},           // one long
-      {"", ""},                         // empty file
-      {"\r\n" + puzzle + "\r\n", ""},   // only the first line counts
+      {puzzle.substr(1) + "\r\n", ""},     // one short
+      {puzzle + "0\r\n", ""},              // one long
+      {"", ""},                            // empty file
+      {"\r\n" + puzzle + "\r\n", puzzle},  // not the Part's first line, but a common form
+      {"\r\n" + puzzle + "\r\n" + puzzle + "\r\n", ""},  // two puzzles
       {puzzle.substr(0, 40) + "," + puzzle.substr(40), ""},
   };
   for (const auto& c : cases) {
@@ -223,24 +226,110 @@ TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
   } cases[] = {
       {rows, true},
       {lf, true},
-      {lf.substr(0, lf.size() - 1), true},        // no line end after the last row
-      {rows + "\r\n", true},                      // a blank line after the rows
-      {rows + "302095100\r\n", false},            // a tenth row
-      {rows.substr(0, rows.size() - 11), false},  // eight rows
-      {"3 0 2 0 9 5 1 0 0\r\n" + rows.substr(11), false},
-      {puzzle + "\r\n", false},
+      {lf.substr(0, lf.size() - 1), true},                // no line end after the last row
+      {rows + "\r\n", true},                              // a blank line after the rows
+      {rows + "302095100\r\n", false},                    // a tenth row
+      {rows.substr(0, rows.size() - 11), false},          // eight rows
+      {"3 0 2 0 9 5 1 0 0\r\n" + rows.substr(11), true},  // blanks between cells
+      {puzzle + "\r\n", true},                            // one line
+      {"3x2095100\r\n" + rows.substr(11), true},          // a plain row: x leaves its cell empty
+      {"3x2 095 100\r\n" + rows.substr(11), false},
   };
   for (const auto& c : cases) {
     Write("rows.txt", c.content);
     Load("rows.txt");
     if (c.accepted) {
       EXPECT_TRUE(windows.Messages().empty()) << c.content;
-      EXPECT_EQ(form.ReadGridText(), puzzle) << c.content;
+      std::string expected = puzzle;
+      if (c.content[1] == 'x') expected[1] = '0';
+      EXPECT_EQ(form.ReadGridText(), expected) << c.content;
     } else {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
       EXPECT_EQ(form.ReadGridText(), std::string(81, '0')) << c.content;
     }
   }
+}
+
+TEST_F(PuzzleFileTest, EveryCommonFormLoadsFromAnyFile) {
+  const std::string puzzle = test::kEasyPuzzle;
+  std::string dotted = puzzle;
+  std::replace(dotted.begin(), dotted.end(), '0', '.');
+  std::string framed = "+-------+-------+-------+\n";
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      framed += (c % 3 == 0 ? "| " : "");
+      framed += dotted[static_cast<size_t>(r * 9 + c)];
+      framed += ' ';
+    }
+    framed += "|\n";
+    if (r % 3 == 2) framed += "+-------+-------+-------+\n";
+  }
+  std::string sdk = "[Puzzle]\r\n";
+  for (int r = 0; r < 9; ++r)
+    sdk += dotted.substr(static_cast<size_t>(r) * 9, 9) + "\r\n";
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"plain.txt", puzzle + "\n"},
+      {"dots.txt", dotted + "\n"},
+      {"framed.txt", framed},
+      {"puzzle.sdk", sdk},
+      {"puzzle.ss", framed},
+      {"stars.sud",
+       [&] {
+         std::string stars = puzzle;
+         std::replace(stars.begin(), stars.end(), '0', '*');
+         return stars + "\r\n";
+       }()},
+      {"grid.sud", framed},
+  };
+  for (const auto& c : cases) {
+    Type(1, "9");
+    Write(c.name, c.content);
+    Load(c.name);
+    EXPECT_TRUE(windows.Messages().empty()) << c.name;
+    EXPECT_EQ(form.ReadGridText(), puzzle) << c.name;
+    EXPECT_EQ(form.CellColourOf(1), CellColour::Red) << c.name;
+  }
+  // Letters are no symbols of the 9 x 9 grid: a one-line form with one is refused.
+  Write("letters.txt", "A" + dotted.substr(1) + "\n");
+  Load("letters.txt");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+}
+
+TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
+  const std::string a = test::kEasyPuzzle;
+  const std::string b = testing_support::kEasyPuzzleB;
+  std::string dottedB = b;
+  std::replace(dottedB.begin(), dottedB.end(), '0', '.');
+  Write("one.sdm", a + "\r\n");
+  Load("one.sdm");
+  EXPECT_TRUE(windows.events.empty());  // no list for a single puzzle
+  EXPECT_EQ(form.ReadGridText(), a);
+
+  Write("two.SDM", "# two puzzles\r\n" + a + "\r\n" + dottedB + "\r\n" + std::string(256, '0'));
+  windows.QueueListChoice(1);
+  Load("two.SDM");
+  std::string dottedA = a;
+  std::replace(dottedA.begin(), dottedA.end(), '0', '.');
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{"list Select the puzzle you want to load: The file holds 2 "
+                                     "puzzles:|1:  " +
+                                     dottedA + "|2:  " + dottedB});
+  EXPECT_EQ(form.ReadGridText(), b);
+  EXPECT_EQ(form.LevelLabel(), "Level : ");
+
+  // Cancel keeps the grid as it was.
+  Load("two.SDM");  // no choice queued: cancelled
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(form.ReadGridText(), b);
+
+  Write("none.sdm", "no puzzle here\r\n" + a.substr(1) + "\r\n");
+  Load("none.sdm");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {

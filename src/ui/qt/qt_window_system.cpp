@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -155,6 +156,25 @@ int QtWindowSystem::ShowPopupMenu(const std::vector<MenuItem>& items) {
     if (actions[i] == chosen) return static_cast<int>(i);
   }
   return -1;
+}
+
+int QtWindowSystem::ChooseFromList(const std::string& title, const std::string& text,
+                                   const std::vector<std::string>& items) {
+  if (items.empty()) return -1;
+  QInputDialog dialog(owner_);
+  dialog.setObjectName("frmChooseFromList");
+  dialog.setWindowTitle(QString::fromStdString(title));
+  dialog.setLabelText(QString::fromStdString(text));
+  QStringList list;
+  for (const std::string& item : items)
+    list << QString::fromStdString(item);
+  dialog.setComboBoxItems(list);
+  dialog.setComboBoxEditable(false);
+  // A list rather than a drop-down, so a collection's puzzles can be looked over.
+  dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+  dialog.setTextValue(list.front());
+  if (dialog.exec() != QDialog::Accepted) return -1;
+  return static_cast<int>(list.indexOf(dialog.textValue()));
 }
 
 QWidget* QtWindowSystem::ProgressWidget(ProgressWindow window) const {

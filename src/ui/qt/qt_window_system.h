@@ -28,6 +28,8 @@ class QtWindowSystem : public WindowSystem {
   void ShowStatusWindow(const std::string& text) override;
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  int ChooseFromList(const std::string& title, const std::string& text,
+                     const std::vector<std::string>& items) override;
 
   // The program is ending (its main window was closed): the running job stops at its next
   // yield, and from now on no box, menu, dialog or progress window opens.

@@ -1,0 +1,20 @@
+#pragma once
+// Standard output and standard error of vadivu-cli. Output goes through the C library's
+// buffer of standard output (as std::cout does), and every write is checked: a full disk or a
+// closed pipe makes the command fail with the reason instead of ending as a success.
+#include <string>
+#include <string_view>
+
+namespace vadivu::cli {
+
+// Writes text to standard output; false when this or an earlier write failed.
+bool WriteOutput(std::string_view text);
+// Hands the buffered output to the system; false when this or an earlier write failed.
+bool FlushOutput();
+// After a failed write: "cannot write standard output: <reason>".
+std::string OutputFailure();
+
+// Writes "vadivu-cli: <message>" and a line end to standard error.
+void Complain(std::string_view message);
+
+}  // namespace vadivu::cli

@@ -1,0 +1,148 @@
+// How vadivu-cli reads its puzzles (arguments, files, standard input as a stream) and how a
+// failure to read or write ends a command.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/run_cli.h"
+#include "support/sample_puzzles.h"
+
+namespace vadivu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::kEasyPuzzle;
+using testing_support::kEasySolution;
+using testing_support::RunCli;
+using testing_support::RunCliRedirected;
+
+const std::string kEasy = kEasyPuzzle;
+const std::string kSolved = std::string(kEasySolution) + "\n";
+
+class CliInputTest : public testing::Test {
+ protected:
+  CliInputTest() {
+    folder_ =
+        fs::temp_directory_path() / ("vadivu_cli_input_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~CliInputTest() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& content) const {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+
+  fs::path folder_;
+};
+
+// The easy puzzle as nine rows with separators, as people write it.
+std::string EasyGrid() {
+  std::string grid;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const char ch = kEasy[static_cast<std::size_t>(r * 9 + c)];
+      grid += (c > 0 && c % 3 == 0 ? "| " : "");
+      grid += ch == '0' ? '.' : ch;
+      grid += ' ';
+    }
+    grid += '\n';
+    if (r == 2 || r == 5) grid += "------+-------+------\n";
+  }
+  return grid;
+}
+
+TEST_F(CliInputTest, AnOverlongLineIsBadInputAndTheRestStillRuns) {
+  const std::string input = kEasy + "\n" + std::string(1024 * 1024 + 1, '1') + "\n" + kEasy + "\n";
+  const auto r = RunCli({"solve", "-"}, input);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, kSolved + kSolved);
+  EXPECT_EQ(r.err, "vadivu-cli: line 2 of standard input: longer than 1 MB, no puzzle\n");
+  // A line of exactly 1 MB is read (and refused for its length, not for being too long).
+  const auto exact = RunCli({"solve", "-"}, std::string(1024 * 1024, '1'));
+  EXPECT_EQ(exact.err,
+            "vadivu-cli: line 1 of standard input: length 1048576, a puzzle has 81 (9 x 9) or "
+            "256 (16 x 16) characters\n");
+}
+
+TEST_F(CliInputTest, AReadErrorOnStandardInputIsAFailure) {
+  // A folder as standard input opens, but reading it fails.
+  const auto r = RunCliRedirected({"solve", kEasy, "-", kEasy}, folder_.string(), "");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "vadivu-cli: standard input: cannot read: Is a directory\n");
+  const auto grade = RunCliRedirected({"grade", "--jobs", "2", "-"}, folder_.string(), "");
+  EXPECT_EQ(grade.exitCode, 2);
+  EXPECT_EQ(grade.err, "vadivu-cli: standard input: cannot read: Is a directory\n");
+}
+
+TEST_F(CliInputTest, AWriteErrorOnStandardOutputIsAFailure) {
+  const std::string full = "/dev/full";
+  if (!fs::exists(full)) GTEST_SKIP() << "no /dev/full";
+  const std::vector<std::vector<std::string>> commands = {
+      {"solve", kEasy},
+      {"solve", "--jobs", "2", "--log", kEasy, kEasy, kEasy},
+      {"grade", "--jobs", "1", kEasy},
+      {"generate", "--level", "0", "--seed", "1"},
+      {"hint", kEasy},
+      {"scramble", kEasy},
+      {"--help"},
+  };
+  for (const auto& args : commands) {
+    const auto r = RunCliRedirected(args, "/dev/null", full);
+    EXPECT_EQ(r.exitCode, 2) << args.front();
+    EXPECT_EQ(r.err, "vadivu-cli: cannot write standard output: No space left on device\n")
+        << args.front();
+  }
+}
+
+TEST_F(CliInputTest, FilesAndGridArgumentsHoldPuzzlesInAnyCommonForm) {
+  const std::string grid = Write("grid.txt", "# an easy one\n" + EasyGrid());
+  const std::string list = Write("list.sdm", kEasy + "\r\n\r\n" + kEasy.substr(1) + "\r\n" + kEasy);
+  const std::string none = Write("none.txt", "nothing\nhere\n");
+  auto r = RunCli({"solve", grid, EasyGrid(), list});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, kSolved + kSolved + kSolved + kSolved);
+  EXPECT_EQ(r.err, "vadivu-cli: line 3 of " + list +
+                       ": length 80, a puzzle has 81 (9 x 9) or 256 (16 x 16) characters\n");
+
+  r = RunCli({"solve", none, (folder_ / "missing.sud").string(), "12345"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "vadivu-cli: " + none +
+                       ": holds no puzzle (one line of 81 or 256 cells, or 9 lines of 9 or 16 "
+                       "lines of 16 cells)\n"
+                       "vadivu-cli: " +
+                       (folder_ / "missing.sud").string() +
+                       ": cannot read: No such file or directory\n"
+                       "vadivu-cli: puzzle 3: length 5, a puzzle has 81 (9 x 9) or 256 (16 x 16) "
+                       "characters\n");
+
+  // The commands that take one puzzle take a file too.
+  r = RunCli({"hint", grid});
+  EXPECT_EQ(r.exitCode, 0);
+  r = RunCli({"scramble", list});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "vadivu-cli: scramble takes exactly one puzzle, got more\n");
+}
+
+TEST_F(CliInputTest, ControlBytesFromInputAreShownEscaped) {
+  const std::string name = Write("bad\x1b[2Jname.txt", "x\n");
+  auto r = RunCli({"solve", name});
+  const std::string shown = (folder_ / "bad\\x1B[2Jname.txt").string();
+  EXPECT_EQ(r.err, "vadivu-cli: line 1 of " + shown +
+                       ": length 1, a puzzle has 81 (9 x 9) or 256 (16 x 16) characters\n");
+  r = RunCli({"generate", "--level", "\x1b]0;title\x07"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err,
+            "vadivu-cli: --level \\x1B]0;title\\x07: not a level (level name (Easy, Mild, "
+            "Moderate, Difficult, Hard, Harder, Hardest) or 0-6)\n");
+}
+
+}  // namespace
+}  // namespace vadivu
