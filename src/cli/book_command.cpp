@@ -9,8 +9,10 @@
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
 #include "creation/book.h"
+#include "creation/book_file.h"
+#include "creation/book_messages.h"
 #include "creation/grading.h"
-#include "creation/ini_file.h"
+#include "creation/puzzle_validity.h"
 #include "creation/supply.h"
 #include "ui/headless_window_system.h"
 
@@ -24,6 +26,7 @@ struct BookOptions {
   bool json = false;
   std::string level;
   bool autoCreate = false;
+  bool allowMultiple = false;
   std::string puzzle;
 };
 
@@ -44,18 +47,21 @@ void RunList(const BookOptions& options, int& exitCode) {
   Program program(windows);
   StartBookProgram(program, options);
   const std::string& path = program.Creator.BookPath;
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    std::cerr << "vadivu-cli: " << path << " not found; the book is empty\n";
+  BookNotices notices;
+  const Book book(path, Book::Access::Read, notices);
+  if (book.ReadFailed()) {
+    ShowBookNotices(windows, notices);  // one line with the reason
+    exitCode = 1;
+    return;
   }
+  if (!book.Exists()) std::cerr << "vadivu-cli: " << path << " not found; the book is empty\n";
   // Missing sections simply count 0 here, without the book's own messages.
-  windows.SetQuiet(true);
   nlohmann::ordered_json sections;
   for (const int gridSize : {3, 4}) {
     UseGridSize(program.Solver, gridSize);
     for (int level = 0; level < kLevelCount; ++level) {
       const std::string section = BookSection(program.Solver, program.Creator, level);
-      sections[section] = NumKeys(windows, path, section);
+      sections[section] = book.NumKeys(section, notices);
     }
   }
   if (options.json) {
@@ -80,6 +86,11 @@ void RunAdd(const BookOptions& options, int& exitCode) {
   StartBookProgram(program, options);
   UseGridSize(program.Solver, input.gridSize);
   std::string puzzle = input.puzzle;
+  if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
+    ShowMessage(windows, refusal);
+    exitCode = 1;
+    return;
+  }
   SaveOutcome outcome = SaveOutcome::Saved;
   SaveInBook(program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
@@ -89,19 +100,38 @@ void RunFill(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
+  program.Creator.AllowMultipleSolutions = options.allowMultiple;
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   s.LogText = false;
+  const CreatorState& c = program.Creator;
+  // A book that cannot be written fails before any puzzle is made.
+  if (const std::string refusal = BookWriteRefusal(c.BookPath); !refusal.empty()) {
+    std::cerr << "vadivu-cli: book fill: " << c.BookPath << " cannot be written: " << refusal
+              << '\n';
+    exitCode = 1;
+    return;
+  }
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  const CreatorState& c = program.Creator;
-  CreateBook(s, program.Random, program.Creator, [&](int level, int made, int toMake) {
-    std::cerr << c.LevelNames[static_cast<std::size_t>(level)] << ": " << made << " of " << toMake
-              << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed() << " s\n";
-  });
-  std::cerr << "done in " << std::fixed << std::setprecision(1) << elapsed() << " s\n";
+  const FillResult result =
+      CreateBook(s, program.Random, program.Creator, [&](int level, int made, int toMake) {
+        std::cerr << c.LevelNames[static_cast<std::size_t>(level)] << ": " << made << " of "
+                  << toMake << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed()
+                  << " s\n";
+      });
+  if (result.failed) {
+    std::cerr << "vadivu-cli: book fill stopped after " << result.saved
+              << " saved puzzles: the book could not be written\n";
+    exitCode = 1;
+    return;
+  }
+  std::cerr << "done in " << std::fixed << std::setprecision(1) << elapsed()
+            << " s: " << result.saved << " puzzles saved";
+  if (result.duplicates > 0) std::cerr << ", " << result.duplicates << " already in the book";
+  std::cerr << '\n';
   exitCode = 0;
 }
 
@@ -140,7 +170,10 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   CLI::App* book = app.add_subcommand("book", "The puzzle book: list, add, fill, get.");
   book->require_subcommand(1, 1);
 
-  CLI::App* list = book->add_subcommand("list", "Print the number of puzzles of every section.");
+  CLI::App* list =
+      book->add_subcommand("list",
+                           "Print the number of puzzles of every section.\nExit code 0, 1 when the "
+                           "book cannot be read.");
   AddBookOption(list, options->book);
   list->add_flag("--json", options->json, "print one JSON object: book, sections");
   list->callback([options, &exitCode] { RunList(*options, exitCode); });
@@ -148,8 +181,8 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   CLI::App* add = book->add_subcommand(
       "add",
       "Grade the puzzle (ten trials) and save it in the book under its level, as the "
-      "Save in Book command does.\nExit code 0 saved, 1 already in the book or not "
-      "written, 2 bad input.");
+      "Save in Book command does; a puzzle without exactly one solution is refused.\nExit "
+      "code 0 saved, 1 refused, already in the book or not written, 2 bad input.");
   AddBookOption(add, options->book);
   AddSeedOption(add, options->seed);
   add->add_option("puzzle", options->puzzle, "puzzle string")->required();
@@ -157,11 +190,13 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
 
   CLI::App* fill = book->add_subcommand(
       "fill",
-      "Fill every level of one grid size up to 15 puzzles, as the Create book button "
-      "does; progress on standard error.");
+      "Fill every level of one grid size up to 15 puzzles with exactly one solution, as the "
+      "Create book button does; progress on standard error.\nExit code 0 filled, 1 when the "
+      "book cannot be written.");
   AddBookOption(fill, options->book);
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);
+  AddAllowMultipleOption(fill, options->allowMultiple);
   fill->callback([options, &exitCode] { RunFill(*options, exitCode); });
 
   CLI::App* get = book->add_subcommand(

@@ -6,7 +6,7 @@
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "vadivu-cli - solve, hint, grade, scramble, generate and print Vadivu puzzles.\n"
+      "vadivu-cli - solve, hint, grade, scramble, generate, check and print Vadivu puzzles.\n"
       "Puzzles are 81 (9 x 9) or 256 (16 x 16) characters, '0' or '.' for an empty "
       "cell; '-' reads one puzzle per line from standard input."};
   app.require_subcommand(1, 1);
@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   vadivu::cli::RegisterGenerateCommand(app, exitCode);
   vadivu::cli::RegisterBookCommand(app, exitCode);
   vadivu::cli::RegisterPrintCommand(app, exitCode);
+  vadivu::cli::RegisterCheckCommand(app, exitCode);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

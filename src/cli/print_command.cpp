@@ -1,8 +1,6 @@
 // vadivu-cli print: the puzzles as a PDF file, laid out as the desktop program prints them.
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <system_error>
 
 #include "cli/commands.h"
 #include "cli/creation_options.h"
@@ -15,9 +13,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 
-#include "printing/print_layout.h"
 #include "printing/qt/current_printer.h"
-#include "printing/qt/qt_printer_surface.h"
 #endif
 
 namespace vadivu::cli {
@@ -33,8 +29,8 @@ struct PrintOptions {
 };
 
 #ifdef VADIVU_HAVE_QT
-// Writes the PDF beside its final name first, so a failed job never leaves a half-written
-// file in place of an old one. Returns the exit code.
+// Writes the PDF to a temporary beside its final name first, so a failed job never leaves a
+// half-written file in place of an old one. Returns the exit code.
 int WritePdf(const PrintOptions& options, Program& program) {
   // The PDF needs fonts but no display. Qt's notes about the environment (no runtime folder
   // and the like) are not the user's business; its real errors still reach standard error.
@@ -49,23 +45,11 @@ int WritePdf(const PrintOptions& options, Program& program) {
   static char* argv[] = {name, nullptr};
   QGuiApplication app(argc, argv);
 
-  const std::filesystem::path target(options.pdf);
-  std::filesystem::path temporary = target;
-  temporary += ".part";
   QPrinter printer(QPrinter::HighResolution);
-  ConfigurePdfOutput(printer, QString::fromStdString(temporary.string()));
-  QtPrinterSurface surface(printer);
-  PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
-  std::error_code ec;
-  if (!surface.Printed()) {
-    std::filesystem::remove(temporary, ec);
-    std::cerr << "vadivu-cli: cannot write " << options.pdf << '\n';
-    return 2;
-  }
-  std::filesystem::rename(temporary, target, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    std::cerr << "vadivu-cli: cannot write " << options.pdf << ": " << ec.message() << '\n';
+  ConfigurePdfOutput(printer, QString::fromStdString(options.pdf));
+  const std::string reason = PrintToPdfFile(program, printer, options.pdf);
+  if (!reason.empty()) {
+    std::cerr << "vadivu-cli: cannot write " << options.pdf << ": " << reason << '\n';
     return 2;
   }
   return 0;

@@ -1,7 +1,7 @@
 #include "creation/book.h"
 
+#include "creation/book_messages.h"
 #include "creation/grading.h"
-#include "creation/ini_file.h"
 
 namespace vadivu {
 void InitCreator(CreatorState& c) {
@@ -39,30 +39,49 @@ bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std
   WindowSystem& ws = *s.Windows;
   const int level = GradePuzzle(s, random, puzzle, 0);
   const std::string section = BookSection(s, c, level);
-  const int newKey = NumKeys(ws, c.BookPath, section) + 1;
-  EncodePuzzle(s, puzzle);
+  // One read, one change and one write, under the book's lock from the read to the write.
+  // A silent save is part of a fill, which expects an empty book or a new section.
+  // The lock is let go before any message box opens, so no other writer waits on a person.
+  BookNotices notices;
   SaveOutcome result = SaveOutcome::Saved;
-  if (IsInBook(s, c, puzzle, level)) {
-    if (!silent) ShowMessage(ws, "This puzzle is already in the book");
-    result = SaveOutcome::AlreadyInBook;
-  } else if (!WriteIniValue(ws, c.BookPath, section, std::to_string(newKey), puzzle)) {
-    result = SaveOutcome::WriteFailed;  // reported by the write; nothing was saved
-  } else if (!silent) {
+  {
+    Book book(c.BookPath, Book::Access::Change, notices);
+    book.NumKeys(section, notices);
+    EncodePuzzle(s, puzzle);
+    if (IsInBook(book, section, puzzle, notices)) {
+      result = SaveOutcome::AlreadyInBook;
+    } else {
+      book.WriteIniValue(section, book.NewKey(section), puzzle);
+      if (!book.Save(notices)) result = SaveOutcome::WriteFailed;  // nothing was saved
+    }
+  }
+  ShowBookNotices(ws, notices, silent);
+  if (!silent && result == SaveOutcome::AlreadyInBook) {
+    ShowMessage(ws, "This puzzle is already in the book");
+  } else if (!silent && result == SaveOutcome::Saved) {
     ShowMessage(ws, "Puzzle saved as " + c.LevelNames[static_cast<std::size_t>(level)]);
   }
   if (outcome != nullptr) *outcome = result;
   return result == SaveOutcome::Saved;
 }
 
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level) {
-  WindowSystem& ws = *s.Windows;
-  const std::string section = BookSection(s, c, level);
-  const int n = NumKeys(ws, c.BookPath, section);
+bool IsInBook(const Book& book, const std::string& section, const std::string& encoded,
+              BookNotices& notices) {
+  const int n = book.NumKeys(section, notices);
   for (int i = 0; i < n; ++i) {
-    const std::string key = GetKey(ws, c.BookPath, section, i);
-    if (ReadIniValue(ws, c.BookPath, section, key) == encoded) return true;
+    if (book.ReadIniValue(section, book.GetKey(section, i, notices), notices) == encoded) {
+      return true;
+    }
   }
   return false;
+}
+
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level) {
+  BookNotices notices;
+  const Book book(c.BookPath, Book::Access::Read, notices);
+  const bool found = IsInBook(book, BookSection(s, c, level), encoded, notices);
+  ShowBookNotices(*s.Windows, notices);
+  return found;
 }
 
 }  // namespace vadivu

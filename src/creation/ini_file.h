@@ -1,8 +1,9 @@
 #pragma once
 // INI-format files on disk: value access (ReadIniValue, WriteIniValue) and the line readers
-// (NumKeys, GetKey, SectionExists). Each call opens, reads or writes and closes the file
-// itself and reports trouble through the window system. The file is untrusted: any bytes, any
-// line length. Lines are written with CR LF; LF alone is read as well.
+// (NumKeys, GetKey, SectionExists), one call at a time: each reads the file for itself (see
+// Book, which serves a whole operation from one read) and reports trouble through the window
+// system. The file is untrusted: any bytes, any line length. Lines are written with CR LF; LF
+// alone is read as well.
 #include <string>
 
 #include "creation/ini_text.h"
@@ -16,8 +17,8 @@ std::string ReadIniValue(WindowSystem& ws, const std::string& path, const std::s
                          const std::string& key);
 
 // Sets the key's value, creating the file, the section or the key line as needed; no other
-// line changes. The file is replaced atomically (a temporary file beside it, then a rename).
-// Returns false after reporting a failed write, which leaves the file as it was.
+// line changes. The file is replaced atomically under the book's lock. Returns false after
+// reporting a failed write, which leaves the file as it was.
 bool WriteIniValue(WindowSystem& ws, const std::string& path, const std::string& section,
                    const std::string& key, const std::string& value);
 

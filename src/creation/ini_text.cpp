@@ -92,11 +92,15 @@ std::string LookUpIniValue(std::string_view text, std::string_view section, std:
   if (!header) return "";
   for (std::size_t i = *header + 1; i < lines.size() && !LineIsSection(lines[i]); ++i) {
     if (!LineIsKey(lines[i]) || KeyNameOf(lines[i]) != key) continue;
-    std::string_view value = lines[i].substr(key.size() + 1);
-    value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, kMaxIniValueLength));
+    return IniValueOfKeyLine(lines[i], key.size());
   }
   return "";
+}
+
+std::string IniValueOfKeyLine(std::string_view line, std::size_t keyLength) {
+  std::string_view value = line.substr(keyLength + 1);
+  value = value.substr(0, value.find('\0'));
+  return std::string(value.substr(0, kMaxIniValueLength));
 }
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,

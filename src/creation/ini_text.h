@@ -36,6 +36,10 @@ int CountSectionKeys(const std::vector<std::string_view>& lines, std::string_vie
 std::string KeyNameAt(const std::vector<std::string_view>& lines, std::string_view section,
                       int index);
 
+// The value a key line carries: what follows the "=" after its key name, cut at the first NUL
+// and at kMaxIniValueLength characters.
+std::string IniValueOfKeyLine(std::string_view line, std::size_t keyLength);
+
 // The value of the first key line of `key` in the section, cut at the first NUL and at
 // kMaxIniValueLength characters; "" when the section or the key is absent.
 std::string LookUpIniValue(std::string_view text, std::string_view section, std::string_view key);

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "core/text_escape.h"
 #include "creation/book.h"
+#include "creation/book_messages.h"
 #include "creation/generator.h"
 #include "creation/grading.h"
-#include "creation/ini_file.h"
+#include "creation/puzzle_validity.h"
 
 namespace vadivu {
 namespace {
@@ -49,43 +51,57 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
 
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
   for (;;) {
-    std::string p = GeneratePuzzle(s, random, level);
-    if (TestLevel(s, random, c, p, 2) == level) return p;
+    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
+    if (s.Windows->StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const int graded = TestLevel(s, random, c, p, 2);
+    if (s.Windows->StopRequested()) return "";
+    if (graded == level) return p;
   }
 }
 
 std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState& c, int level) {
   WindowSystem& ws = *s.Windows;
   const std::string section = BookSection(s, c, level);
-  const int n = NumKeys(ws, c.BookPath, section);
   std::string p;
   bool makeNew = false;
-  if (n == 0) {
-    if (!c.AutoCreate) {
-      ShowMessage(ws, "There are no puzzles for this level");
-      return "";
-    }
-    makeNew = true;
-  } else {
-    const int b = RandomFromOne(random, n);
-    if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
+  {
+    BookNotices notices;
+    const Book book(c.BookPath, Book::Access::Read, notices);
+    const int n = book.NumKeys(section, notices);
+    if (n == 0) {
+      // With AutoCreate on, an empty book or level is simply filled: no "not found" boxes.
+      ShowBookNotices(ws, notices, c.AutoCreate);
+      if (!c.AutoCreate) {
+        ShowMessage(ws, "There are no puzzles for this level");
+        return "";
+      }
       makeNew = true;
     } else {
-      c.LastBookPick = {level, b};
-      const std::string key = GetKey(ws, c.BookPath, section, b - 1);
-      p = ReadIniValue(ws, c.BookPath, section, key);
-      if (!IsEncodedPuzzle(s, p)) {
-        // Edited by hand or damaged: never put it in the grid.
-        ws.ShowMessage("The puzzle stored under key \"" + key + "\" in section [" + section +
-                           "] of " + c.BookPath + " is not a valid puzzle and was skipped.",
-                       Buttons::OK, Icon::Error, "Damaged Puzzle");
-        if (!c.AutoCreate) return "";
+      const int b = RandomFromOne(random, n);
+      if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
         makeNew = true;
+      } else {
+        c.LastBookPick = {level, b};
+        const std::string key = book.GetKey(section, b - 1, notices);
+        p = book.ReadIniValue(section, key, notices);
+        ShowBookNotices(ws, notices);
+        if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
+          // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
+          // The key's bytes come from the file, so they are shown escaped.
+          ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(key) +
+                             "\" in section [" + section + "] of " + c.BookPath +
+                             " is not a valid puzzle and was skipped.",
+                         Buttons::OK, Icon::Error, "Damaged Puzzle");
+          if (!c.AutoCreate) return "";
+          makeNew = true;
+        }
       }
     }
   }
   if (makeNew) {
     p = MakeNewPuzzle(s, random, c, level);
+    if (p.empty()) return "";  // stopped before it was made
     SaveInBook(s, random, c, p, true);
     EncodePuzzle(s, p);
     c.LastBookPick = {level, 0};
@@ -93,19 +109,32 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
   return Relabel(s, random, std::move(p));
 }
 
-void CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
-                const BookProgress& progress) {
+FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
+                      const BookProgress& progress) {
+  FillResult result;
   for (int level = 0; level < kLevelCount; ++level) {
-    const int n = NumKeys(*s.Windows, c.BookPath, BookSection(s, c, level));
+    int n = 0;
+    {
+      BookNotices notices;
+      const Book book(c.BookPath, Book::Access::Read, notices);
+      n = PuzzlesTowardsQuota(s, c, book, level, notices);
+      ShowBookNotices(*s.Windows, notices, true);  // an empty book or level is what we fill
+    }
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {
       std::string p = MakeNewPuzzle(s, random, c, level);
+      if (p.empty()) return result;  // stopped before it was made
       SaveOutcome outcome = SaveOutcome::Saved;
-      SaveInBook(s, random, c, p, true, &outcome);
-      if (outcome == SaveOutcome::WriteFailed) return;
+      SaveInBook(s, random, c, p, true, &outcome);  // takes the book's lock for this save only
+      if (outcome == SaveOutcome::WriteFailed) {
+        result.failed = true;
+        return result;
+      }
+      ++(outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
       if (progress) progress(level, made, toMake);
     }
   }
+  return result;
 }
 
 }  // namespace vadivu

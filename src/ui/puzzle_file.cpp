@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "ui/grid_form.h"
 #include "ui/window_system.h"
 
@@ -32,31 +33,6 @@ std::string Reason() {
 
 bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
-}
-
-// Writes text to a new file beside target and renames it over target. Returns "" on success,
-// otherwise the reason; the target is then untouched and no temporary file is left behind.
-std::string ReplaceFile(const std::string& target, const std::string& text) {
-  std::string temp;
-  File out;
-  for (int attempt = 0; attempt < 100 && !out; ++attempt) {
-    temp = target + ".tmp" + (attempt > 0 ? std::to_string(attempt) : "");
-    errno = 0;
-    out.reset(std::fopen(temp.c_str(), "wbx"));  // never clobbers an existing file
-    if (!out && errno != EEXIST) return Reason();
-  }
-  if (!out) return "no temporary file could be made beside it";
-  const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size() &&
-                       std::fflush(out.get()) == 0;
-  std::string reason = written ? "" : Reason();
-  if (std::fclose(out.release()) != 0 && reason.empty()) reason = Reason();
-  if (reason.empty()) {
-    std::error_code error;
-    std::filesystem::rename(temp, target, error);
-    if (error) reason = error.message();
-  }
-  if (!reason.empty()) std::remove(temp.c_str());
-  return reason;
 }
 
 // Reads at most kMaxReadBytes + 1 bytes, so an overlong file is seen to be too long.
@@ -127,7 +103,7 @@ void SavePuzzleFile(GridForm& form) {
             kAnswerYes) {
       continue;  // another name
     }
-    const std::string reason = ReplaceFile(path, text);
+    const std::string reason = WriteFileAtomically(path, text);
     if (!reason.empty())
       ShowMessage(windows, "Cannot save the puzzle file " + path + ": " + reason);
     return;

@@ -9,8 +9,8 @@ namespace vadivu {
 class GridForm;
 
 // "Save as File": asks for a name (".sud" is appended when the name lacks it), asks before
-// overwriting, and writes the grid. The file is written beside the target first and then
-// renamed over it, so an existing file is replaced whole or not at all.
+// overwriting, and writes the grid. An existing file is replaced whole or not at all (see
+// WriteFileAtomically): a link is written through to its file, which keeps its permissions.
 void SavePuzzleFile(GridForm& form);
 
 // "Load": asks for a file and loads it.

@@ -128,11 +128,12 @@ TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
                     cc = Encoded(s, kEasyPuzzleC);
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + a + "\r\n2=" + b + "\r\n");
 
-  // Key 1 removed by hand: the next key number is 2 again, and that value is overwritten.
+  // Key 1 removed by hand: the next key number would be 2 again, which is in use; the new
+  // puzzle takes the smallest free number above it and the stored one stays.
   WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
   std::string third = kEasyPuzzleC;
   EXPECT_TRUE(SaveInBook(s, random, c, third, true));
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + cc + "\r\n");
+  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + b + "\r\n3=" + cc + "\r\n");
 }
 
 TEST_F(BookFixture, TransformedCopyCountsAsNew) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "creation/temp_folder.h"
@@ -173,10 +174,12 @@ TEST(IniFile, WriteChangesOnlyItsLine) {
     EXPECT_EQ(ReadIniValue(ws, path, c.section, c.key), c.value);
     EXPECT_TRUE(ws.events.empty());
   }
-  // Nothing is left beside the file.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
-                          std::filesystem::directory_iterator()),
-            1);
+  // Nothing is left beside the file but the book's lock file.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"book.sbk", "book.sbk.lock"}));
 }
 
 TEST(IniFile, FirstKeyOfAMissingSection) {

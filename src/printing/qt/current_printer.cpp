@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "core/atomic_file.h"
 #include "printing/print_layout.h"
 #include "printing/qt/qt_printer_surface.h"
 
@@ -44,6 +45,23 @@ void ConfigurePdfOutput(QPrinter& printer, const QString& fileName) {
                                     QMarginsF(5, 8.5, 5, 8.5), QPageLayout::Millimeter));
 }
 
+std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName) {
+  AtomicWrite write(fileName);
+  if (!write.Ok()) return write.Reason();
+  const QString chosen = printer.outputFileName();
+  printer.setOutputFileName(QString::fromStdString(write.TemporaryPath()));
+  bool printed = false;
+  {
+    QtPrinterSurface surface(printer);
+    PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
+    printed = surface.Printed();
+  }
+  printer.setOutputFileName(chosen);
+  if (!printed) return "the PDF could not be made";
+  if (!write.Commit()) return write.Reason();
+  return "";
+}
+
 bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
   QString pdfFile;
   std::unique_ptr<QPrinter> fallback;
@@ -54,17 +72,27 @@ bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
     ConfigurePdfOutput(*fallback, pdfFile);
     target = fallback.get();
   }
+  if (target->outputFormat() == QPrinter::PdfFormat) {
+    const QString file = target->outputFileName();
+    const std::string reason = PrintToPdfFile(program, *target, file.toStdString());
+    if (!reason.empty()) {
+      ShowMessage(program.Windows, "The puzzles could not be printed on " +
+                                       QDir::toNativeSeparators(file).toStdString() + ": " +
+                                       reason + ".");
+      return false;
+    }
+    if (!pdfFile.isEmpty()) {
+      ShowMessage(program.Windows, "No printer is installed. The puzzles were saved in the file " +
+                                       QDir::toNativeSeparators(pdfFile).toStdString() + ".");
+    }
+    return true;
+  }
   QtPrinterSurface surface(*target);
   PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
   if (surface.Failed()) {
-    const QString where = pdfFile.isEmpty() ? target->printerName() : pdfFile;
     ShowMessage(program.Windows,
-                "The puzzles could not be printed on " + where.toStdString() + ".");
+                "The puzzles could not be printed on " + target->printerName().toStdString() + ".");
     return false;
-  }
-  if (!pdfFile.isEmpty() && surface.Printed()) {
-    ShowMessage(program.Windows, "No printer is installed. The puzzles were saved in the file " +
-                                     QDir::toNativeSeparators(pdfFile).toStdString() + ".");
   }
   return surface.Printed();
 }

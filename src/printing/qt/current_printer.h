@@ -3,6 +3,7 @@
 // it. A machine without any printer gets a PDF file instead, named in a message.
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "ui/program.h"
 
@@ -28,6 +29,11 @@ class CurrentPrinter {
 // Makes `printer` write a PDF file: A4 portrait with a printable area of 20 x 28 cm at
 // 600 dots per inch.
 void ConfigurePdfOutput(QPrinter& printer, const QString& fileName);
+
+// Prints program.Print into the PDF file fileName: Qt writes a temporary beside it, created
+// exclusively, which then replaces the file (see AtomicWrite). Returns "" when the file was
+// written, otherwise the reason; the file is then as it was.
+std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName);
 
 // Prints program.Print as one job. Without a printer the pages go to a PDF file in the user's
 // documents folder, and a message names it. A job that cannot be started is reported.

@@ -1,0 +1,88 @@
+// Speed of the puzzle book on a large book: one Save in Book (ten-trial grading, one locked
+// read, the duplicate look-up over every stored puzzle of the level, one atomic write) and one
+// puzzle handed out by level, each on a book of 10,000 puzzles.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "creation/book.h"
+#include "creation/grading.h"
+#include "creation/supply.h"
+#include "support/sample_puzzles.h"
+#include "ui/headless_window_system.h"
+#include "ui/program.h"
+
+namespace {
+
+constexpr int kBookSize = 10000;
+
+// A 9 x 9 program whose book holds kBookSize stored values in its Easy section, in a
+// temporary folder removed afterwards.
+struct LargeBook {
+  std::ostringstream sink;
+  vadivu::HeadlessWindowSystem windows{sink};
+  vadivu::Program program{windows};
+  std::string folder;
+
+  LargeBook() {
+    windows.SetQuiet(true);
+    vadivu::InitCreator(program.Creator);
+    program.Random.Seed(1);
+    program.Solver.GridSize = 3;
+    vadivu::InitGrid(program.Solver);
+    vadivu::ClearSolverState(program.Solver);
+    program.Solver.LogText = false;
+    folder = (std::filesystem::temp_directory_path() / "vadivu-bench-XXXXXX").string();
+    if (::mkdtemp(folder.data()) == nullptr) folder.clear();
+    program.Creator.BookPath = folder + "/Vadivubook.sbk";
+    std::mt19937 random(7);
+    std::ofstream book(program.Creator.BookPath, std::ios::binary);
+    book << "[3Easy]\r\n";
+    for (int key = 1; key <= kBookSize; ++key) {
+      std::string value(81, 'x');
+      for (char& ch : value) {
+        const unsigned draw = random() % 20;
+        if (draw < 9) ch = static_cast<char>('H' + draw);
+      }
+      book << key << '=' << value << "\r\n";
+    }
+  }
+  ~LargeBook() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+// Each iteration saves another transformed copy of an easy puzzle (a new string, so it is
+// stored, and the book grows by one).
+void BookAdd(benchmark::State& state) {
+  LargeBook b;
+  vadivu::SolverState& s = b.program.Solver;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string puzzle =
+        vadivu::ScramblePuzzle(s, b.program.Random, vadivu::testing_support::kEasyPuzzle);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(
+        vadivu::SaveInBook(s, b.program.Random, b.program.Creator, puzzle, true));
+  }
+}
+BENCHMARK(BookAdd)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// A puzzle of the level from the book, relabelled and transformed, as `book get` hands it out.
+void BookGet(benchmark::State& state) {
+  LargeBook b;
+  vadivu::SolverState& s = b.program.Solver;
+  for (auto _ : state) {
+    const std::string puzzle = vadivu::GetPuzzleForLevel(s, b.program.Random, b.program.Creator, 0);
+    benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.Random, puzzle));
+  }
+}
+BENCHMARK(BookGet)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace

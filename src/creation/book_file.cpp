@@ -1,0 +1,207 @@
+#include "creation/book_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "core/atomic_file.h"
+#include "creation/ini_text.h"
+
+namespace vadivu {
+namespace {
+
+enum class ReadResult { Ok, Missing, Failed };
+
+// Reads the whole file. A named pipe or a device is refused before anything waits on it.
+ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
+  text.clear();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+    reason = std::strerror(errno);
+    return ReadResult::Failed;
+  }
+  struct stat st {};
+  const bool statFailed = ::fstat(fd, &st) != 0;
+  if (statFailed || !S_ISREG(st.st_mode)) {
+    reason = statFailed ? std::strerror(errno) : NotARegularFileReason(path);
+    ::close(fd);
+    return ReadResult::Failed;
+  }
+  text.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      text.clear();
+      ::close(fd);
+      return ReadResult::Failed;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return ReadResult::Ok;
+}
+
+// A book file nobody may write: its mode has no write permission at all (which even a
+// privileged user is held to here), or this user may not write it.
+bool IsReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+Book::Book(std::string path, Access access, BookNotices& notices) : path_(std::move(path)) {
+  std::string reason;
+  target_ = ResolveLinks(path_, reason);
+  if (target_.empty()) {
+    target_ = path_;
+    refusal_ = reason;
+  }
+  if (access == Access::Change && refusal_.empty()) {
+    lock_ = std::make_unique<FileLock>(target_);
+    if (!lock_->Locked()) {
+      refusal_ = lock_->Reason();
+    } else {
+      RemoveStaleTemporaries(target_);
+    }
+  }
+  switch (ReadWholeFile(target_, text_, reason)) {
+    case ReadResult::Ok:
+      exists_ = true;
+      break;
+    case ReadResult::Missing:
+      break;
+    case ReadResult::Failed:
+      exists_ = true;
+      readFailed_ = true;
+      notices.push_back({BookNotice::Kind::ReadFailed, path_, "", "", reason});
+      break;
+  }
+  if (access == Access::Change && refusal_.empty() && exists_ && IsReadOnly(target_)) {
+    refusal_ = "the book file is read-only";
+  }
+  Parse();
+}
+
+void Book::Parse() {
+  sections_.clear();
+  headers_.clear();
+  lines_ = SplitIniLines(text_);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (LineIsSection(lines_[i])) headers_.emplace(lines_[i].substr(1, lines_[i].size() - 2), i);
+  }
+}
+
+const Book::Section& Book::SectionOf(const std::string& name) const {
+  auto [it, isNew] = sections_.try_emplace(name);
+  Section& section = it->second;
+  if (!isNew) return section;
+  const auto header = headers_.find(name);
+  if (header == headers_.end()) return section;
+  section.present = true;
+  section.numKeys = CountSectionKeys(lines_, name);
+  bool inSection = true;
+  for (std::size_t i = header->second + 1; i < lines_.size(); ++i) {
+    const std::string_view line = lines_[i];
+    inSection = inSection && !LineIsSection(line);
+    if (!LineIsKey(line)) continue;
+    section.keyLines.push_back(i);
+    if (inSection) section.firstKeyLine.emplace(line.substr(0, line.find('=')), i);
+  }
+  return section;
+}
+
+bool Book::Missing(BookNotices& notices) const {
+  if (!exists_) notices.push_back({BookNotice::Kind::FileNotFound, path_, "", "", ""});
+  return !exists_ || readFailed_;
+}
+
+int Book::NumKeys(const std::string& section, BookNotices& notices) const {
+  if (Missing(notices)) return 0;
+  const Section& found = SectionOf(section);
+  if (!found.present) {
+    notices.push_back({BookNotice::Kind::SectionNotFound, path_, section, "NumKeys", ""});
+    return 0;
+  }
+  return found.numKeys;
+}
+
+std::string Book::GetKey(const std::string& section, int index, BookNotices& notices) const {
+  if (Missing(notices)) return "";
+  const Section& found = SectionOf(section);
+  if (!found.present) {
+    notices.push_back({BookNotice::Kind::SectionNotFound, path_, section, "GetKey", ""});
+    return "";
+  }
+  if (index < 0 || static_cast<std::size_t>(index) >= found.keyLines.size()) return "";
+  const std::string_view line = lines_[found.keyLines[static_cast<std::size_t>(index)]];
+  return std::string(line.substr(0, line.find('=')));
+}
+
+std::string Book::ReadIniValue(const std::string& section, const std::string& key,
+                               BookNotices& notices) const {
+  if (Missing(notices)) return "";
+  const Section& found = SectionOf(section);
+  const auto line = found.firstKeyLine.find(key);
+  if (line == found.firstKeyLine.end()) return "";
+  return IniValueOfKeyLine(lines_[line->second], key.size());
+}
+
+bool Book::SectionExists(const std::string& section, BookNotices& notices) const {
+  if (Missing(notices)) return false;
+  return SectionOf(section).present;
+}
+
+std::string Book::NewKey(const std::string& section) const {
+  const Section& found = SectionOf(section);
+  long long number = found.numKeys + 1;
+  while (found.firstKeyLine.contains(std::to_string(number)))
+    ++number;
+  return std::to_string(number);
+}
+
+void Book::WriteIniValue(const std::string& section, const std::string& key,
+                         const std::string& value) {
+  text_ = SetIniValue(text_, section, key, value);
+  changed_ = true;
+  Parse();
+}
+
+void Book::Fail(BookNotices& notices, const std::string& reason) const {
+  notices.push_back({BookNotice::Kind::WriteFailed, path_, "", "", reason});
+}
+
+bool Book::Save(BookNotices& notices) {
+  if (!changed_) return true;
+  if (readFailed_) return false;  // reported when the book was opened; keep what is there
+  if (!refusal_.empty()) {
+    Fail(notices, refusal_);
+    return false;
+  }
+  const std::string reason = WriteFileAtomically(target_, text_);
+  if (!reason.empty()) {
+    Fail(notices, reason);
+    return false;
+  }
+  changed_ = false;
+  return true;
+}
+
+std::string BookWriteRefusal(const std::string& path) {
+  BookNotices notices;
+  const Book book(path, Book::Access::Change, notices);
+  if (book.ReadFailed() && !notices.empty()) return notices.front().reason;
+  return book.WriteRefusal();
+}
+
+}  // namespace vadivu

@@ -1,0 +1,33 @@
+#include "creation/book_messages.h"
+
+namespace vadivu {
+
+void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
+  switch (notice.kind) {
+    case BookNotice::Kind::FileNotFound:
+      ws.ShowMessage(notice.path + " not found.", Buttons::OK, Icon::Error, "File Not Found");
+      return;
+    case BookNotice::Kind::SectionNotFound:
+      ws.ShowMessage("Section, " + notice.section + ", Not Found. ~(" + notice.routine + ")\r\n" +
+                         "Verify spelling and capitilization is correct.  Case-sensative.",
+                     Buttons::OK, Icon::Information, "Section Not Found.");
+      return;
+    case BookNotice::Kind::ReadFailed:
+      ws.ShowMessage(notice.path + " could not be read: " + notice.reason, Buttons::OK, Icon::Error,
+                     "File Not Read");
+      return;
+    case BookNotice::Kind::WriteFailed:
+      ws.ShowMessage(notice.path + " could not be written: " + notice.reason +
+                         ". The file has not been changed.",
+                     Buttons::OK, Icon::Error, "File Not Saved");
+      return;
+  }
+}
+
+void ShowBookNotices(WindowSystem& ws, const BookNotices& notices, bool quietExpected) {
+  for (const BookNotice& notice : notices) {
+    if (!(quietExpected && notice.Expected())) ShowBookNotice(ws, notice);
+  }
+}
+
+}  // namespace vadivu

@@ -1,0 +1,28 @@
+#pragma once
+// What a look-up or a change of the puzzle book has to tell the person, as typed records; the
+// texts are made in one place (book_messages.h).
+#include <string>
+#include <vector>
+
+namespace vadivu {
+
+struct BookNotice {
+  enum class Kind {
+    FileNotFound,     // the book file does not exist
+    SectionNotFound,  // the section's header line is not in the book (routine: NumKeys, GetKey)
+    ReadFailed,       // the book exists but cannot be read (reason)
+    WriteFailed,      // the book could not be written (reason); it is as it was
+  };
+  Kind kind;
+  std::string path;
+  std::string section;
+  std::string routine;
+  std::string reason;
+
+  // An empty book or a section not started yet: what a fill expects and creates.
+  bool Expected() const { return kind == Kind::FileNotFound || kind == Kind::SectionNotFound; }
+};
+
+using BookNotices = std::vector<BookNotice>;
+
+}  // namespace vadivu

@@ -1,0 +1,133 @@
+// The book as one object per operation: new keys never replace a stored puzzle, a read-only
+// book is refused, a linked book is written through, and two processes writing one book at
+// the same time lose nothing.
+#include "creation/book_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "creation/book_messages.h"
+#include "creation/ini_file.h"
+#include "creation/temp_folder.h"
+#include "ui/scripted_window_system.h"
+
+namespace vadivu {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+TEST(BookFile, NewKeyNeverNamesAStoredPuzzle) {
+  struct Case {
+    std::string content;
+    std::string newKey;
+  };
+  const std::vector<Case> cases = {
+      {"", "1"},                                          // no book yet
+      {"[3Mild]\r\n1=A\r\n", "1"},                        // no section yet
+      {"[3Easy]\r\n1=A\r\n2=B\r\n", "3"},                 // NumKeys + 1
+      {"[3Easy]\r\n2=B\r\n", "3"},                        // key 1 removed by hand
+      {"[3Easy]\r\n1=A\r\n3=C\r\n", "4"},                 // key 2 removed by hand
+      {"[3Easy]\r\n2=B\r\n3=C\r\n5=E\r\n", "4"},          // the smallest free number above
+      {"[3Easy]\r\n1=A\r\n[3Mild]\r\n2=B\r\n", "2"},      // a key of another section is free
+      {"[3Easy]\r\nnote\r\n7=A\r\n1=B\r\n2=C\r\n", "4"},  // counted key lines, not the largest
+  };
+  TempFolder folder;
+  const std::string path = folder.File("Vadivubook.sbk");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    std::filesystem::remove(path);
+    if (!c.content.empty()) WriteFile(path, c.content);
+    BookNotices notices;
+    const Book book(path, Book::Access::Change, notices);
+    EXPECT_EQ(book.NewKey("3Easy"), c.newKey);
+  }
+}
+
+TEST(BookFile, AReadOnlyBookIsRefusedAndKeptAsItIs) {
+  TempFolder folder;
+  const std::string path = folder.File("Vadivubook.sbk");
+  const std::string content = "[3Easy]\r\n1=HIJ\r\n";
+  WriteFile(path, content);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ScriptedWindowSystem ws;
+  EXPECT_FALSE(WriteIniValue(ws, path, "3Easy", "2", "KLM"));
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{path + " could not be written: the book file is "
+                                            "read-only. The file has not been changed."});
+  EXPECT_EQ(ReadFile(path), content);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  EXPECT_EQ(BookWriteRefusal(path), "the book file is read-only");
+}
+
+TEST(BookFile, ALinkedBookIsWrittenThroughToItsFile) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.Path() / "shared");
+  const std::string real = folder.File("shared/Vadivubook.sbk");
+  WriteFile(real, "[3Easy]\r\n1=HIJ\r\n");
+  ASSERT_EQ(::chmod(real.c_str(), 0640), 0);
+  const std::string link = folder.File("Vadivubook.sbk");
+  ASSERT_EQ(::symlink("shared/Vadivubook.sbk", link.c_str()), 0);
+  ScriptedWindowSystem ws;
+  EXPECT_TRUE(WriteIniValue(ws, link, "3Easy", "2", "KLM"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadFile(real), "[3Easy]\r\n1=HIJ\r\n2=KLM\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // The lock sits beside the file, so every name of the book shares it.
+  EXPECT_TRUE(std::filesystem::exists(real + ".lock"));
+  EXPECT_TRUE(ws.events.empty());
+}
+
+// Each child saves its own values as SaveInBook does (one locked read-change-write each).
+TEST(BookFile, TwoProcessesWritingOneBookLoseNothing) {
+  TempFolder folder;
+  const std::string path = folder.File("Vadivubook.sbk");
+  constexpr int kSavesEach = 40;
+  std::vector<pid_t> children;
+  for (const char writer : {'A', 'B'}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kSavesEach; ++i) {
+        BookNotices notices;
+        Book book(path, Book::Access::Change, notices);
+        book.WriteIniValue("3Easy", book.NewKey("3Easy"),
+                           std::string(1, writer) + std::to_string(i));
+        ok = book.Save(notices) && ok;
+      }
+      ::_exit(ok ? 0 : 1);
+    }
+    children.push_back(pid);
+  }
+  for (const pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  ScriptedWindowSystem ws;
+  ASSERT_EQ(NumKeys(ws, path, "3Easy"), 2 * kSavesEach);
+  std::set<std::string> values;
+  std::set<std::string> keys;
+  for (int i = 0; i < 2 * kSavesEach; ++i) {
+    const std::string key = GetKey(ws, path, "3Easy", i);
+    keys.insert(key);
+    values.insert(ReadIniValue(ws, path, "3Easy", key));
+  }
+  EXPECT_EQ(keys.size(), static_cast<std::size_t>(2 * kSavesEach));
+  EXPECT_EQ(values.size(), static_cast<std::size_t>(2 * kSavesEach));
+  EXPECT_TRUE(ws.events.empty());
+}
+
+}  // namespace
+}  // namespace vadivu
