@@ -32,8 +32,9 @@ TEST(ProgramIcon, IsDrawnFromTheBuiltInSvg) {
 TEST(ProgramIcon, EveryWindowShowsIt) {
   TestApplication();
   UseProgramIcon();
-  const qint64 key = ProgramIcon().cacheKey();
-  EXPECT_EQ(QApplication::windowIcon().cacheKey(), key);
+  const QIcon applicationIcon = QApplication::windowIcon();
+  EXPECT_EQ(applicationIcon.pixmap(64, 64).toImage(), ProgramIcon().pixmap(64, 64).toImage());
+  const qint64 key = applicationIcon.cacheKey();
   EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.vadivu.Vadivu");
 
   QtWindowSystem windows;
