@@ -91,7 +91,6 @@ void RunFill(const BookOptions& options, int& exitCode) {
   StartBookProgram(program, options);
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
-  s.LogText = false;
   const auto start = std::chrono::steady_clock::now();
   auto elapsed = [&start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -42,7 +42,6 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
     }
     SolverState& s = program.Solver;
     UseGridSize(s, options->size == 16 ? 4 : 3);
-    s.LogText = false;  // no step log is printed
     for (int i = 0; i < options->count; ++i) {
       const std::string puzzle = MakeNewPuzzle(s, program.Random, program.Creator, *level);
       if (options->json) {

@@ -36,7 +36,6 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
     Program program(windows);
     StartProgram(program, options->seed);
     SolverState& s = program.Solver;
-    s.LogText = false;  // the step log is not printed
     bool badInput = false;
     for (const PuzzleInput& input : ReadPuzzles(options->puzzles, std::cin)) {
       if (!input.error.empty()) {
@@ -45,7 +44,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
         continue;
       }
       UseGridSize(s, input.gridSize);
-      const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode);
+      const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode, false);
       if (options->json) {
         nlohmann::ordered_json j;
         j["level"] = level;

@@ -15,6 +15,7 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
     bool guess = false;
     bool log = false;
     bool json = false;
+    bool steps = false;
     std::vector<std::string> puzzles;
   };
   auto options = std::make_shared<Options>();
@@ -24,15 +25,19 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
                          "Exit code 0 when all are solved, 1 when some are not, 2 on bad input.");
   cmd->add_flag("--guess", options->guess, "allow single guesses when no technique applies");
   cmd->add_flag("--log", options->log, "print the step log after each grid");
-  cmd->add_flag("--json", options->json, "print one JSON object per puzzle");
+  CLI::Option* json = cmd->add_flag("--json", options->json, "print one JSON object per puzzle");
+  cmd->add_flag("--steps", options->steps,
+                "with --json: add the typed steps of each solve, each with its own log lines")
+      ->needs(json);
   cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
       ->required();
   cmd->callback([options, &exitCode] {
     HeadlessWindowSystem windows(std::cerr);
     Program program(windows);
     SolverState& s = program.Solver;
-    s.UseGuessing = options->guess;
-    s.LogText = options->log || options->json;
+    const SolveOptions solveOptions{.UseGuessing = options->guess,
+                                    .Text = options->log || options->json,
+                                    .KeepSteps = options->steps};
     bool badInput = false;
     bool allSolved = true;
     for (const PuzzleInput& input : ReadPuzzles(options->puzzles, std::cin)) {
@@ -41,15 +46,17 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
         badInput = true;
         continue;
       }
-      if (s.GridSize != input.gridSize || s.CellCount == 0) {
+      if (s.GridSize != input.gridSize || s.Candidates.empty()) {
         s.GridSize = input.gridSize;
         InitGrid(s);
       }
       LoadGivens(s, input.puzzle);
-      const bool solved = SolvePuzzle(s, true);
+      const bool solved = SolvePuzzle(s, solveOptions);
       allSolved = allSolved && solved;
       if (options->json) {
-        std::cout << SolveResultJson(s, solved).dump() << '\n';
+        nlohmann::json j = SolveResultJson(s, solved);
+        if (options->steps) j["steps"] = StepsJson(s);
+        std::cout << j.dump() << '\n';
       } else {
         std::cout << DecidedGrid(s) << '\n';
         if (options->log) std::cout << s.StatusText << '\n';

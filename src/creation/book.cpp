@@ -60,23 +60,23 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
       ch = 'x';
       continue;
     }
-    const int index = s.SymbolIndexOf(ch);
+    const int index = s.Geo().SymbolIndexOf(ch);
     if (index >= 0) ch = static_cast<char>('H' + index);
   }
   return puzzle;
 }
 
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
-  if (value.size() != static_cast<std::size_t>(s.CellCount)) return false;
+  if (value.size() != static_cast<std::size_t>(s.Geo().CellCount)) return false;
   for (char ch : value) {
-    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.UnitSize)) return false;
+    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.Geo().UnitSize)) return false;
   }
   return true;
 }
 
 bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
                 bool silent, SaveOutcome* outcome) {
-  WindowSystem& ws = *s.Windows;
+  WindowSystem& ws = *c.Windows;
   const int level = GradePuzzle(s, random, puzzle, 0);
   const std::string section = BookSection(s, c, level);
   const int newKey = NumKeys(ws, c.BookPath, section) + 1;
@@ -95,7 +95,7 @@ bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std
 }
 
 bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level) {
-  WindowSystem& ws = *s.Windows;
+  WindowSystem& ws = *c.Windows;
   const std::string section = BookSection(s, c, level);
   const int n = NumKeys(ws, c.BookPath, section);
   for (int i = 0; i < n; ++i) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "ui/window_system.h"
+
 namespace vadivu {
 
 inline constexpr int kLevelCount = 7;
@@ -12,7 +14,9 @@ struct CreatorState {
   std::array<std::string, kLevelCount> LevelNames;
   std::string BookPath;
   bool AutoCreate = false;
-  std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
+  std::array<int, 2> LastBookPick{0, 0};
+  // Where the book's messages go.
+  WindowSystem* Windows = nullptr;  // (level, key position 1..n, or 0 after a new puzzle)
 };
 
 }  // namespace vadivu

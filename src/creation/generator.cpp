@@ -34,7 +34,8 @@ class Thinning {
   Thinning(SolverState& s, RandomSource& random) : s_(s), random_(random) {}
 
   // The level of one scrambled, logic-only trial of the working puzzle.
-  int QuickGrade() { return GradePuzzle(s_, random_, w_, 1); }
+  // Nobody reads the step logs of these gradings; building their text would only cost time.
+  int QuickGrade() { return GradePuzzle(s_, random_, w_, 1, false); }
 
   void Start(std::string_view seed) { w_.assign(seed); }
 
@@ -42,7 +43,7 @@ class Thinning {
   // undone.
   void FirstThinning() {
     for (;;) {
-      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.CellCount) - 1);
+      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.Geo().CellCount) - 1);
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
@@ -57,7 +58,7 @@ class Thinning {
   // touch entry 0.
   void MakeClueList() {
     clues_.clear();
-    for (int cell = 1; cell <= s_.CellCount; ++cell) {
+    for (int cell = 1; cell <= s_.Geo().CellCount; ++cell) {
       if (w_[static_cast<std::size_t>(cell - 1)] != '0') clues_.push_back(cell);
     }
     last_ = static_cast<int>(clues_.size()) - 1;
@@ -103,11 +104,7 @@ class Thinning {
 }  // namespace
 
 std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel) {
-  s.Windows->ShowProgress(ProgressWindow::NewPuzzle);
-  // Nobody reads the step logs of these gradings; building their text would only cost time.
-  const bool logText = s.LogText;
-  s.LogText = false;
-
+  s.ProgressWindows->ShowProgress(ProgressWindow::NewPuzzle);
   const std::string_view seed = SeedGrids(s.GridSize)[static_cast<std::size_t>(ChooseSeed(random))];
   Thinning thinning(s, random);
   for (;;) {
@@ -121,8 +118,7 @@ std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel
     if (thinning.Walk(targetLevel - 1, targetLevel)) break;
   }
 
-  s.LogText = logText;
-  s.Windows->CloseProgress(ProgressWindow::NewPuzzle);
+  s.ProgressWindows->CloseProgress(ProgressWindow::NewPuzzle);
   return thinning.Puzzle();
 }
 

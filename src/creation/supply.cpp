@@ -22,9 +22,9 @@ int RandomFromOne(RandomSource& random, int n) {
 // "0".
 std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   std::array<int, kMaxUnitSize> entry{};
-  for (int i = 0; i < s.UnitSize; ++i) {
+  for (int i = 0; i < s.Geo().UnitSize; ++i) {
     for (;;) {
-      const int d = RandomFromOne(random, s.UnitSize);
+      const int d = RandomFromOne(random, s.Geo().UnitSize);
       bool taken = false;
       for (int j = 0; j < i; ++j)
         taken = taken || entry[static_cast<std::size_t>(j)] == d;
@@ -38,8 +38,8 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   for (char& ch : p) {
     if (ch == 'x') {
       ch = '0';
-    } else if (ch >= 'H' && ch < 'H' + s.UnitSize) {
-      ch = s.Symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
+    } else if (ch >= 'H' && ch < 'H' + s.Geo().UnitSize) {
+      ch = s.Geo().Symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
     }
   }
   return p;
@@ -55,7 +55,7 @@ std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorSta
 }
 
 std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState& c, int level) {
-  WindowSystem& ws = *s.Windows;
+  WindowSystem& ws = *c.Windows;
   const std::string section = BookSection(s, c, level);
   const int n = NumKeys(ws, c.BookPath, section);
   std::string p;
@@ -96,7 +96,7 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
 void CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                 const BookProgress& progress) {
   for (int level = 0; level < kLevelCount; ++level) {
-    const int n = NumKeys(*s.Windows, c.BookPath, BookSection(s, c, level));
+    const int n = NumKeys(*c.Windows, c.BookPath, BookSection(s, c, level));
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {
       std::string p = MakeNewPuzzle(s, random, c, level);

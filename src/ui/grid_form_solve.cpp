@@ -17,7 +17,7 @@ void GridForm::Solve() {
       SetCellColour(k, CellColour::Black);
     }
   }
-  if (!SolvePuzzle(s, false)) {
+  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = s.UseGuessing, .Silent = false})) {
     ShowMessage(
         program_.Windows,
         std::string("Could not solve this puzzle") + "\r\n" +

@@ -33,7 +33,6 @@ struct SupplyFixture : ::testing::Test {
     s.GridSize = 3;
     InitGrid(s);
     ClearSolverState(s);
-    s.LogText = false;
     InitCreator(c);
     c.BookPath = folder.File("Vadivubook.sbk");
   }
