@@ -41,7 +41,7 @@ nlohmann::json StepsJson(const SolverState& s) {
   nlohmann::json steps = nlohmann::json::array();
   for (const LoggedStep& logged : s.Steps) {
     const Step& step = logged.Step;
-    nlohmann::ordered_json j;
+    nlohmann::json j;
     j["method"] = MethodNumber(step.Method);
     j["kind"] = StepKindName(step.Kind);
     if (step.HasUnit) {
@@ -55,7 +55,7 @@ nlohmann::json StepsJson(const SolverState& s) {
     if (step.Symbol >= 0) j["symbol"] = std::string(1, g.SymbolChar(step.Symbol));
     if (!step.Symbols.IsEmpty()) j["symbols"] = step.Symbols.Text();
     if (step.TrialCell != 0) j["trialCell"] = g.CellName(step.TrialCell);
-    nlohmann::ordered_json removed = nlohmann::ordered_json::object();
+    nlohmann::json removed = nlohmann::json::object();
     for (const CellSymbols& r : logged.Removed) {
       const std::string name = g.CellName(r.Cell);
       const std::string before = removed.contains(name) ? removed[name].get<std::string>() : "";

@@ -65,8 +65,9 @@ TEST(SolveCommand, StepsAreTypedAndCarryTheirOwnLogLines) {
   const nlohmann::json& steps = j.at("steps");
   ASSERT_GT(steps.size(), 2u);
   EXPECT_EQ(steps[0], nlohmann::json::parse(R"({"method":1,"kind":"SetCell","cells":["A1"],
-      "symbol":"3","removed":{"A2":"3","A4":"3","A8":"3","A9":"3","B1":"3","B2":"3","C2":"3",
-      "D1":"3","E1":"3","F1":"3","G1":"3","H1":"3"},
+      "symbol":"3","removed":{"A2":"3","A3":"3","A4":"3","A5":"3","A6":"3","A7":"3","A8":"3",
+      "A9":"3","B1":"3","B2":"3","B3":"3","C1":"3","C2":"3","C3":"3","D1":"3","E1":"3","F1":"3",
+      "G1":"3","H1":"3","I1":"3"},
       "text":"\r\nSolving using method 1\r\nSet cell [A1] to 3: Removing 3 from related row, column & block (80 to go)\r\n"})"));
   EXPECT_EQ(steps.back().at("kind"), "Summary");
   EXPECT_EQ(steps.back().at("method"), 0);
