@@ -27,6 +27,8 @@ void InitGrid(SolverState& s) {
 
 void ClearSolverState(SolverState& s) {
   const Geometry& g = s.Geo();
+  // Before the first InitGrid the per-cell arrays do not exist yet.
+  if (s.Candidates.size() != static_cast<std::size_t>(g.CellCount) + 1) InitGrid(s);
   const CandidateSet all = CandidateSet::Full(g.UnitSize);
   for (int i = 1; i <= g.CellCount; ++i) {
     s.Givens[i].clear();
