@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/puzzle_input.h"
 #include "cli/solver_json.h"
+#include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
@@ -55,6 +56,7 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
       allSolved = allSolved && solved;
       if (options->json) {
         nlohmann::json j = SolveResultJson(s, solved);
+        j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
         if (options->steps) j["steps"] = StepsJson(s);
         std::cout << j.dump() << '\n';
       } else {

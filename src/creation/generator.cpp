@@ -47,7 +47,7 @@ class Thinning {
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
-      if (QuickGrade() != 0) {
+      if (QuickGrade() != 0 || s_.ProgressWindows->StopRequested()) {
         w_[pos] = symbol;
         return;
       }
@@ -79,6 +79,7 @@ class Thinning {
       const char symbol = w_[cell];
       w_[cell] = '0';
       const int grade = QuickGrade();
+      if (s_.ProgressWindows->StopRequested()) return false;
       if (grade == target) return true;
       if (grade > ceiling || CoinPutsBack(random_)) {
         w_[cell] = symbol;
@@ -113,9 +114,9 @@ std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel
     thinning.MakeClueList();
     // Easy thinning: keep removals that stay "Easy" (a level of -1 is never met).
     thinning.Walk(0, -1);
-    if (targetLevel <= 0) break;
+    if (targetLevel <= 0 || s.ProgressWindows->StopRequested()) break;
     // Target thinning: below the target a removal may stay, above it never does.
-    if (thinning.Walk(targetLevel - 1, targetLevel)) break;
+    if (thinning.Walk(targetLevel - 1, targetLevel) || s.ProgressWindows->StopRequested()) break;
   }
 
   s.ProgressWindows->CloseProgress(ProgressWindow::NewPuzzle);

@@ -34,7 +34,7 @@ std::string SectionMissing(const std::string& section) {
 struct BookFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c;
+  CreatorState c{.Windows = &ws};
   RandomSource random{21};
   TempFolder folder;
   void SetUp() override {

@@ -26,7 +26,7 @@ using testing_support::kEasyPuzzle;
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c;
+  CreatorState c{.Windows = &ws};
   void SetUp() override {
     Use(3);
     InitCreator(c);

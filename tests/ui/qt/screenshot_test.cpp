@@ -23,6 +23,9 @@ void Save(QWidget* widget, const char* name) {
 }
 
 TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
+  if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
+    GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
+  }
   TestApplication();
   QtWindowSystem windows;
   Program program(windows);
