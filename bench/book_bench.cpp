@@ -36,7 +36,6 @@ struct LargeBook {
     program.Solver.GridSize = 3;
     vadivu::InitGrid(program.Solver);
     vadivu::ClearSolverState(program.Solver);
-    program.Solver.LogText = false;
     folder = (std::filesystem::temp_directory_path() / "vadivu-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) folder.clear();
     program.Creator.BookPath = folder + "/Vadivubook.sbk";

@@ -41,11 +41,10 @@ struct QuietProgram {
 void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSize, bool logText) {
   const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
   QuietProgram p(gridSize);
-  p.program.Solver.LogText = logText;
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i], 2));
+        vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i], 2, logText));
     i = (i + 1) % puzzles.size();
   }
   state.SetItemsProcessed(state.iterations());
@@ -66,7 +65,6 @@ void Generate(benchmark::State& state) {
     std::vector<double> ms;
     for (int call = 0; call < calls; ++call) {
       QuietProgram p(gridSize, static_cast<std::uint32_t>(1000 + call));
-      p.program.Solver.LogText = false;
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(vadivu::GeneratePuzzle(p.program.Solver, p.program.Random, level));
       ms.push_back(
@@ -105,7 +103,6 @@ void MakeProper(benchmark::State& state) {
     std::vector<double> ms;
     int improper = 0;
     QuietProgram p(gridSize, static_cast<std::uint32_t>(2026 + level));
-    p.program.Solver.LogText = false;
     for (int call = 0; call < calls; ++call) {
       const double start = ThreadMilliseconds();
       const std::string puzzle =
@@ -137,7 +134,6 @@ void CreateBook9x9(benchmark::State& state) {
       return;
     }
     QuietProgram p(3, static_cast<std::uint32_t>(state.range(0)));
-    p.program.Solver.LogText = false;
     p.program.Creator.BookPath = folder + "/Vadivubook.sbk";
     vadivu::CreateBook(p.program.Solver, p.program.Random, p.program.Creator);
     std::filesystem::remove_all(folder);

@@ -32,8 +32,8 @@ void SolveCorpus(benchmark::State& state, const char* file) {
   }
   vadivu::HeadlessWindowSystem windows(std::cerr);
   vadivu::SolverState s(windows);
-  s.LogText = state.range(0) != 0;
-  s.UseGuessing = state.range(1) != 0;
+  const vadivu::SolveOptions options{.UseGuessing = state.range(1) != 0,
+                                     .Text = state.range(0) != 0};
   std::size_t next = 0;
   std::int64_t solved = 0;
   double slowest = 0;
@@ -42,7 +42,7 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     next = (next + 1) % puzzles.size();
     const double start = ThreadMilliseconds();
     vadivu::testing_support::LoadPuzzle(s, puzzle);
-    solved += vadivu::SolvePuzzle(s, true) ? 1 : 0;
+    solved += vadivu::SolvePuzzle(s, options) ? 1 : 0;
     slowest = std::max(slowest, ThreadMilliseconds() - start);
     benchmark::DoNotOptimize(s.StatusText.data());
   }

@@ -103,7 +103,6 @@ void RunFill(const BookOptions& options, int& exitCode) {
   program.Creator.AllowMultipleSolutions = options.allowMultiple;
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
-  s.LogText = false;
   const CreatorState& c = program.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath); !refusal.empty()) {

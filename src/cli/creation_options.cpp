@@ -43,7 +43,7 @@ void StartProgram(Program& program, const std::optional<std::uint32_t>& seed) {
 }
 
 void UseGridSize(SolverState& s, int gridSize) {
-  if (s.GridSize == gridSize && s.CellCount != 0) return;
+  if (s.GridSize == gridSize && !s.Candidates.empty()) return;
   s.GridSize = gridSize;
   InitGrid(s);
   ClearSolverState(s);

@@ -46,7 +46,6 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       Program& program = programs.back()->program;
       StartProgram(program, std::nullopt);
       UseGridSize(program.Solver, options->size == 16 ? 4 : 3);
-      program.Solver.LogText = false;  // no step log is printed
       program.Creator.AllowMultipleSolutions = options->allowMultiple;
     }
     const std::optional<int> level = ParseLevel(programs.front()->program.Creator, options->level);

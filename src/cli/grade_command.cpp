@@ -39,7 +39,6 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
     for (int w = 0; w < workers; ++w) {
       programs.push_back(std::make_unique<WorkerProgram>());
       StartProgram(programs.back()->program, std::nullopt);
-      programs.back()->program.Solver.LogText = false;  // the step log is not printed
     }
     const auto grade = [&](int worker, const PuzzleInput& input, std::uint64_t index) {
       WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
@@ -47,7 +46,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
       SolverState& s = program.Solver;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
       UseGridSize(s, input.gridSize);
-      const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode);
+      const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode, false);
       BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;

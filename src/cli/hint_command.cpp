@@ -38,19 +38,20 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     s.GridSize = input.gridSize;
     InitGrid(s);
     LoadGivens(s, input.puzzle);
-    const std::string hint = FindHint(s);
+    // The question "Put number in place ?" is answered Yes: the hint is the output itself.
+    const std::optional<Hint> hint = FindHint(s);
     if (options->json) {
       nlohmann::json j;
-      j["hint"] = hint;
-      j["HintText"] = hint.empty() ? std::string() : s.HintText;
+      j["hint"] = hint ? HintCode(*hint) : std::string();
+      j["HintText"] = hint ? hint->Sentence : std::string();
       j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
       std::cout << j.dump() << '\n';
-    } else if (!hint.empty()) {
-      std::cout << s.HintText << '\n' << hint << '\n';
+    } else if (hint) {
+      std::cout << hint->Sentence << '\n' << HintCode(*hint) << '\n';
     } else {
       std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
     }
-    exitCode = hint.empty() ? 1 : 0;
+    exitCode = hint ? 0 : 1;
   });
 }
 

@@ -87,7 +87,6 @@ int RunPrint(const PrintOptions& options) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartProgram(program, options.seed);
-  program.Solver.LogText = false;  // grading only; the step log is not read
   UseGridSize(program.Solver, gridSize);
   PrintSettings& p = program.Print;
   InitPrintSettings(p);
@@ -97,7 +96,7 @@ int RunPrint(const PrintOptions& options) {
   for (const PuzzleInput& input : inputs) {
     p.PrintPuzzleList.push_back(input.puzzle);
     if (options.levels) {
-      const int level = GradePuzzle(program.Solver, program.Random, input.puzzle, 2);
+      const int level = GradePuzzle(program.Solver, program.Random, input.puzzle, 2, false);
       p.PrintLevels += static_cast<char>('0' + level);
     }
   }

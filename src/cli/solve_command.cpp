@@ -17,6 +17,7 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
     bool log = false;
     bool json = false;
     int jobs = 0;
+    bool steps = false;
     std::vector<std::string> puzzles;
   };
   auto options = std::make_shared<Options>();
@@ -26,31 +27,33 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
                          "Exit code 0 when all are solved, 1 when some are not, 2 on bad input.");
   cmd->add_flag("--guess", options->guess, "allow single guesses when no technique applies");
   cmd->add_flag("--log", options->log, "print the step log after each grid");
-  cmd->add_flag("--json", options->json, "print one JSON object per puzzle");
+  CLI::Option* json = cmd->add_flag("--json", options->json, "print one JSON object per puzzle");
+  cmd->add_flag("--steps", options->steps,
+                "with --json: add the typed steps of each solve, each with its own log lines")
+      ->needs(json);
   AddJobsOption(cmd, options->jobs);
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
     std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w) {
-      programs.push_back(std::make_unique<WorkerProgram>());
-      SolverState& s = programs.back()->program.Solver;
-      s.UseGuessing = options->guess;
-      s.LogText = options->log || options->json;
-    }
+    for (int w = 0; w < workers; ++w) programs.push_back(std::make_unique<WorkerProgram>());
+    const SolveOptions solveOptions{.UseGuessing = options->guess,
+                                    .Text = options->log || options->json,
+                                    .KeepSteps = options->steps};
     const auto solve = [&](int worker, const PuzzleInput& input, std::uint64_t) {
       WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
       SolverState& s = w.program.Solver;
-      if (s.GridSize != input.gridSize || s.CellCount == 0) {
+      if (s.GridSize != input.gridSize || s.Candidates.empty()) {
         s.GridSize = input.gridSize;
         InitGrid(s);
       }
       LoadGivens(s, input.puzzle);
-      const bool solved = SolvePuzzle(s, true);
+      const bool solved = SolvePuzzle(s, solveOptions);
       BatchResult result;
       if (options->json) {
         nlohmann::json j = SolveResultJson(s, solved);
         j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
+        if (options->steps) j["steps"] = StepsJson(s);
         result.out = j.dump() + '\n';
       } else {
         result.out = DecidedGrid(s) + '\n';

@@ -9,5 +9,7 @@ namespace vadivu::cli {
 // The decided cells as a puzzle string, "0" elsewhere.
 std::string DecidedGrid(const SolverState& s);
 nlohmann::json SolveResultJson(const SolverState& s, bool result);
+// The kept steps of the last solve: method, kind, unit, cells, symbol, removed, text.
+nlohmann::json StepsJson(const SolverState& s);
 
 }  // namespace vadivu::cli

@@ -20,23 +20,23 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
       ch = 'x';
       continue;
     }
-    const int index = s.SymbolIndexOf(ch);
+    const int index = s.Geo().SymbolIndexOf(ch);
     if (index >= 0) ch = static_cast<char>('H' + index);
   }
   return puzzle;
 }
 
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
-  if (value.size() != static_cast<std::size_t>(s.CellCount)) return false;
+  if (value.size() != static_cast<std::size_t>(s.Geo().CellCount)) return false;
   for (char ch : value) {
-    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.UnitSize)) return false;
+    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.Geo().UnitSize)) return false;
   }
   return true;
 }
 
 bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
                 bool silent, SaveOutcome* outcome) {
-  WindowSystem& ws = *s.Windows;
+  WindowSystem& ws = *c.Windows;
   const int level = GradePuzzle(s, random, puzzle, 0);
   const std::string section = BookSection(s, c, level);
   // One read, one change and one write, under the book's lock from the read to the write.
@@ -80,7 +80,7 @@ bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& en
   BookNotices notices;
   const Book book(c.BookPath, Book::Access::Read, notices);
   const bool found = IsInBook(book, BookSection(s, c, level), encoded, notices);
-  ShowBookNotices(*s.Windows, notices);
+  ShowBookNotices(*c.Windows, notices);
   return found;
 }
 

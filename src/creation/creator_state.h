@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "ui/window_system.h"
+
 namespace vadivu {
 
 inline constexpr int kLevelCount = 7;
@@ -17,6 +19,8 @@ struct CreatorState {
   // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
   // one solution are kept and counted.
   bool AllowMultipleSolutions = false;
+  // Where the book's messages go.
+  WindowSystem* Windows = nullptr;
 };
 
 }  // namespace vadivu

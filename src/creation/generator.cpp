@@ -34,7 +34,8 @@ class Thinning {
   Thinning(SolverState& s, RandomSource& random) : s_(s), random_(random) {}
 
   // The level of one scrambled, logic-only trial of the working puzzle.
-  int QuickGrade() { return GradePuzzle(s_, random_, w_, 1); }
+  // Nobody reads the step logs of these gradings; building their text would only cost time.
+  int QuickGrade() { return GradePuzzle(s_, random_, w_, 1, false); }
 
   void Start(std::string_view seed) { w_.assign(seed); }
 
@@ -42,11 +43,11 @@ class Thinning {
   // undone.
   void FirstThinning() {
     for (;;) {
-      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.CellCount) - 1);
+      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.Geo().CellCount) - 1);
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
-      if (QuickGrade() != 0 || s_.Windows->StopRequested()) {
+      if (QuickGrade() != 0 || s_.ProgressWindows->StopRequested()) {
         w_[pos] = symbol;
         return;
       }
@@ -57,7 +58,7 @@ class Thinning {
   // touch entry 0.
   void MakeClueList() {
     clues_.clear();
-    for (int cell = 1; cell <= s_.CellCount; ++cell) {
+    for (int cell = 1; cell <= s_.Geo().CellCount; ++cell) {
       if (w_[static_cast<std::size_t>(cell - 1)] != '0') clues_.push_back(cell);
     }
     last_ = static_cast<int>(clues_.size()) - 1;
@@ -78,7 +79,7 @@ class Thinning {
       const char symbol = w_[cell];
       w_[cell] = '0';
       const int grade = QuickGrade();
-      if (s_.Windows->StopRequested()) return false;
+      if (s_.ProgressWindows->StopRequested()) return false;
       if (grade == target) return true;
       if (grade > ceiling || CoinPutsBack(random_)) {
         w_[cell] = symbol;
@@ -104,11 +105,7 @@ class Thinning {
 }  // namespace
 
 std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel) {
-  s.Windows->ShowProgress(ProgressWindow::NewPuzzle);
-  // Nobody reads the step logs of these gradings; building their text would only cost time.
-  const bool logText = s.LogText;
-  s.LogText = false;
-
+  s.ProgressWindows->ShowProgress(ProgressWindow::NewPuzzle);
   const std::string_view seed = SeedGrids(s.GridSize)[static_cast<std::size_t>(ChooseSeed(random))];
   Thinning thinning(s, random);
   for (;;) {
@@ -117,13 +114,12 @@ std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel
     thinning.MakeClueList();
     // Easy thinning: keep removals that stay "Easy" (a level of -1 is never met).
     thinning.Walk(0, -1);
-    if (targetLevel <= 0 || s.Windows->StopRequested()) break;
+    if (targetLevel <= 0 || s.ProgressWindows->StopRequested()) break;
     // Target thinning: below the target a removal may stay, above it never does.
-    if (thinning.Walk(targetLevel - 1, targetLevel) || s.Windows->StopRequested()) break;
+    if (thinning.Walk(targetLevel - 1, targetLevel) || s.ProgressWindows->StopRequested()) break;
   }
 
-  s.LogText = logText;
-  s.Windows->CloseProgress(ProgressWindow::NewPuzzle);
+  s.ProgressWindows->CloseProgress(ProgressWindow::NewPuzzle);
   return thinning.Puzzle();
 }
 

@@ -6,17 +6,11 @@
 #include <utility>
 
 #include "creation/puzzle_validity.h"
+#include "solver/points.h"
 #include "solver/solve_driver.h"
 
 namespace vadivu {
 namespace {
-
-// Weight of each method digit of MethodsUsed; any other character weighs nothing.
-int MethodWeight(char digit) {
-  static constexpr std::array<int, 8> kWeights = {1, 30, 100, 100, 80, 100, 100, 600};
-  if (digit < '1' || digit > '8') return 0;
-  return kWeights[static_cast<std::size_t>(digit - '1')];
-}
 
 // A trial that the techniques cannot finish adds these penalties.
 constexpr std::int64_t kFailedScorePenalty = 1000;
@@ -56,14 +50,6 @@ int LevelForScore(int gridSize, double score) {
   return static_cast<int>(bounds.size());
 }
 
-std::int64_t WeightedMethods(std::string_view methodsUsed) {
-  std::int64_t total = 0;
-  for (std::size_t k = 1; k <= methodsUsed.size(); ++k) {
-    total += static_cast<std::int64_t>(k) * MethodWeight(methodsUsed[k - 1]);
-  }
-  return total;
-}
-
 double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials) {
   const auto a = static_cast<std::int64_t>(std::nearbyint(static_cast<double>(scoreSum) / trials));
   const auto b =
@@ -73,12 +59,12 @@ double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials) {
 
 std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::string_view puzzle) {
   std::string w(puzzle);
-  const int g = s.GridSize;
-  const int u = s.UnitSize;
+  const int g = s.Geo().BoxSide;
+  const int u = s.Geo().UnitSize;
   if (g < 2) return w;  // no grid set up: nothing to move
   // The draws happen for any argument, so a seeded run goes on the same way after an empty
   // puzzle; only a full puzzle is moved ("" comes back as "").
-  const bool full = w.size() == static_cast<std::size_t>(s.CellCount);
+  const bool full = w.size() == static_cast<std::size_t>(s.Geo().CellCount);
   for (int move = 0; move < 40; ++move) {
     const bool wholeGroup = random.Rnd() > 0.5;
     const bool rows = random.Rnd() > 0.5;
@@ -98,44 +84,38 @@ std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::stri
   return w;
 }
 
-int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode) {
-  if (mode == 0) s.Windows->ShowProgress(ProgressWindow::Checking);
-  s.Windows->YieldToWindowSystem();
-  const bool useGuessing = s.UseGuessing;
-  const bool logText = s.LogText;
-  s.UseGuessing = false;
+int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode,
+                bool keepText) {
+  if (mode == 0) s.ProgressWindows->ShowProgress(ProgressWindow::Checking);
+  s.ProgressWindows->YieldToWindowSystem();
 
   const int trials = mode == 1 ? 1 : 10;
   std::int64_t scoreSum = 0;
   std::int64_t methodTotal = 0;
   for (int trial = 1; trial <= trials; ++trial) {
     // Only the last trial's step log stays in the state, so only its text is built.
-    s.LogText = trial == trials && logText;
     LoadGivens(s, ScramblePuzzle(s, random, puzzle));
-    if (!SolvePuzzle(s, true)) {
+    if (!SolvePuzzle(s, SolveOptions{.UseGuessing = false, .Text = keepText && trial == trials})) {
       scoreSum += kFailedScorePenalty;
       methodTotal += kFailedMethodPenalty;
     }
     scoreSum += s.DifficultyScore;
     methodTotal += WeightedMethods(s.MethodsUsed);
   }
-  s.UseGuessing = useGuessing;
-  s.LogText = logText;
-
-  const int level = LevelForScore(s.GridSize, GradeScore(scoreSum, methodTotal, trials));
-  if (mode == 0) s.Windows->CloseProgress(ProgressWindow::Checking);
+  const int level = LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
+  if (mode == 0) s.ProgressWindows->CloseProgress(ProgressWindow::Checking);
   return level;
 }
 
 int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
               std::string_view puzzle, int mode) {
   const int level = GradePuzzle(s, random, puzzle, mode);
-  if (mode == 0 && !s.Windows->StopRequested()) {
+  if (mode == 0 && !s.ProgressWindows->StopRequested()) {
     std::string text =
         "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)];
     const std::string note = SolutionNote(puzzle);
     if (!note.empty()) text += "\r\n" + note;
-    ShowMessage(*s.Windows, text);
+    ShowMessage(*creator.Windows, text);
   }
   return level;
 }

@@ -10,8 +10,8 @@ namespace {
 std::string DecodeStoredPuzzle(const SolverState& s, std::string_view value) {
   std::string puzzle(value);
   for (char& ch : puzzle) {
-    if (ch >= 'H' && ch < 'H' + s.UnitSize) {
-      ch = s.SymbolChar(ch - 'H');
+    if (ch >= 'H' && ch < 'H' + s.Geo().UnitSize) {
+      ch = s.Geo().SymbolChar(ch - 'H');
     } else {
       ch = '0';
     }

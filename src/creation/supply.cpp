@@ -24,9 +24,9 @@ int RandomFromOne(RandomSource& random, int n) {
 // "0".
 std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   std::array<int, kMaxUnitSize> entry{};
-  for (int i = 0; i < s.UnitSize; ++i) {
+  for (int i = 0; i < s.Geo().UnitSize; ++i) {
     for (;;) {
-      const int d = RandomFromOne(random, s.UnitSize);
+      const int d = RandomFromOne(random, s.Geo().UnitSize);
       bool taken = false;
       for (int j = 0; j < i; ++j)
         taken = taken || entry[static_cast<std::size_t>(j)] == d;
@@ -40,8 +40,8 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   for (char& ch : p) {
     if (ch == 'x') {
       ch = '0';
-    } else if (ch >= 'H' && ch < 'H' + s.UnitSize) {
-      ch = s.Symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
+    } else if (ch >= 'H' && ch < 'H' + s.Geo().UnitSize) {
+      ch = s.Geo().Symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
     }
   }
   return p;
@@ -52,16 +52,16 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
   for (;;) {
     const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
-    if (s.Windows->StopRequested()) return "";  // the person closed the program
+    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
     if (p.empty()) continue;
     const int graded = TestLevel(s, random, c, p, 2);
-    if (s.Windows->StopRequested()) return "";
+    if (s.ProgressWindows->StopRequested()) return "";
     if (graded == level) return p;
   }
 }
 
 std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState& c, int level) {
-  WindowSystem& ws = *s.Windows;
+  WindowSystem& ws = *c.Windows;
   const std::string section = BookSection(s, c, level);
   std::string p;
   bool makeNew = false;
@@ -118,7 +118,7 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
       BookNotices notices;
       const Book book(c.BookPath, Book::Access::Read, notices);
       n = PuzzlesTowardsQuota(s, c, book, level, notices);
-      ShowBookNotices(*s.Windows, notices, true);  // an empty book or level is what we fill
+      ShowBookNotices(*c.Windows, notices, true);  // an empty book or level is what we fill
     }
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {

@@ -10,20 +10,6 @@
 namespace vadivu {
 namespace {
 
-enum class UnitKind { Block, Row, Column };
-
-int UnitCell(const SolverState& s, UnitKind kind, int u, int k) {
-  switch (kind) {
-    case UnitKind::Block:
-      return s.UnitTable[1][u][k];
-    case UnitKind::Row:
-      return s.UnitTable[0][u][k];
-    case UnitKind::Column:
-      return s.UnitTable[0][k][u];
-  }
-  return 0;
-}
-
 // The symbols that exactly one undecided cell of a unit can hold, with that cell for each,
 // taken before any of them is placed.
 struct Tally {
@@ -31,19 +17,20 @@ struct Tally {
   std::array<int, kMaxUnitSize> cell{};
 };
 
-void TakeTally(const SolverState& s, UnitKind kind, int u, Tally& t) {
+void TakeTally(const SolverState& s, Unit unit, int u, Tally& t) {
+  const Geometry& g = s.Geo();
   std::uint16_t once = 0;
   std::uint16_t more = 0;
-  for (int k = 0; k < s.UnitSize; ++k) {
-    const CandidateSet cands = s.Candidates[UnitCell(s, kind, u, k)];
+  for (int k = 0; k < g.UnitSize; ++k) {
+    const CandidateSet cands = s.Candidates[g.UnitCell(unit, u, k)];
     if (cands.IsSingle()) continue;
     more = static_cast<std::uint16_t>(more | (once & cands.Bits()));
     once = static_cast<std::uint16_t>(once | cands.Bits());
   }
   t.lone = static_cast<std::uint16_t>(once & ~more);
   if (t.lone == 0) return;
-  for (int k = 0; k < s.UnitSize; ++k) {
-    const int cell = UnitCell(s, kind, u, k);
+  for (int k = 0; k < g.UnitSize; ++k) {
+    const int cell = g.UnitCell(unit, u, k);
     const CandidateSet cands = s.Candidates[cell];
     if (cands.IsSingle()) continue;
     for (std::uint16_t b = cands.Bits() & t.lone; b != 0;
@@ -55,27 +42,34 @@ void TakeTally(const SolverState& s, UnitKind kind, int u, Tally& t) {
 }  // namespace
 
 bool HiddenSingles(SolverState& s) {
-  s.CurrentMethod = 2;
+  const Geometry& g = s.Geo();
+  s.CurrentMethod = Method::HiddenSingles;
   bool result = false;
   Tally tally;
 
-  for (UnitKind kind : {UnitKind::Block, UnitKind::Row, UnitKind::Column}) {
-    const char marker = kind == UnitKind::Block ? 'B' : kind == UnitKind::Row ? 'R' : 'C';
-    for (int u = 0; u < s.UnitSize; ++u) {
+  for (Unit unit : {Unit::Block, Unit::Row, Unit::Column}) {
+    for (int u = 0; u < g.UnitSize; ++u) {
       bool placed = true;
       while (placed) {
         placed = false;
-        TakeTally(s, kind, u, tally);
+        TakeTally(s, unit, u, tally);
         // In symbol order, each from the tally taken before the first of them was placed.
         for (std::uint16_t b = tally.lone; b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
           const int index = std::countr_zero(b);
           MarkMethod(s);
-          const char symbol = s.SymbolChar(index);
           const int cell = tally.cell[static_cast<std::size_t>(index)];
-          std::string blockName;
-          if (kind == UnitKind::Block) AppendCellName(s, s.UnitTable[1][u][0], blockName);
-          LogStep(s, 2, std::string_view(&marker, 1), cell, std::string_view(&symbol, 1),
-                  blockName);
+          Step step;
+          step.Method = Method::HiddenSingles;
+          step.Kind = StepKind::HiddenSingle;
+          step.HasUnit = true;
+          step.Unit = unit;
+          step.UnitIndex = u;
+          step.Cells[0] = cell;
+          step.CellCount = 1;
+          step.Symbol = index;
+          step.Removed[0] =
+              CandidateSet(static_cast<std::uint16_t>(s.Candidates[cell].Bits() & ~(1u << index)));
+          LogStep(s, step);
           result = true;
           if (s.HintFound) return result;
           s.Candidates[cell] = CandidateSet::Single(index);

@@ -1,17 +1,25 @@
 #pragma once
-// The two services of the solver for the main window: the hint search and the status display.
+// The hint search: the solver runs silently in hint mode and stops at the first step that
+// decides a cell without a given.
+#include <optional>
 #include <string>
 
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-// Runs the solver silently in hint mode on the loaded puzzle, explains the first step that
-// decides a cell without a given and asks whether to put the number in place. Returns the
-// three-digit cell number followed by the symbol ("0237"), or "" (no hint, or declined).
-std::string FindHint(SolverState& s);
+struct Hint {
+  int Cell = 0;          // 1 to CellCount
+  char Symbol = 0;       // the symbol that goes there
+  std::string Sentence;  // why: "Row 3 column 5 could only be 7"
+};
 
-// Shows the step log of the last solve in the status window, or "Nothing to show".
-void ShowStatus(SolverState& s);
+// Runs the solver silently in hint mode on the loaded puzzle (never guessing) and returns the
+// hint it captured, if any. Afterwards the step log is empty, so "Show status" has nothing to
+// show until the next solve.
+std::optional<Hint> FindHint(SolverState& s);
+
+// The cell number written with three digits, followed by the symbol: "0237".
+std::string HintCode(const Hint& hint);
 
 }  // namespace vadivu

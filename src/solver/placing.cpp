@@ -5,18 +5,6 @@
 namespace vadivu {
 namespace {
 
-// Takes the symbol `bit` out of `peer`; a peer left with one candidate is pushed to be placed
-// in its turn. Returns whether it was pushed.
-bool RemoveSymbol(SolverState& s, int peer, std::uint16_t bit) {
-  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
-  const std::uint16_t bits = target.Bits();
-  if ((bits & bit) == 0) return false;
-  target = CandidateSet(static_cast<std::uint16_t>(bits & ~bit));
-  if (!target.IsSingle()) return false;
-  s.PendingSingles.push_back(peer);
-  return true;
-}
-
 // The strike of placing: a peer already decided (or emptied by a contradiction) keeps its
 // candidates. Whether a peer still holds the symbol is a coin toss to the branch predictor, so
 // it is not tested up front: the symbol is masked out of every open peer, and only a peer left
@@ -33,32 +21,61 @@ inline bool StrikeFromPeer(SolverState& s, int peer, unsigned bit) {
   return true;
 }
 
+Unit PeerUnit(int peerIndex, int blockPeers, const Geometry& g, int cell, int peer) {
+  if (peerIndex < blockPeers) return Unit::Block;
+  return g.RowOf(peer) == g.RowOf(cell) ? Unit::Row : Unit::Column;
+}
+
 }  // namespace
 
 void PlaceValue(SolverState& s, int cell) {
-  if (s.LastMarkedMethod != kGuessing) {
-    s.LastMarkedMethod = kGuessing;
+  if (s.LastMarkedMethod != Method::Guess) {
+    s.LastMarkedMethod = Method::Guess;
     RecordMethod(s);
   }
 
-  // The "Set cell" line spells the cell's own candidates; it needs no value.
-  LogStep(s, 1, "", cell, {});
+  const Geometry& g = s.Geo();
+  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
+  Step set;
+  set.Method = Method::Placing;
+  set.Kind = StepKind::SetCell;
+  set.Cells[0] = cell;
+  set.CellCount = 1;
+  set.Symbol = placed.First();
+  LogStep(s, set);
   if (s.HintFound) return;
 
   // A contradictory cell (no candidate left) strikes nothing. The placed cell never changes
   // while its peers are struck, so its symbol is read once.
-  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
   if (placed.IsSingle()) {
-    const char value = s.SymbolChar(placed.First());
-    const auto& peers = s.PeerTable[static_cast<std::size_t>(cell)];
-    const int blockPeers = s.UnitLastIndex;
-    const int peerCount = s.PeerCount;
+    // A kept "Set cell" step lists the peers it strikes without leaving them one candidate;
+    // a peer left with one has a line of its own.
+    const std::size_t kept = LastKeptStep(s);
+    const auto& peers = g.PeerTable[static_cast<std::size_t>(cell)];
+    const int blockPeers = g.UnitLastIndex;
+    const int peerCount = g.PeerCount;
     for (int i = 0; i < peerCount; ++i) {
       const int peer = peers[static_cast<std::size_t>(i)];
+      if (kept != kNotKept) {
+        const CandidateSet cands = s.Candidates[static_cast<std::size_t>(peer)];
+        if (cands.Count() > 2 && (cands.Bits() & placed.Bits()) != 0) {
+          NoteRemoval(s, kept, peer, placed);
+        }
+      }
       if (!StrikeFromPeer(s, peer, placed.Bits())) continue;
-      // The row and column peers are both logged with the row marker; the log treats R, C and
-      // B alike.
-      LogStep(s, 1, i < blockPeers ? "B" : "R", peer, std::string_view(&value, 1));
+      Step left;
+      left.Method = Method::Placing;
+      left.Kind = StepKind::PeerLeftSingle;
+      left.HasUnit = true;
+      left.Unit = PeerUnit(i, blockPeers, g, cell, peer);
+      left.UnitIndex = left.Unit == Unit::Block ? g.BlockOf(cell)
+                       : left.Unit == Unit::Row ? g.RowOf(cell)
+                                                : g.ColumnOf(cell);
+      left.Cells[0] = peer;
+      left.CellCount = 1;
+      left.Symbol = placed.First();
+      left.Removed[0] = placed;
+      LogStep(s, left);
       if (s.HintFound) return;
     }
   }
@@ -74,15 +91,19 @@ void RemoveCandidate(SolverState& s, int peer, int cell) {
   const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
   // A contradictory cell (no candidate left) strikes nothing.
   if (!placed.IsSingle()) return;
-  RemoveSymbol(s, peer, placed.Bits());
+  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
+  if ((target.Bits() & placed.Bits()) == 0) return;
+  target = CandidateSet(static_cast<std::uint16_t>(target.Bits() & ~placed.Bits()));
+  if (target.IsSingle()) s.PendingSingles.push_back(peer);
 }
 
 void ApplyGivens(SolverState& s) {
-  s.CurrentMethod = 1;
-  for (int i = 1; i <= s.CellCount; ++i) {
+  const Geometry& g = s.Geo();
+  s.CurrentMethod = Method::Placing;
+  for (int i = 1; i <= g.CellCount; ++i) {
     const std::string& given = s.Givens[i];
     if (s.Candidates[i].Count() < 2 || given.size() != 1) continue;
-    const int index = s.SymbolIndexOf(given[0]);
+    const int index = g.SymbolIndexOf(given[0]);
     if (index < 0) continue;  // only symbols can be placed
     s.Candidates[i] = CandidateSet::Single(index);
     PlaceValue(s, i);

@@ -7,18 +7,19 @@
 namespace vadivu {
 
 bool IsSolved(const SolverState& s) {
-  const std::uint16_t full = CandidateSet::Full(s.UnitSize).Bits();
-  for (int i = 1; i <= s.CellCount; ++i) {
+  const Geometry& g = s.Geo();
+  const std::uint16_t full = CandidateSet::Full(g.UnitSize).Bits();
+  for (int i = 1; i <= g.CellCount; ++i) {
     if (!s.Candidates[i].IsSingle()) return false;
   }
   // With one symbol per cell, a unit of UnitSize cells holds every symbol exactly once when
   // together they cover all symbols.
-  for (int u = 0; u < s.UnitSize; ++u) {
+  for (int u = 0; u < g.UnitSize; ++u) {
     std::uint16_t row = 0, column = 0, block = 0;
-    for (int k = 0; k < s.UnitSize; ++k) {
-      row |= s.Candidates[s.UnitTable[0][u][k]].Bits();
-      column |= s.Candidates[s.UnitTable[0][k][u]].Bits();
-      block |= s.Candidates[s.UnitTable[1][u][k]].Bits();
+    for (int k = 0; k < g.UnitSize; ++k) {
+      row |= s.Candidates[g.UnitCell(Unit::Row, u, k)].Bits();
+      column |= s.Candidates[g.UnitCell(Unit::Column, u, k)].Bits();
+      block |= s.Candidates[g.UnitCell(Unit::Block, u, k)].Bits();
     }
     if (row != full || column != full || block != full) return false;
   }
@@ -31,6 +32,7 @@ void SaveState(SolverState& s) {
   s.SavedScore = s.DifficultyScore;
   s.SavedCellsToGo = s.CellsToGo;
   s.SavedSolutionCount = s.SolutionCount;
+  s.SavedStepCount = s.Steps.size();
 }
 
 void RestoreState(SolverState& s) {
@@ -39,6 +41,7 @@ void RestoreState(SolverState& s) {
   s.DifficultyScore = s.SavedScore;
   s.CellsToGo = s.SavedCellsToGo;
   s.SolutionCount = s.SavedSolutionCount;
+  s.Steps.resize(s.SavedStepCount);
 }
 
 namespace {
@@ -51,15 +54,32 @@ bool RunTechniques(SolverState& s) {
   return false;
 }
 
+// Sets the options of a solve for its call and puts the previous ones back after it.
+class OptionsForCall {
+ public:
+  OptionsForCall(SolverState& s, const SolveOptions& options) : s_(s), previous_(s.Options) {
+    s_.Options = options;
+  }
+  ~OptionsForCall() { s_.Options = previous_; }
+  OptionsForCall(const OptionsForCall&) = delete;
+  OptionsForCall& operator=(const OptionsForCall&) = delete;
+
+ private:
+  SolverState& s_;
+  SolveOptions previous_;
+};
+
 }  // namespace
 
-bool SolvePuzzle(SolverState& s, bool silent) {
-  if (!silent) {
-    s.Windows->ShowProgress(ProgressWindow::Solving);
-    s.Windows->YieldToWindowSystem();
+bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
+  const OptionsForCall forCall(s, options);
+  if (!options.Silent) {
+    s.ProgressWindows->ShowProgress(ProgressWindow::Solving);
+    s.ProgressWindows->YieldToWindowSystem();
   }
   s.PendingSingles.clear();
   s.SavedStatusText.clear();
+  s.SavedStepCount = 0;
   s.GuessUsed = false;
   s.SolutionCount.SetOne();
 
@@ -67,12 +87,13 @@ bool SolvePuzzle(SolverState& s, bool silent) {
   bool snapshotTaken = false;
   int guessCell = 1;
   int guessIndex = 0;
-  const int pastLastCell = s.CellCount + 1;
+  const Geometry& g = s.Geo();
+  const int pastLastCell = g.CellCount + 1;
   bool writeSummary = true;
 
   ApplyGivens(s);
   for (;;) {
-    if (s.HintMode && s.HintFound) {
+    if (options.HintMode && s.HintFound) {
       writeSummary = false;
       break;
     }
@@ -81,10 +102,10 @@ bool SolvePuzzle(SolverState& s, bool silent) {
       break;
     }
     if (RunTechniques(s)) continue;
-    if (!s.UseGuessing) break;
+    if (!options.UseGuessing) break;
     s.GuessUsed = true;
     if (guessCell == pastLastCell) break;
-    s.CurrentMethod = kGuessing;
+    s.CurrentMethod = Method::Guess;
     if (!snapshotTaken) {
       SaveState(s);
       guessIndex = 0;
@@ -92,15 +113,23 @@ bool SolvePuzzle(SolverState& s, bool silent) {
     } else {
       RestoreState(s);
     }
-    while (guessCell <= s.CellCount && s.Candidates[guessCell].Count() < 2)
+    while (guessCell <= g.CellCount && s.Candidates[guessCell].Count() < 2)
       ++guessCell;
-    if (guessCell > s.CellCount) continue;  // the next pass ends at the check above
+    if (guessCell > g.CellCount) continue;  // the next pass ends at the check above
 
     const int cell = guessCell;
-    const int candidateCount = s.Candidates[cell].Count();
-    const char symbol = s.SymbolChar(s.Candidates[cell].Nth(guessIndex));
-    LogStep(s, kGuessing, "", cell, std::string_view(&symbol, 1));
-    s.Candidates[cell] = CandidateSet::Single(s.SymbolIndexOf(symbol));
+    const CandidateSet cands = s.Candidates[cell];
+    const int candidateCount = cands.Count();
+    const int symbol = cands.Nth(guessIndex);
+    Step guess;
+    guess.Method = Method::Guess;
+    guess.Kind = StepKind::Guess;
+    guess.Cells[0] = cell;
+    guess.CellCount = 1;
+    guess.Symbol = symbol;
+    guess.Removed[0] = CandidateSet(static_cast<std::uint16_t>(cands.Bits() & ~(1u << symbol)));
+    LogStep(s, guess);
+    s.Candidates[cell] = CandidateSet::Single(symbol);
     ++guessIndex;
     if (guessIndex == candidateCount) {
       ++guessCell;
@@ -110,16 +139,19 @@ bool SolvePuzzle(SolverState& s, bool silent) {
   }
 
   if (writeSummary) {
-    s.CurrentMethod = 0;
-    LogStep(s, 0, "", 1, "1");
+    s.CurrentMethod = Method::None;
+    Step summary;
+    summary.Kind = StepKind::Summary;
+    LogStep(s, summary);
     if (guessCell == pastLastCell) {
       s.StatusText = s.SavedStatusText;
       s.DifficultyScore = s.SavedScore;
+      s.Steps.resize(s.SavedStepCount);
     }
   }
-  if (!silent) {
-    s.Windows->CloseProgress(ProgressWindow::Solving);
-    s.Windows->YieldToWindowSystem();
+  if (!options.Silent) {
+    s.ProgressWindows->CloseProgress(ProgressWindow::Solving);
+    s.ProgressWindows->YieldToWindowSystem();
   }
   return result;
 }

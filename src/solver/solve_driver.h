@@ -5,9 +5,10 @@
 
 namespace vadivu {
 
-// Returns true when the grid was completed (false also when a hint was captured).
-// When not silent, the progress window frmSolving is shown for the whole solve.
-bool SolvePuzzle(SolverState& s, bool silent);
+// Returns true when the grid was completed (false also when a hint was captured). The options
+// hold for this call only; when not silent, the progress window frmSolving is shown for the
+// whole solve.
+bool SolvePuzzle(SolverState& s, const SolveOptions& options);
 
 // Every cell holds exactly one symbol and every row, column and block holds every symbol once.
 bool IsSolved(const SolverState& s);

@@ -1,43 +1,62 @@
 #pragma once
-// The solver's state: the grid geometry, one candidate set per cell, the givens, and the
-// bookkeeping that the step log, the solve driver, the hint search and the grading read.
-// One instance per program object; every solver routine is a free function taking it.
-#include <array>
+// The state of one solve: the shared geometry of its grid size, one candidate set per cell,
+// the givens, and the bookkeeping that the step log, the solve driver, the hint search and
+// the grading read. One instance per program object; every solver routine is a free function
+// taking it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/progress.h"
 #include "solver/candidate_set.h"
+#include "solver/geometry.h"
 #include "solver/solution_count.h"
-#include "ui/window_system.h"
+#include "solver/step.h"
 
 namespace vadivu {
 
-inline constexpr int kMaxUnitSize = 16;
-inline constexpr int kMaxCellCount = kMaxUnitSize * kMaxUnitSize;
-// A cell's peers: the other cells of its block, then of its row and of its column outside
-// the block (15 + 12 + 12 on a 16 x 16 grid).
-inline constexpr int kMaxPeerCount = 3 * (kMaxUnitSize - 1) - 2 * (4 - 1);
+// How one call of SolvePuzzle runs.
+struct SolveOptions {
+  bool UseGuessing = false;  // may guess when no technique applies
+  bool Text = true;          // build the text of StatusText (the bookkeeping happens either way)
+  bool HintMode = false;     // capture the first usable step as the hint and stop there
+  bool KeepSteps = false;    // keep every logged step, with its text, in Steps
+  bool Silent = true;        // false: the progress window frmSolving, with its two yields
+};
+
+// The hint the step log captured: 1-based row and column.
+struct HintPlace {
+  int Row = 0;
+  int Column = 0;
+  friend bool operator==(const HintPlace&, const HintPlace&) = default;
+};
+
+// A logged step as the step log wrote it, kept when SolveOptions::KeepSteps is set.
+struct CellSymbols {
+  int Cell = 0;
+  CandidateSet Symbols;
+};
+struct LoggedStep {
+  vadivu::Step Step;
+  std::vector<CellSymbols> Removed;  // the candidates the step struck, by cell
+  std::string Text;                  // its part of StatusText: header, grid picture, line(s)
+};
 
 struct SolverState {
-  explicit SolverState(WindowSystem& windows) : Windows(&windows) {}
+  SolverState();
+  explicit SolverState(Progress& progress) : ProgressWindows(&progress) {}
 
-  WindowSystem* Windows;
+  // Where a solve that is not silent, and the creation jobs, show their progress.
+  Progress* ProgressWindows;
 
-  // Geometry, written by InitGrid.
-  int GridSize = 0;       // 3 (9 x 9) or 4 (16 x 16)
-  int UnitSize = 0;       // cells of a row, column or block; number of symbols
-  int UnitLastIndex = 0;  // UnitSize - 1
-  int CellCount = 0;      // 81 or 256
-  std::string Symbols;    // "123456789" or "123456789ABCDEFG"
-  // UnitTable[0][r][c]: cell of row r, column c (a column c is read as [0][*][c]);
-  // UnitTable[1][b][p]: cell at position p of block b. Cells are numbered from 1.
-  std::array<std::array<std::array<int, kMaxUnitSize>, kMaxUnitSize>, 2> UnitTable{};
-  // PeerTable[cell]: the PeerCount peers of the cell, each once, in the order placing strikes
-  // them: block positions first, then the row, then the column, skipping cells met before.
-  int PeerCount = 0;
-  std::array<std::array<std::uint16_t, kMaxPeerCount>, kMaxCellCount + 1> PeerTable{};
+  // The box side chosen in the options: 3 (9 x 9 grid) or 4 (16 x 16 grid). InitGrid makes the
+  // geometry follow it.
+  int GridSize = 0;
+  // Option owned by the options window: whether the Solve button lets the driver guess.
+  bool UseGuessing = false;
+
+  const vadivu::Geometry& Geo() const { return *geometry_; }
 
   // Per-cell arrays, indices 0..CellCount (index 0 unused).
   std::vector<CandidateSet> Candidates;
@@ -49,11 +68,14 @@ struct SolverState {
   std::string GridString;  // the givens as a puzzle string
 
   // Bookkeeping of a solve.
-  int CurrentMethod = 0;
-  int LastMarkedMethod = 0;
+  SolveOptions Options;  // of the solve under way; SolvePuzzle sets them for its call
+  Method CurrentMethod = Method::None;
+  // The method last recorded in MethodsUsed by a technique step; a placement sets it to
+  // Method::Guess, so that the next technique step records its method again.
+  Method LastMarkedMethod = Method::None;
   std::string MethodsUsed;
   std::int64_t DifficultyScore = 0;
-  int LastLoggedMethod = 0;
+  Method LastLoggedMethod = Method::None;
   int CellsToGo = 0;
   vadivu::SolutionCount SolutionCount;
   bool GuessUsed = false;
@@ -62,30 +84,19 @@ struct SolverState {
   std::int64_t SavedScore = 0;
   int SavedCellsToGo = 0;
   vadivu::SolutionCount SavedSolutionCount;
-  bool HintMode = false;
+  std::size_t SavedStepCount = 0;
+  std::vector<LoggedStep> Steps;
   bool HintFound = false;
   std::string HintText;
-  std::array<int, 2> HintCell{0, 0};  // 1-based row, column
+  HintPlace HintCell;
   std::string HintSymbol;
+  // While above 0, logged steps build no text, capture no hint and are not kept (the trial
+  // placements of cell forcing).
+  int QuietDepth = 0;
 
-  // Option read by the solver: may the driver guess when no technique applies.
-  bool UseGuessing = false;
-
-  // Whether the step log's text is built. Bookkeeping (points, counters, method marks, hint
-  // capture) happens either way; only the text of StatusText is skipped when nobody reads it.
-  bool LogText = true;
-  // While set, the step log captures no hint (trial placements of cell forcing).
-  bool HintCaptureSuspended = false;
-
-  // Helpers on the geometry.
-  int RowOf(int cell) const { return (cell - 1) / UnitSize; }
-  int ColumnOf(int cell) const { return (cell - 1) % UnitSize; }
-  int BlockOf(int cell) const {
-    return (RowOf(cell) / GridSize) * GridSize + ColumnOf(cell) / GridSize;
-  }
-  int CellAt(int row, int column) const { return row * UnitSize + column + 1; }
-  char SymbolChar(int index) const { return kAllSymbols[static_cast<std::size_t>(index)]; }
-  int SymbolIndexOf(char ch) const { return SymbolIndex(ch, UnitSize); }
+ private:
+  friend void InitGrid(SolverState& s);
+  const vadivu::Geometry* geometry_ = &vadivu::Geometry::ForBoxSide(3);
 };
 
 void InitGrid(SolverState& s);
@@ -95,9 +106,5 @@ void SetGiven(SolverState& s, int cell, std::string_view text);
 // cell order) that is not empty ("0" or ".").
 void LoadGivens(SolverState& s, std::string_view puzzle);
 const std::string& GetGridString(const SolverState& s);
-
-// Row letter followed by the 1-based column number: "C5", "P16".
-std::string CellName(const SolverState& s, int cell);
-void AppendCellName(const SolverState& s, int cell, std::string& out);
 
 }  // namespace vadivu

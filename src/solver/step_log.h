@@ -1,25 +1,38 @@
 #pragma once
-// The step log: one routine writes every line of StatusText, keeps the points of the solve,
-// the count of undecided cells and of possible solutions, writes a header and a grid picture
-// whenever the method changes, writes the final summary and, in hint mode, captures the first
-// usable step as the hint.
-#include <string_view>
-
+// The step log: every step of a solve passes LogStep, which adds its points, keeps the count
+// of undecided cells and of possible solutions, writes a header and a grid picture whenever
+// the method changes, writes the step's line, in hint mode captures the first usable step as
+// the hint, and keeps the step when asked to.
 #include "solver/solver_state.h"
+#include "solver/step.h"
 
 namespace vadivu {
 
-// Message kinds are the method numbers: 0 summary, 1 placing, 2..8 the techniques, 99 guessing.
-inline constexpr int kGuessing = 99;
+void LogStep(SolverState& s, const Step& step);
 
-void LogStep(SolverState& s, int kind, std::string_view marker, int cell, std::string_view value,
-             std::string_view info1 = {}, std::string_view info2 = {}, std::string_view info3 = {});
+// The position among the kept Steps of the step just logged, or kNotKept when steps are not
+// kept; NoteRemoval adds to that step what was struck after it was logged.
+inline constexpr std::size_t kNotKept = static_cast<std::size_t>(-1);
+std::size_t LastKeptStep(const SolverState& s);
+void NoteRemoval(SolverState& s, std::size_t keptStep, int cell, CandidateSet symbols);
 
 // Appends the digit of CurrentMethod to MethodsUsed unless it already ends with it.
 void RecordMethod(SolverState& s);
 // Records the current method once per run of steps of the same technique.
 void MarkMethod(SolverState& s);
-// Appends a picture of every cell's candidates to StatusText.
-void DumpGrid(SolverState& s);
+
+// For its lifetime, logged steps still count (points, counters, method marks) but build no
+// text, capture no hint and are not kept: the trial placements of cell forcing, which are
+// undone.
+class QuietSteps {
+ public:
+  explicit QuietSteps(SolverState& s) : s_(s) { ++s_.QuietDepth; }
+  ~QuietSteps() { --s_.QuietDepth; }
+  QuietSteps(const QuietSteps&) = delete;
+  QuietSteps& operator=(const QuietSteps&) = delete;
+
+ private:
+  SolverState& s_;
+};
 
 }  // namespace vadivu

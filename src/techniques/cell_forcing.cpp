@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "solver/placing.h"
@@ -23,7 +22,7 @@ ForcingBuffers& Buffers() {
 }
 
 // Puts the grid and the counters of the log back as they were at entry. The trial
-// placements run with the log text off, so StatusText only needs to be cut back to its length.
+// placements build no text, so StatusText only needs to be cut back to its length.
 struct SavedLog {
   std::size_t statusLength;
   std::int64_t score;
@@ -45,13 +44,17 @@ int TrialsOfCell(SolverState& s, int cell, CandidateSet tried, ForcingBuffers& b
                  const SavedLog& saved) {
   const int n = tried.Count();
   buf.agreeingCells.clear();
+  const int cellCount = s.Geo().CellCount;
+  // The trial placements run under the method of the previous technique; their steps count
+  // but build no text and capture no hint, and all of it is undone below.
+  const QuietSteps quiet(s);
   for (int i = 0; i < n; ++i) {
     s.Candidates[cell] = CandidateSet::Single(tried.Nth(i));
     PlaceValue(s, cell);
     if (i == 0) {
       // The tried cell holds a different symbol in every trial, so it never agrees; leaving it
       // out lets a first trial that decides nothing else end the cell's trials at once.
-      for (int j = 1; j <= s.CellCount; ++j) {
+      for (int j = 1; j <= cellCount; ++j) {
         if (j != cell && buf.snapshot[static_cast<std::size_t>(j)].Count() > 1 &&
             s.Candidates[j].Count() <= 1) {
           buf.agreeingCells.push_back(j);
@@ -77,34 +80,28 @@ bool CellForcing(SolverState& s) {
   buf.agreedValue.resize(s.Candidates.size());
   const SavedLog saved{s.StatusText.size(), s.DifficultyScore, s.CellsToGo};
 
-  // The trial placements run under the method of the previous technique, with their text
-  // thrown away and without capturing a hint; only the kind-8 line may capture one.
-  const bool logText = s.LogText;
-  const bool captureSuspended = s.HintCaptureSuspended;
-
-  for (int c = 1; c <= s.CellCount; ++c) {
+  for (int c = 1; c <= s.Geo().CellCount; ++c) {
     const CandidateSet tried = buf.snapshot[static_cast<std::size_t>(c)];
     if (tried.Count() < 2) continue;  // decided, or emptied by a contradiction
-    s.LogText = false;
-    s.HintCaptureSuspended = true;
     const int forced = TrialsOfCell(s, c, tried, buf, saved);
-    s.LogText = logText;
-    s.HintCaptureSuspended = captureSuspended;
     s.HintFound = false;
     if (forced == 0) continue;
     const CandidateSet value = buf.agreedValue[static_cast<std::size_t>(forced)];
     if (value.IsEmpty()) continue;
 
-    s.CurrentMethod = 8;
+    s.CurrentMethod = Method::CellForcing;
     MarkMethod(s);
-    const char symbol = s.SymbolChar(value.First());
-    std::string triedName;
-    std::string triedSymbols;
-    if (s.LogText) {
-      AppendCellName(s, c, triedName);
-      tried.AppendText(triedSymbols);
-    }
-    LogStep(s, 8, "", forced, std::string_view(&symbol, 1), triedName, triedSymbols);
+    Step step;
+    step.Method = Method::CellForcing;
+    step.Kind = StepKind::Forcing;
+    step.Cells[0] = forced;
+    step.CellCount = 1;
+    step.Symbol = value.First();
+    step.Symbols = tried;
+    step.Removed[0] =
+        CandidateSet(static_cast<std::uint16_t>(s.Candidates[forced].Bits() & ~value.Bits()));
+    step.TrialCell = c;
+    LogStep(s, step);
     if (s.HintFound) return true;
     s.Candidates[forced] = value;
     PlaceValue(s, forced);

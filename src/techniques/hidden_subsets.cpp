@@ -1,5 +1,5 @@
 #include <array>
-#include <string>
+#include <bit>
 
 #include "solver/step_log.h"
 #include "techniques/techniques.h"
@@ -24,28 +24,12 @@ struct Group {
   std::array<int, kMaxUnitSize> symbols;
 };
 
-// "The values a and b are set to field [X1] and [Y2]"
-std::string SubsetSentence(const SolverState& s, const Group& group,
-                           const std::array<int, 4>& cells, int n) {
-  std::string sentence = "The values ";
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) sentence += " and ";
-    sentence += s.SymbolChar(group.symbols[static_cast<std::size_t>(i)]);
-  }
-  sentence += " are set to field [";
-  for (int p = 0; p < n; ++p) {
-    if (p > 0) sentence += " and [";
-    AppendCellName(s, cells[static_cast<std::size_t>(p)], sentence);
-    sentence += "]";
-  }
-  return sentence;
-}
-
-void ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, bool& result) {
+void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
+  const Geometry& g = s.Geo();
   // Built once per unit; later subset sizes work from the table as first built.
   Occurrences occ;
-  for (int k = 0; k < s.UnitSize; ++k) {
-    const int cell = unit[static_cast<std::size_t>(k)];
+  for (int k = 0; k < g.UnitSize; ++k) {
+    const int cell = g.UnitCell(unit, u, k);
     const CandidateSet cands = s.Candidates[cell];
     for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
       const auto index = static_cast<std::size_t>(std::countr_zero(b));
@@ -57,7 +41,7 @@ void ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, bool&
   for (int n = 2; n <= 4; ++n) {
     std::array<Group, kMaxUnitSize> groups;
     int groupCount = 0;
-    for (int index = 0; index < s.UnitSize; ++index) {
+    for (int index = 0; index < g.UnitSize; ++index) {
       const auto si = static_cast<std::size_t>(index);
       if (occ.count[si] != n) continue;
       const int firstCell = occ.cells[si][0];
@@ -96,9 +80,21 @@ void ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, bool&
       if (alreadyReduced == n) rejected = true;
       if (rejected) continue;
 
-      // The sentence is only spelled out when the log text is kept.
-      const std::string sentence = s.LogText ? SubsetSentence(s, group, cells, n) : std::string();
-      LogStep(s, 5, "", 1, sentence);
+      Step step;
+      step.Method = Method::HiddenSubsets;
+      step.Kind = StepKind::HiddenSubset;
+      step.HasUnit = true;
+      step.Unit = unit;
+      step.UnitIndex = u;
+      step.CellCount = n;
+      step.Symbols = subset;
+      for (int p = 0; p < n; ++p) {
+        const int cell = cells[static_cast<std::size_t>(p)];
+        step.Cells[static_cast<std::size_t>(p)] = cell;
+        step.Removed[static_cast<std::size_t>(p)] =
+            CandidateSet(static_cast<std::uint16_t>(s.Candidates[cell].Bits() & ~subset.Bits()));
+      }
+      LogStep(s, step);
       result = true;
       for (int p = 0; p < n; ++p)
         s.Candidates[cells[static_cast<std::size_t>(p)]] = subset;
@@ -110,23 +106,11 @@ void ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, bool&
 }  // namespace
 
 bool HiddenSubsets(SolverState& s) {
-  s.CurrentMethod = 5;
+  s.CurrentMethod = Method::HiddenSubsets;
   bool result = false;
-  std::array<int, kMaxUnitSize> unit{};
-  for (int c = 0; c < s.UnitSize; ++c) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[0][k][c];
-    ReduceUnit(s, unit, result);
-  }
-  for (int r = 0; r < s.UnitSize; ++r) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[0][r][k];
-    ReduceUnit(s, unit, result);
-  }
-  for (int b = 0; b < s.UnitSize; ++b) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[1][b][k];
-    ReduceUnit(s, unit, result);
+  for (Unit unit : {Unit::Column, Unit::Row, Unit::Block}) {
+    for (int u = 0; u < s.Geo().UnitSize; ++u)
+      ReduceUnit(s, unit, u, result);
   }
   return result;
 }

@@ -1,6 +1,5 @@
 #include <array>
 #include <bit>
-#include <string>
 
 #include "solver/placing.h"
 #include "solver/step_log.h"
@@ -9,58 +8,66 @@
 namespace vadivu {
 namespace {
 
-enum class Line { Row, Column };
-
 // Works through one row or column: a symbol whose undecided cells in the line all lie in one
 // block is struck from that block's cells outside the line. Returns true when a hint was
 // captured and the technique must stop at once.
-bool ReduceLine(SolverState& s, Line line, int u, bool& result) {
-  const bool isRow = line == Line::Row;
+bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
+  const Geometry& g = s.Geo();
+  const bool isRow = line == Unit::Row;
   // Bands (block columns for a row, block rows for a column) per symbol, as bits. Built once
   // for the line and not refreshed after removals or placements.
   std::array<std::uint16_t, kMaxUnitSize> bands{};
-  for (int k = 0; k < s.UnitSize; ++k) {
-    const int cell = isRow ? s.UnitTable[0][u][k] : s.UnitTable[0][k][u];
-    const CandidateSet cands = s.Candidates[cell];
+  for (int k = 0; k < g.UnitSize; ++k) {
+    const CandidateSet cands = s.Candidates[g.UnitCell(line, u, k)];
     if (cands.Count() <= 1) continue;
-    const auto band = static_cast<std::uint16_t>(1u << (k / s.GridSize));
+    const auto band = static_cast<std::uint16_t>(1u << (k / g.BoxSide));
     for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
       bands[static_cast<std::size_t>(std::countr_zero(b))] |= band;
     }
   }
 
-  const char marker = isRow ? 'R' : 'C';
-  for (int index = 0; index < s.UnitSize; ++index) {
+  for (int index = 0; index < g.UnitSize; ++index) {
     const std::uint16_t symbolBands = bands[static_cast<std::size_t>(index)];
     if (!CandidateSet(symbolBands).IsSingle()) continue;  // exactly one band
     const int band = std::countr_zero(symbolBands);
-    const int block =
-        isRow ? (u / s.GridSize) * s.GridSize + band : band * s.GridSize + u / s.GridSize;
-    const char symbol = s.SymbolChar(index);
+    const int block = isRow ? (u / g.BoxSide) * g.BoxSide + band : band * g.BoxSide + u / g.BoxSide;
     bool reported = false;
-    for (int p = 0; p < s.UnitSize; ++p) {
-      const int cell = s.UnitTable[1][block][p];
-      const bool inLine =
-          isRow ? (cell - 1) / s.UnitSize == u : (cell - 1) % s.GridSize == u % s.GridSize;
+    std::size_t kept = kNotKept;
+    for (int p = 0; p < g.UnitSize; ++p) {
+      const int cell = g.UnitCell(Unit::Block, block, p);
+      const bool inLine = isRow ? g.RowOf(cell) == u : g.ColumnOf(cell) == u;
       if (inLine) continue;
       CandidateSet& cands = s.Candidates[cell];
       if (!cands.Contains(index)) continue;
       MarkMethod(s);
       if (!reported) {
-        std::string lineName;
-        if (isRow) {
-          lineName = static_cast<char>('A' + u);
-        } else {
-          lineName = std::to_string(u + 1);
-        }
-        LogStep(s, 3, std::string_view(&marker, 1), s.UnitTable[1][block][0],
-                std::string_view(&symbol, 1), lineName);
+        Step report;
+        report.Method = Method::LineBlock;
+        report.Kind = StepKind::LineBlock;
+        report.HasUnit = true;
+        report.Unit = line;
+        report.UnitIndex = u;
+        report.Cells[0] = g.BlockTopLeft(block);
+        report.CellCount = 1;
+        report.Symbol = index;
+        LogStep(s, report);
+        kept = LastKeptStep(s);
         reported = true;
         result = true;
       }
       cands.Remove(index);
+      // A strike that leaves more than one candidate has no line of its own: the report
+      // carries it.
+      if (cands.Count() != 1) NoteRemoval(s, kept, cell, CandidateSet::Single(index));
       if (cands.Count() == 1) {
-        LogStep(s, 3, "", cell, std::string_view(&symbol, 1));
+        Step strike;
+        strike.Method = Method::LineBlock;
+        strike.Kind = StepKind::LineBlockStrike;
+        strike.Cells[0] = cell;
+        strike.CellCount = 1;
+        strike.Symbol = index;
+        strike.Removed[0] = CandidateSet::Single(index);
+        LogStep(s, strike);
         if (s.HintFound) return true;
         PlaceValue(s, cell);
       }
@@ -72,10 +79,10 @@ bool ReduceLine(SolverState& s, Line line, int u, bool& result) {
 }  // namespace
 
 bool LineBlockReduction(SolverState& s) {
-  s.CurrentMethod = 3;
+  s.CurrentMethod = Method::LineBlock;
   bool result = false;
-  for (Line line : {Line::Row, Line::Column}) {
-    for (int u = 0; u < s.UnitSize; ++u) {
+  for (Unit line : {Unit::Row, Unit::Column}) {
+    for (int u = 0; u < s.Geo().UnitSize; ++u) {
       if (ReduceLine(s, line, u, result)) return result;
     }
   }

@@ -1,6 +1,3 @@
-#include <array>
-#include <string>
-
 #include "solver/placing.h"
 #include "solver/step_log.h"
 #include "techniques/techniques.h"
@@ -9,10 +6,10 @@ namespace vadivu {
 namespace {
 
 // Works through one unit. Returns true when a hint was captured and the technique must stop.
-bool ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, char marker,
-                int blockTopLeft, bool& result) {
-  const int last = s.UnitLastIndex;
-  auto at = [&](int position) { return unit[static_cast<std::size_t>(position)]; };
+bool ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
+  const Geometry& g = s.Geo();
+  const int last = g.UnitLastIndex;
+  auto at = [&](int position) { return g.UnitCell(unit, u, position); };
   for (int j = 0; j < last; ++j) {
     // Taken once for j and not refreshed while its partners are worked through.
     const CandidateSet pair = s.Candidates[at(j)];
@@ -29,20 +26,28 @@ bool ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, char 
           if (!cands.Contains(index)) continue;
           MarkMethod(s);
           if (!reported) {
-            std::string pairText, first, second, block;
-            if (s.LogText) {
-              pairText = pair.Text();
-              AppendCellName(s, at(j), first);
-              AppendCellName(s, at(k), second);
-              if (marker == 'B') AppendCellName(s, blockTopLeft, block);
-            }
-            LogStep(s, 7, std::string_view(&marker, 1), 0, pairText, first, second, block);
+            Step report;
+            report.Method = Method::NakedPairs;
+            report.Kind = StepKind::NakedPair;
+            report.HasUnit = true;
+            report.Unit = unit;
+            report.UnitIndex = u;
+            report.Cells = {at(j), at(k), 0, 0};
+            report.CellCount = 2;
+            report.Symbols = pair;
+            LogStep(s, report);
             reported = true;
           }
           cands.Remove(index);
           result = true;
-          const char symbol = s.SymbolChar(index);
-          LogStep(s, 7, "", cell, std::string_view(&symbol, 1));
+          Step strike;
+          strike.Method = Method::NakedPairs;
+          strike.Kind = StepKind::NakedPairStrike;
+          strike.Cells[0] = cell;
+          strike.CellCount = 1;
+          strike.Symbol = index;
+          strike.Removed[0] = CandidateSet::Single(index);
+          LogStep(s, strike);
           if (cands.Count() == 1) {
             if (s.HintFound) return true;
             PlaceValue(s, cell);
@@ -57,23 +62,12 @@ bool ReduceUnit(SolverState& s, const std::array<int, kMaxUnitSize>& unit, char 
 }  // namespace
 
 bool NakedPairs(SolverState& s) {
-  s.CurrentMethod = 7;
+  s.CurrentMethod = Method::NakedPairs;
   bool result = false;
-  std::array<int, kMaxUnitSize> unit{};
-  for (int r = 0; r < s.UnitSize; ++r) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[0][r][k];
-    if (ReduceUnit(s, unit, 'R', 0, result)) return true;
-  }
-  for (int c = 0; c < s.UnitSize; ++c) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[0][k][c];
-    if (ReduceUnit(s, unit, 'C', 0, result)) return true;
-  }
-  for (int b = 0; b < s.UnitSize; ++b) {
-    for (int k = 0; k < s.UnitSize; ++k)
-      unit[static_cast<std::size_t>(k)] = s.UnitTable[1][b][k];
-    if (ReduceUnit(s, unit, 'B', s.UnitTable[1][b][0], result)) return true;
+  for (Unit unit : {Unit::Row, Unit::Column, Unit::Block}) {
+    for (int u = 0; u < s.Geo().UnitSize; ++u) {
+      if (ReduceUnit(s, unit, u, result)) return true;
+    }
   }
   return result;
 }

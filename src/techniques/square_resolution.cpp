@@ -1,5 +1,3 @@
-#include <string>
-
 #include "solver/placing.h"
 #include "solver/step_log.h"
 #include "techniques/techniques.h"
@@ -11,14 +9,17 @@ namespace {
 // symbol. Returns true when a hint has already been captured and the technique must stop.
 bool ResolveSquare(SolverState& s, int a, int d) {
   MarkMethod(s);
-  std::string from;
-  std::string to;
-  if (s.LogText) {
-    AppendCellName(s, a, from);
-    AppendCellName(s, d, to);
-  }
-  LogStep(s, 6, "", 1, from, to);
-  s.Candidates[a] = CandidateSet::Single(s.Candidates[a].First());
+  const CandidateSet pair = s.Candidates[a];
+  Step step;
+  step.Method = Method::Square;
+  step.Kind = StepKind::Square;
+  step.Cells = {a, d, 0, 0};
+  step.CellCount = 2;
+  step.Symbol = pair.First();
+  step.Symbols = pair;
+  step.Removed[0] = CandidateSet::Single(pair.Nth(1));
+  LogStep(s, step);
+  s.Candidates[a] = CandidateSet::Single(pair.First());
   if (s.HintFound) return true;
   PlaceValue(s, a);
   return false;
@@ -28,13 +29,14 @@ bool ResolveSquare(SolverState& s, int a, int d) {
 // "across" positions anywhere. Cells are compared live, so a corner decided by an earlier
 // square matches nothing any more.
 bool Pass(SolverState& s, bool byColumns, bool& result) {
-  const int u = s.UnitSize;
+  const Geometry& g = s.Geo();
+  const int u = g.UnitSize;
   auto cellAt = [&](int line, int across) {
-    return byColumns ? s.CellAt(across, line) : s.CellAt(line, across);
+    return byColumns ? g.CellAt(across, line) : g.CellAt(line, across);
   };
   for (int i = 0; i < u; ++i) {
-    if ((i + 1) % s.GridSize == 0) continue;  // the last line of a band has no partner below
-    const int linesBelow = s.GridSize - (i + 1) % s.GridSize;
+    if ((i + 1) % g.BoxSide == 0) continue;  // the last line of a band has no partner below
+    const int linesBelow = g.BoxSide - (i + 1) % g.BoxSide;
     for (int j = 0; j < u - 1; ++j) {
       const int a = cellAt(i, j);
       if (s.Candidates[a].Count() != 2) continue;
@@ -56,7 +58,7 @@ bool Pass(SolverState& s, bool byColumns, bool& result) {
 }  // namespace
 
 bool SquareResolution(SolverState& s) {
-  s.CurrentMethod = 6;
+  s.CurrentMethod = Method::Square;
   bool result = false;
   if (Pass(s, false, result)) return true;
   if (Pass(s, true, result)) return true;

@@ -76,8 +76,8 @@ void GridForm::RepaintGrid() {
 void GridForm::ComputeRowColumnMissing(int cell) {
   const int r = (cell - 1) / unitSize_;
   const int c = cell - 1 - r * unitSize_;
-  RowMissing = program_.Solver.Symbols;
-  ColumnMissing = program_.Solver.Symbols;
+  RowMissing = program_.Solver.Geo().Symbols;
+  ColumnMissing = program_.Solver.Geo().Symbols;
   for (int i = 0; i < unitSize_; ++i) {
     RemoveFirst(RowMissing, CellText(r * unitSize_ + i + 1));
     RemoveFirst(ColumnMissing, CellText(i * unitSize_ + c + 1));
@@ -115,7 +115,7 @@ void GridForm::SetLevelLabel(std::string text) {
 
 bool GridForm::IsSymbolOrEmpty(std::string_view text) const {
   if (text.empty()) return true;
-  return text.size() == 1 && program_.Solver.SymbolIndexOf(text.front()) >= 0;
+  return text.size() == 1 && program_.Solver.Geo().SymbolIndexOf(text.front()) >= 0;
 }
 
 void GridForm::SetCellText(int cell, std::string_view text) {
@@ -166,14 +166,14 @@ void GridForm::ComputeCellPossibilities(int cell) {
   const int r = (cell - 1) / unitSize_;
   const int c = cell - 1 - r * unitSize_;
   const int b = c / gridSize_ + gridSize_ * (r / gridSize_);
-  CellPossibilities = s.Symbols;
+  CellPossibilities = s.Geo().Symbols;
   auto strike = [&](int other) {
     if (other != cell) RemoveFirst(CellPossibilities, CellText(other));
   };
   for (int i = 0; i < unitSize_; ++i) {
     strike(r * unitSize_ + i + 1);
     strike(i * unitSize_ + c + 1);
-    strike(s.UnitTable[1][static_cast<std::size_t>(b)][static_cast<std::size_t>(i)]);
+    strike(s.Geo().UnitCell(Unit::Block, b, i));
   }
 }
 
@@ -202,7 +202,7 @@ void GridForm::CellRightClicked(int cell) {
   std::vector<int> itemNumbers;
   for (char symbol : CellPossibilities) {
     items.push_back({std::string(1, symbol), CellText(cell) == std::string(1, symbol)});
-    itemNumbers.push_back(program_.Solver.SymbolIndexOf(symbol) + 1);
+    itemNumbers.push_back(program_.Solver.Geo().SymbolIndexOf(symbol) + 1);
   }
   const int choice = program_.Windows.ShowPopupMenu(items);
   if (choice < 0 || choice >= static_cast<int>(items.size())) return;

@@ -1,21 +1,10 @@
 // The Hint and Show status commands of the main window.
+#include <optional>
+
 #include "solver/hints.h"
 #include "ui/grid_form.h"
 
 namespace vadivu {
-namespace {
-
-// The leading decimal digits of text as a number; 0 when there are none.
-int LeadingNumber(std::string_view text) {
-  int value = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9' || value > 100000) break;
-    value = value * 10 + (ch - '0');
-  }
-  return value;
-}
-
-}  // namespace
 
 void GridForm::Hint() {
   SolverState& s = program_.Solver;
@@ -28,14 +17,25 @@ void GridForm::Hint() {
       SetCellColour(k, CellColour::Black);
     }
   }
-  const std::string hint = FindHint(s);
-  if (hint.size() < 4) return;
-  // Three digits of cell number, then the symbol; the cell keeps its colour.
-  SetCellText(LeadingNumber(std::string_view(hint).substr(0, 3)), hint.substr(hint.size() - 1));
+  const std::optional<vadivu::Hint> hint = FindHint(s);
+  if (!hint) {
+    ShowMessage(program_.Windows, "I'm sorry, but i dont have any hints");
+    return;
+  }
+  const int answer = program_.Windows.ShowMessage(hint->Sentence + "\r\nPut number in place ?",
+                                                  Buttons::YesNo, Icon::None, "");
+  if (answer != kAnswerYes) return;
+  // The cell keeps its colour.
+  SetCellText(hint->Cell, std::string(1, hint->Symbol));
 }
 
 void GridForm::ShowStatusCommand() {
-  ShowStatus(program_.Solver);
+  const std::string& text = program_.Solver.StatusText;
+  if (text.empty()) {
+    ShowMessage(program_.Windows, "Nothing to show");
+    return;
+  }
+  program_.Windows.ShowStatusWindow(text);
 }
 
 }  // namespace vadivu

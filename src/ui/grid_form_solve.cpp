@@ -17,7 +17,8 @@ void GridForm::Solve() {
       SetCellColour(k, CellColour::Black);
     }
   }
-  if (!SolvePuzzle(s, false) && !program_.Windows.StopRequested()) {
+  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = s.UseGuessing, .Silent = false}) &&
+      !program_.Windows.StopRequested()) {
     ShowMessage(
         program_.Windows,
         std::string("Could not solve this puzzle") + "\r\n" +

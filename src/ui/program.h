@@ -11,7 +11,9 @@
 namespace vadivu {
 
 struct Program {
-  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {
+    Creator.Windows = &windows;
+  }
 
   WindowSystem& Windows;
   SolverState Solver;    // also holds the options GridSize and UseGuessing

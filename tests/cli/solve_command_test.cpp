@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/puzzle_corpus.h"
 #include "support/run_cli.h"
 
 namespace vadivu {
@@ -51,6 +55,54 @@ TEST(SolveCommand, UnsolvedPuzzleGivesExitCodeOne) {
   const auto r = RunCli({"solve", "--json", empty});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.out.find("\"result\":0"), std::string::npos);
+}
+
+// The first steps of a solve as typed records, each with its own lines of the log.
+TEST(SolveCommand, StepsAreTypedAndCarryTheirOwnLogLines) {
+  const auto r = RunCli({"solve", "--steps", "--json", kEasy});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const nlohmann::json j = nlohmann::json::parse(r.out);
+  const nlohmann::json& steps = j.at("steps");
+  ASSERT_GT(steps.size(), 2u);
+  EXPECT_EQ(steps[0], nlohmann::json::parse(R"({"method":1,"kind":"SetCell","cells":["A1"],
+      "symbol":"3","removed":{"A2":"3","A3":"3","A4":"3","A5":"3","A6":"3","A7":"3","A8":"3",
+      "A9":"3","B1":"3","B2":"3","B3":"3","C1":"3","C2":"3","C3":"3","D1":"3","E1":"3","F1":"3",
+      "G1":"3","H1":"3","I1":"3"},
+      "text":"\r\nSolving using method 1\r\nSet cell [A1] to 3: Removing 3 from related row, column & block (80 to go)\r\n"})"));
+  EXPECT_EQ(steps.back().at("kind"), "Summary");
+  EXPECT_EQ(steps.back().at("method"), 0);
+}
+
+TEST(SolveCommand, StepsNeedJson) {
+  const auto r = RunCli({"solve", "--steps", kEasy});
+  EXPECT_NE(r.exitCode, 0);
+}
+
+// Joined in order, the texts of the steps are the step log itself, on every corpus puzzle,
+// with and without guessing (a failed run of guesses takes its steps back with its text).
+TEST(SolveCommand, StepTextsJoinedAreTheStatusText) {
+  for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
+    std::string input;
+    for (const std::string& puzzle : testing_support::ReadPuzzleFile(file))
+      input += puzzle + "\n";
+    for (bool guess : {false, true}) {
+      std::vector<std::string> args = {"solve", "--steps", "--json"};
+      if (guess) args.push_back("--guess");
+      args.push_back("-");
+      const auto r = RunCli(args, input);
+      ASSERT_NE(r.exitCode, 2) << r.err;
+      std::istringstream lines(r.out);
+      int count = 0;
+      for (std::string line; std::getline(lines, line); ++count) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        std::string joined;
+        for (const auto& step : j.at("steps"))
+          joined += step.at("text").get<std::string>();
+        ASSERT_EQ(joined, j.at("StatusText").get<std::string>()) << file << " puzzle " << count;
+      }
+      EXPECT_EQ(count, static_cast<int>(testing_support::ReadPuzzleFile(file).size()));
+    }
+  }
 }
 
 }  // namespace

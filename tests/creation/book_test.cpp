@@ -34,7 +34,7 @@ std::string SectionMissing(const std::string& section) {
 struct BookFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c;
+  CreatorState c{.Windows = &ws};
   RandomSource random{21};
   TempFolder folder;
   void SetUp() override {
@@ -167,7 +167,6 @@ TEST_F(BookFixture, BigGridValueReadsBackWhole) {
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130"
       "BG000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7";
   ASSERT_EQ(puzzle.size(), 256u);
-  s.LogText = false;
   ASSERT_TRUE(SaveInBook(s, random, c, puzzle, true));
   EXPECT_EQ(puzzle.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
   const std::string text = ReadFile(c.BookPath);

@@ -82,12 +82,11 @@ TEST_F(GeneratorFixture, KeepsASeedsSymbolsAndMeetsTheLevel) {
 
 TEST_F(GeneratorFixture, BigGridUsesTheBigSeeds) {
   Use(4);
-  s.LogText = true;
   RandomSource random(8);
   const std::string puzzle = GeneratePuzzle(s, random, 0);
   EXPECT_EQ(puzzle.size(), 256u);
   EXPECT_GE(MatchingSeed(puzzle, 4), 0);
-  EXPECT_TRUE(s.LogText);  // switched off for the gradings only
+  EXPECT_EQ(s.StatusText, "");  // the gradings build no log text
 }
 
 TEST_F(GeneratorFixture, SameSeedSamePuzzle) {

@@ -26,7 +26,7 @@ using testing_support::kEasyPuzzle;
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c;
+  CreatorState c{.Windows = &ws};
   void SetUp() override {
     Use(3);
     InitCreator(c);
@@ -102,7 +102,7 @@ TEST_F(GradingFixture, ScrambleKeepsValidityAndEmptyCells) {
       EXPECT_TRUE(HasNoConflicts(scrambled, gridSize));
       EXPECT_TRUE(std::is_permutation(scrambled.begin(), scrambled.end(), thinned.begin()));
     }
-    const std::string empty(static_cast<std::size_t>(s.CellCount), '0');
+    const std::string empty(static_cast<std::size_t>(s.Geo().CellCount), '0');
     EXPECT_EQ(ScramblePuzzle(s, random, empty), empty);
   }
   EXPECT_EQ(ScramblePuzzle(s, random, ""), "");
@@ -133,7 +133,7 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
       copy = ScramblePuzzle(s, replay, hard);
     }
     Load(copy);
-    SolvePuzzle(s, true);
+    SolvePuzzle(s, SolveOptions{});
     EXPECT_EQ(grid, copy);
     EXPECT_EQ(methods, s.MethodsUsed);
     EXPECT_EQ(score, s.DifficultyScore);
@@ -149,12 +149,10 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
 TEST_F(GradingFixture, NeverGuessesAndRestoresUseGuessing) {
   RandomSource random(3);
   s.UseGuessing = true;
-  s.LogText = false;
   const std::string empty(81, '0');
-  EXPECT_EQ(GradePuzzle(s, random, empty, 1), 6);
+  EXPECT_EQ(GradePuzzle(s, random, empty, 1, false), 6);
   EXPECT_TRUE(s.UseGuessing);
   EXPECT_FALSE(s.GuessUsed);
-  EXPECT_FALSE(s.LogText);
   s.UseGuessing = false;
   EXPECT_EQ(GradePuzzle(s, random, empty, 2), 6);
   EXPECT_FALSE(s.UseGuessing);

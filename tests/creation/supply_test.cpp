@@ -28,14 +28,13 @@ using testing_support::kEasyPuzzleB;
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c;
+  CreatorState c{.Windows = &ws};
   RandomSource random{5};
   TempFolder folder;
   void SetUp() override {
     s.GridSize = 3;
     InitGrid(s);
     ClearSolverState(s);
-    s.LogText = false;
     InitCreator(c);
     c.BookPath = folder.File("Vadivubook.sbk");
   }
@@ -244,7 +243,6 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     state.GridSize = 3;
     InitGrid(state);
     ClearSolverState(state);
-    state.LogText = false;
     int saves = 0;
     if (std::string(k.job) == "CreateBook") {
       CreateBook(state, random, c, [&](int, int, int) { ++saves; });

@@ -22,9 +22,9 @@ TEST_P(HiddenSingleIn, PlacesTheSymbolAndExplainsIt) {
   SolverFixture f;
   SolverState& s = f.solver;
   for (int k = 0; k < 9; ++k) {
-    const int cell = GetParam().kind == 0   ? s.UnitTable[1][0][k]
-                     : GetParam().kind == 1 ? s.UnitTable[0][2][k]
-                                            : s.UnitTable[0][k][1];
+    const int cell = GetParam().kind == 0   ? s.Geo().UnitCell(Unit::Block, 0, k)
+                     : GetParam().kind == 1 ? s.Geo().UnitCell(Unit::Row, 2, k)
+                                            : s.Geo().UnitCell(Unit::Row, k, 1);
     if (cell != kC2) s.Candidates[cell].Remove(4);
   }
   s.Candidates[kC2] = CandidateSet(0b10010001);  // 1, 5, 8
@@ -50,7 +50,7 @@ TEST(HiddenSingles, TwoSymbolsOfOneBlockPlacedInTheSameScan) {
   SolverState& s = f.solver;
   // Block 15 of the 16 x 16 grid: A only in cell M13 (205), G only in P16 (256).
   for (int k = 0; k < 16; ++k) {
-    const int cell = s.UnitTable[1][15][k];
+    const int cell = s.Geo().UnitCell(Unit::Block, 15, k);
     if (cell != 205) s.Candidates[cell].Remove(9);
     if (cell != 256) s.Candidates[cell].Remove(15);
   }
@@ -70,15 +70,16 @@ TEST(HiddenSingles, NothingToFind) {
   EXPECT_FALSE(HiddenSingles(f.solver));
   EXPECT_EQ(f.solver.StatusText, "");
   EXPECT_EQ(f.solver.DifficultyScore, 0);
-  EXPECT_EQ(f.solver.CurrentMethod, 2);
+  EXPECT_EQ(f.solver.CurrentMethod, Method::HiddenSingles);
 }
 
 TEST(HiddenSingles, HintModeCapturesWithoutPlacing) {
   SolverFixture f;
   SolverState& s = f.solver;
-  s.HintMode = true;
+  s.Options.HintMode = true;
   for (int k = 0; k < 9; ++k) {
-    if (s.UnitTable[1][0][k] != kC2) s.Candidates[s.UnitTable[1][0][k]].Remove(4);
+    if (s.Geo().UnitCell(Unit::Block, 0, k) != kC2)
+      s.Candidates[s.Geo().UnitCell(Unit::Block, 0, k)].Remove(4);
   }
   EXPECT_TRUE(HiddenSingles(s));
   EXPECT_TRUE(s.HintFound);

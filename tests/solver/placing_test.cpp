@@ -46,7 +46,7 @@ TEST(PlaceValue, CellsReducedTogetherAreSetInReverseOrder) {
   // stack sets B2 first; A1, already decided, is not struck again.
   s.Candidates[1] = CandidateSet(0b11);
   s.Candidates[11] = CandidateSet(0b11);
-  s.CurrentMethod = s.LastLoggedMethod = 1;
+  s.CurrentMethod = s.LastLoggedMethod = Method::Placing;
   s.Candidates[2] = CandidateSet::Single(1);
   PlaceValue(s, 2);
   EXPECT_EQ(s.StatusText,
@@ -74,7 +74,7 @@ TEST(ApplyGivens, SkipsDecidedCellsAndGivensThatAreNotOneSymbol) {
 TEST(PlaceValue, EmptyCellStrikesNothing) {
   SolverFixture f;
   SolverState& s = f.solver;
-  s.CurrentMethod = s.LastLoggedMethod = 1;
+  s.CurrentMethod = s.LastLoggedMethod = Method::Placing;
   s.Candidates[1] = CandidateSet{};
   PlaceValue(s, 1);
   for (int i = 2; i <= 81; ++i)
@@ -84,10 +84,10 @@ TEST(PlaceValue, EmptyCellStrikesNothing) {
 TEST(PlaceValue, HintModeStopsRightAfterTheCapturingRemoval) {
   SolverFixture f;
   SolverState& s = f.solver;
-  s.HintMode = true;
+  s.Options.HintMode = true;
   f.Load("023456789" + std::string(72, '0'));
   // Keep HintMode: Load clears it through ClearSolverState.
-  s.HintMode = true;
+  s.Options.HintMode = true;
   ApplyGivens(s);
   EXPECT_TRUE(s.HintFound);
   EXPECT_EQ(s.HintText, "Row 1 column 1 could only be 1");

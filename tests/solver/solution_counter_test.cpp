@@ -144,14 +144,13 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
     ASSERT_FALSE(puzzles.empty()) << file;
     const int gridSize = puzzles.front().size() == 81 ? 3 : 4;
     testing_support::SolverFixture f(gridSize);
-    f.solver.LogText = false;
     for (const std::string& puzzle : puzzles) {
       const SolutionTally tally = CountSolutions(puzzle);
       ASSERT_EQ(tally.solutions, 1) << file << ": " << puzzle;
       f.Load(puzzle);
-      if (!SolvePuzzle(f.solver, true)) continue;
-      for (int i = 1; i <= f.solver.CellCount; ++i) {
-        ASSERT_EQ(f.solver.SymbolChar(f.solver.Candidates[i].First()),
+      if (!SolvePuzzle(f.solver, SolveOptions{.Text = false})) continue;
+      for (int i = 1; i <= f.solver.Geo().CellCount; ++i) {
+        ASSERT_EQ(f.solver.Geo().SymbolChar(f.solver.Candidates[i].First()),
                   tally.solution[static_cast<std::size_t>(i - 1)])
             << file << ": " << puzzle << " cell " << i;
       }
@@ -160,10 +159,10 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
   testing_support::SolverFixture f;
   for (const char* puzzle : {kTwoSolutions, kNoSolution}) {
     f.Load(puzzle);
-    EXPECT_FALSE(SolvePuzzle(f.solver, true)) << puzzle;
+    EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{})) << puzzle;
   }
   f.Load(kEasyPuzzle);
-  EXPECT_TRUE(SolvePuzzle(f.solver, true));
+  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));
 }
 
 }  // namespace

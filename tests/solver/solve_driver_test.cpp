@@ -15,8 +15,7 @@ constexpr const char* kSolvedGrid =
 TEST(SolvePuzzle, FullGridOfGivensIsSolvedByPlacingTheGivens) {
   SolverFixture f;
   f.Load(kSolvedGrid);
-  f.solver.UseGuessing = true;
-  EXPECT_TRUE(SolvePuzzle(f.solver, true));
+  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.UseGuessing = true}));
   EXPECT_FALSE(f.solver.GuessUsed);
   EXPECT_EQ(f.solver.CellsToGo, 0);
   EXPECT_EQ(f.solver.MethodsUsed, "1");
@@ -29,12 +28,12 @@ TEST(SolvePuzzle, FullGridOfGivensIsSolvedByPlacingTheGivens) {
 TEST(SolvePuzzle, ShowsAndClosesTheProgressWindowUnlessSilent) {
   SolverFixture f;
   f.Load(kSolvedGrid);
-  SolvePuzzle(f.solver, false);
+  SolvePuzzle(f.solver, SolveOptions{.Silent = false});
   EXPECT_EQ(f.windows.Trace(),
             (std::vector<std::string>{"show frmSolving", "yield", "close frmSolving", "yield"}));
   f.windows.Clear();
   f.Load(kSolvedGrid);
-  SolvePuzzle(f.solver, true);
+  SolvePuzzle(f.solver, SolveOptions{});
   EXPECT_TRUE(f.windows.events.empty());
 }
 
@@ -71,7 +70,7 @@ TEST(SolvePuzzle, GivensRepeatedInAColumnAreNotReportedSolved) {
   std::string grid = kSolvedGrid;
   std::swap_ranges(grid.begin(), grid.begin() + 9, grid.begin() + 27);
   f.Load(grid);
-  EXPECT_FALSE(SolvePuzzle(f.solver, true));
+  EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
 }
 
 // Building the log text or not changes nothing but StatusText.
@@ -85,12 +84,10 @@ TEST(SolvePuzzle, LogTextSwitchChangesNothingVisible) {
   for (bool guessing : {false, true}) {
     for (const std::string& puzzle : puzzles) {
       SolverFixture on, off;
-      off.solver.LogText = false;
-      on.solver.UseGuessing = off.solver.UseGuessing = guessing;
       on.Load(puzzle);
       off.Load(puzzle);
-      const bool a = SolvePuzzle(on.solver, true);
-      const bool b = SolvePuzzle(off.solver, true);
+      const bool a = SolvePuzzle(on.solver, SolveOptions{.UseGuessing = guessing});
+      const bool b = SolvePuzzle(off.solver, SolveOptions{.UseGuessing = guessing, .Text = false});
       ASSERT_EQ(a, b) << puzzle;
       EXPECT_EQ(on.solver.Candidates, off.solver.Candidates) << puzzle;
       EXPECT_EQ(on.solver.MethodsUsed, off.solver.MethodsUsed) << puzzle;

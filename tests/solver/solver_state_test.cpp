@@ -15,33 +15,45 @@ TEST(InitGrid, GridSizeZeroMeansNineByNine) {
   SolverState s(windows);
   InitGrid(s);
   EXPECT_EQ(s.GridSize, 3);
-  EXPECT_EQ(s.UnitSize, 9);
-  EXPECT_EQ(s.UnitLastIndex, 8);
-  EXPECT_EQ(s.CellCount, 81);
-  EXPECT_EQ(s.Symbols, "123456789");
-  EXPECT_FALSE(s.HintMode);
+  EXPECT_EQ(s.Geo().UnitSize, 9);
+  EXPECT_EQ(s.Geo().UnitLastIndex, 8);
+  EXPECT_EQ(s.Geo().CellCount, 81);
+  EXPECT_EQ(s.Geo().Symbols, "123456789");
+  EXPECT_FALSE(s.Options.HintMode);
 }
 
 TEST(InitGrid, SixteenBySixteenGeometry) {
   SolverFixture f(4);
-  EXPECT_EQ(f.solver.UnitSize, 16);
-  EXPECT_EQ(f.solver.CellCount, 256);
-  EXPECT_EQ(f.solver.Symbols, "123456789ABCDEFG");
+  EXPECT_EQ(f.solver.Geo().UnitSize, 16);
+  EXPECT_EQ(f.solver.Geo().CellCount, 256);
+  EXPECT_EQ(f.solver.Geo().Symbols, "123456789ABCDEFG");
   // Block 5 runs from row 4, column 4 to row 7, column 7.
-  EXPECT_EQ(f.solver.UnitTable[1][5][0], 69);
-  EXPECT_EQ(f.solver.UnitTable[1][5][15], 120);
+  EXPECT_EQ(f.solver.Geo().UnitCell(Unit::Block, 5, 0), 69);
+  EXPECT_EQ(f.solver.Geo().UnitCell(Unit::Block, 5, 15), 120);
 }
 
 TEST(InitGrid, NineByNineUnitTable) {
   SolverFixture f;
   const SolverState& s = f.solver;
-  EXPECT_EQ(s.UnitTable[0][2][3], 22);
+  EXPECT_EQ(s.Geo().UnitCell(Unit::Row, 2, 3), 22);
   const int block4[] = {31, 32, 33, 40, 41, 42, 49, 50, 51};
   for (int p = 0; p < 9; ++p)
-    EXPECT_EQ(s.UnitTable[1][4][p], block4[p]) << "position " << p;
-  EXPECT_EQ(s.UnitTable[1][8][0], 61);
+    EXPECT_EQ(s.Geo().UnitCell(Unit::Block, 4, p), block4[p]) << "position " << p;
+  EXPECT_EQ(s.Geo().UnitCell(Unit::Block, 8, 0), 61);
   for (int r = 0; r < 9; ++r)
-    EXPECT_EQ(s.UnitTable[0][r][0], 1 + 9 * r);  // column 0
+    EXPECT_EQ(s.Geo().UnitCell(Unit::Row, r, 0), 1 + 9 * r);  // column 0
+  for (int r = 0; r < 9; ++r)
+    EXPECT_EQ(s.Geo().UnitCell(Unit::Column, 0, r), 1 + 9 * r);
+  EXPECT_EQ(s.Geo().UnitCell(Unit::Column, 4, 2), 23);  // C5
+  EXPECT_EQ(s.Geo().BlockTopLeft(4), 31);
+}
+
+// Every solve of a grid size shares one geometry.
+TEST(InitGrid, GeometryIsSharedPerGridSize) {
+  SolverFixture a, b, big(4);
+  EXPECT_EQ(&a.solver.Geo(), &b.solver.Geo());
+  EXPECT_NE(&a.solver.Geo(), &big.solver.Geo());
+  EXPECT_EQ(big.solver.Geo().BoxSide, 4);
 }
 
 // Every cell sharing a unit with the cell, each once: the block's in block order, then the
@@ -50,23 +62,23 @@ TEST(InitGrid, PeerTableListsBlockThenRowThenColumn) {
   for (int gridSize : {3, 4}) {
     SolverFixture f(gridSize);
     const SolverState& s = f.solver;
-    EXPECT_EQ(s.PeerCount, gridSize == 3 ? 20 : 39);
-    for (int cell = 1; cell <= s.CellCount; ++cell) {
+    EXPECT_EQ(s.Geo().PeerCount, gridSize == 3 ? 20 : 39);
+    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
       std::vector<int> expected;
-      for (int p = 0; p < s.UnitSize; ++p) {
-        const int peer = s.UnitTable[1][s.BlockOf(cell)][p];
+      for (int p = 0; p < s.Geo().UnitSize; ++p) {
+        const int peer = s.Geo().UnitCell(Unit::Block, s.Geo().BlockOf(cell), p);
         if (peer != cell) expected.push_back(peer);
       }
-      for (int k = 0; k < s.UnitSize; ++k) {
-        const int peer = s.CellAt(s.RowOf(cell), k);
-        if (s.BlockOf(peer) != s.BlockOf(cell)) expected.push_back(peer);
+      for (int k = 0; k < s.Geo().UnitSize; ++k) {
+        const int peer = s.Geo().CellAt(s.Geo().RowOf(cell), k);
+        if (s.Geo().BlockOf(peer) != s.Geo().BlockOf(cell)) expected.push_back(peer);
       }
-      for (int k = 0; k < s.UnitSize; ++k) {
-        const int peer = s.CellAt(k, s.ColumnOf(cell));
-        if (s.BlockOf(peer) != s.BlockOf(cell)) expected.push_back(peer);
+      for (int k = 0; k < s.Geo().UnitSize; ++k) {
+        const int peer = s.Geo().CellAt(k, s.Geo().ColumnOf(cell));
+        if (s.Geo().BlockOf(peer) != s.Geo().BlockOf(cell)) expected.push_back(peer);
       }
-      const auto& row = s.PeerTable[static_cast<std::size_t>(cell)];
-      ASSERT_EQ(std::vector<int>(row.begin(), row.begin() + s.PeerCount), expected)
+      const auto& row = s.Geo().PeerTable[static_cast<std::size_t>(cell)];
+      ASSERT_EQ(std::vector<int>(row.begin(), row.begin() + s.Geo().PeerCount), expected)
           << "cell " << cell << " of grid size " << gridSize;
     }
   }
@@ -100,11 +112,11 @@ TEST(SetGiven, WritesFirstCharacterIntoGridString) {
 
 TEST(CellName, RowLetterAndColumnNumber) {
   SolverFixture nine;
-  EXPECT_EQ(CellName(nine.solver, 23), "C5");
-  EXPECT_EQ(CellName(nine.solver, 81), "I9");
+  EXPECT_EQ(nine.solver.Geo().CellName(23), "C5");
+  EXPECT_EQ(nine.solver.Geo().CellName(81), "I9");
   SolverFixture sixteen(4);
-  EXPECT_EQ(CellName(sixteen.solver, 256), "P16");
-  EXPECT_EQ(CellName(sixteen.solver, 125), "H13");
+  EXPECT_EQ(sixteen.solver.Geo().CellName(256), "P16");
+  EXPECT_EQ(sixteen.solver.Geo().CellName(125), "H13");
 }
 
 TEST(SolutionCount, ExactBeyondSixtyFourBits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/placing.h"
+#include "solver/points.h"
 #include "solver/solve_driver.h"
 #include "solver/step_log.h"
 #include "support/solver_fixture.h"
@@ -26,7 +27,7 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(StepLog, FirstSolveOpensWithMethodOneHeader) {
   SolverFixture f;
   f.Load(std::string("03") + std::string(79, '0'));
-  SolvePuzzle(f.solver, true);
+  SolvePuzzle(f.solver, SolveOptions{});
   EXPECT_EQ(f.solver.StatusText.rfind(
                 "\r\nSolving using method 1\r\n"
                 "Set cell [A2] to 3: Removing 3 from related row, column & block (80 to go)\r\n",
@@ -38,7 +39,7 @@ TEST(StepLog, FirstSolveOpensWithMethodOneHeader) {
 TEST(StepLog, SolvedGridSummaryAndPicture) {
   SolverFixture f;
   f.Load(kSolvedGrid);
-  ASSERT_TRUE(SolvePuzzle(f.solver, true));
+  ASSERT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));
   const std::string& text = f.solver.StatusText;
   const std::string summary = "\r\nnumber of possible solution is 1\r\nLast status\r\n";
   const std::size_t at = text.find(summary);
@@ -70,7 +71,7 @@ TEST(StepLog, PictureWidensForSevenCandidates) {
     f.solver.Candidates[i] = CandidateSet::Single(0);
   f.solver.Candidates[1] = CandidateSet(0b101011111);  // 1, 2, 3, 4, 5, 7, 9
   f.solver.StatusText.clear();
-  DumpGrid(f.solver);
+  DumpGrid(f.solver, f.solver.StatusText);
   const auto lines = Lines(f.solver.StatusText);
   std::string header = " |";
   for (int n = 1; n <= 9; ++n)
@@ -89,7 +90,7 @@ TEST(StepLog, SixteenBySixteenPictureHeader) {
   SolverFixture f(4);
   for (int i = 1; i <= 256; ++i)
     f.solver.Candidates[i] = CandidateSet::Single(i % 16);
-  DumpGrid(f.solver);
+  DumpGrid(f.solver, f.solver.StatusText);
   const auto lines = Lines(f.solver.StatusText);
   std::string header = " |";
   for (int n = 1; n <= 9; ++n)
@@ -100,115 +101,228 @@ TEST(StepLog, SixteenBySixteenPictureHeader) {
   EXPECT_EQ(lines[3 + 15].substr(0, 2), "P|");
 }
 
+// The method each kind of step belongs to.
+Method MethodOf(StepKind kind) {
+  switch (kind) {
+    case StepKind::SetCell:
+    case StepKind::PeerLeftSingle:
+      return Method::Placing;
+    case StepKind::HiddenSingle:
+      return Method::HiddenSingles;
+    case StepKind::LineBlock:
+    case StepKind::LineBlockStrike:
+      return Method::LineBlock;
+    case StepKind::BlockLine:
+    case StepKind::BlockLineStrike:
+      return Method::BlockLine;
+    case StepKind::HiddenSubset:
+      return Method::HiddenSubsets;
+    case StepKind::Square:
+      return Method::Square;
+    case StepKind::NakedPair:
+    case StepKind::NakedPairStrike:
+      return Method::NakedPairs;
+    case StepKind::Forcing:
+      return Method::CellForcing;
+    case StepKind::Guess:
+      return Method::Guess;
+    case StepKind::Summary:
+      return Method::None;
+  }
+  return Method::None;
+}
+
+struct StepSpec {
+  StepKind kind;
+  int cell = 0;     // first cell
+  int symbol = -1;  // index in Symbols
+  bool hasUnit = false;
+  Unit unit = Unit::Row;
+  int unitIndex = 0;
+  std::vector<int> moreCells = {};
+  CandidateSet symbols = {};
+  int trialCell = 0;
+};
+
+Step MakeStep(const StepSpec& spec) {
+  Step step;
+  step.Method = MethodOf(spec.kind);
+  step.Kind = spec.kind;
+  step.HasUnit = spec.hasUnit;
+  step.Unit = spec.unit;
+  step.UnitIndex = spec.unitIndex;
+  step.Cells[0] = spec.cell;
+  step.CellCount = 1;
+  for (int cell : spec.moreCells)
+    step.Cells[static_cast<std::size_t>(step.CellCount++)] = cell;
+  step.Symbol = spec.symbol;
+  step.Symbols = spec.symbols;
+  step.TrialCell = spec.trialCell;
+  return step;
+}
+
 struct LogCase {
   const char* name;
-  int kind;
-  const char* marker;
-  int cell;
-  const char* value;
-  const char* info1;
-  const char* info2;
-  const char* info3;
+  StepSpec step;
   const char* line;
   int points;
 };
 
 class StepLogLine : public testing::TestWithParam<LogCase> {};
 
-// Each kind and marker writes its line (after the header of its method) and its points.
+// Each kind of step writes its line (after the header of its method) and its points.
 TEST_P(StepLogLine, WritesMessageAndPoints) {
   const LogCase& c = GetParam();
   SolverFixture f;
   f.solver.Candidates[22] = CandidateSet(0b1000000);  // C4 holds 7
   f.solver.Candidates[23] = CandidateSet(0b1001000);  // C5 holds 4 and 7
-  f.solver.CurrentMethod = c.kind == 0 ? 0 : c.kind;
+  const Step step = MakeStep(c.step);
+  f.solver.CurrentMethod = step.Method;
   f.solver.LastLoggedMethod = f.solver.CurrentMethod;  // no header
   f.solver.SolutionCount.SetOne();
-  LogStep(f.solver, c.kind, c.marker, c.cell, c.value, c.info1, c.info2, c.info3);
-  EXPECT_EQ(f.solver.StatusText, std::string(c.line) + (*c.line ? "\r\n" : ""));
+  LogStep(f.solver, step);
+  EXPECT_EQ(f.solver.StatusText, std::string(c.line) + "\r\n");
   EXPECT_EQ(f.solver.DifficultyScore, c.points);
+  EXPECT_EQ(StepPoints(step.Kind), c.points);
 }
 
+// Cells: A1 1, A2 2, A4 4, B5 14, C1 19, C3 21, C4 22, C5 23, C7 25; H13 on 9 x 9 does not
+// exist, so the 16 x 16 column case is written with the column index.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StepLogLine,
     testing::Values(
-        LogCase{"PeerLeftWithOne", 1, "B", 22, "5", "", "", "",
-                "Removing 5 from [C4] leaves only 7", 1},
-        LogCase{"HiddenSingleColumn", 2, "C", 22, "4", "", "", "",
-                "Number 4 appearce only once at [C4] in column 4", 30},
-        LogCase{"HiddenSingleRow", 2, "r", 22, "4", "", "", "",
-                "Number 4 appearce only once at [C4] in row C", 30},
-        LogCase{"HiddenSingleBlock", 2, "B", 22, "4", "A4", "", "",
-                "Number 4 appearce only once at [C4] in block [A4]", 30},
-        LogCase{"HiddenSingleNoMarker", 2, "", 22, "4", "", "", "", "", 30},
-        LogCase{"LineBlockRemoval", 3, "", 22, "2", "", "", "",
-                "Removing 2 from [C4] leaves only 7", 0},
-        LogCase{"LineBlockRow", 3, "R", 22, "2", "C", "", "",
-                "Number 2 could only exist in block [C4] in row C", 100},
-        LogCase{"LineBlockColumn", 3, "C", 22, "2", "4", "", "",
-                "Number 2 could only exist in block [C4] in column 4", 100},
-        LogCase{"BlockLineRemovalOnly", 4, "", 22, "2", "", "", "",
-                "removing 2 from [C4] leaves only 7", 100},
-        LogCase{"BlockLineRemovalTwoLeft", 4, "", 23, "2", "", "", "",
-                "removing 2 from [C5] leaves 47", 100},
-        LogCase{"BlockLineRow", 4, "R", 22, "2", "C", "", "",
-                "in block [C4] number 2 could only be in row C", 200},
-        LogCase{"BlockLineColumn", 4, "C", 22, "2", "4", "", "",
-                "in block [C4] number 2 could only be in column 4", 200},
-        LogCase{"HiddenSubset", 5, "", 1, "The values 1 and 2 are set to field [A1] and [A2]", "",
-                "", "", "The values 1 and 2 are set to field [A1] and [A2]", 80},
-        LogCase{"Square", 6, "", 1, "A1", "B5", "", "", "Found square from [A1] to [B5]", 50},
-        LogCase{"NakedPairRemoval", 7, "", 23, "2", "", "", "", "removing 2 from [C5] leaves 47",
+        LogCase{"PeerLeftWithOne",
+                {StepKind::PeerLeftSingle, 22, 4, true, Unit::Block, 1},
+                "Removing 5 from [C4] leaves only 7",
+                1},
+        LogCase{"HiddenSingleColumn",
+                {StepKind::HiddenSingle, 22, 3, true, Unit::Column, 3},
+                "Number 4 appearce only once at [C4] in column 4",
+                30},
+        LogCase{"HiddenSingleRow",
+                {StepKind::HiddenSingle, 22, 3, true, Unit::Row, 2},
+                "Number 4 appearce only once at [C4] in row C",
+                30},
+        LogCase{"HiddenSingleBlock",
+                {StepKind::HiddenSingle, 22, 3, true, Unit::Block, 1},
+                "Number 4 appearce only once at [C4] in block [A4]",
+                30},
+        LogCase{"LineBlockRemoval",
+                {StepKind::LineBlockStrike, 22, 1},
+                "Removing 2 from [C4] leaves only 7",
                 0},
-        LogCase{"NakedPairRow", 7, "R", 0, "12", "C1", "C7", "",
-                "found 12 in cell [C1] and [C7] in row C", 50},
-        LogCase{"NakedPairColumn", 7, "C", 0, "12", "C1", "H13", "",
-                "found 12 in cell [C1] and [H13] in column 13", 50},
-        LogCase{"NakedPairBlock", 7, "B", 0, "12", "A1", "C3", "A1",
-                "found 12 in cell [A1] and [C3] in Block A1", 50},
-        LogCase{"Forcing", 8, "", 22, "5", "A1", "123", "",
-                "Putting 1 or 2 or 3 in [A1] gives 5 in [C4]", 200},
-        LogCase{"Guess", 99, "", 22, "7", "", "", "", "Guessing 7 at position [C4]", 0},
-        LogCase{"UnknownKind", 42, "R", 22, "7", "", "", "", "", 0},
-        LogCase{"UnknownMarker", 3, "B", 22, "7", "", "", "", "", 0}),
+        LogCase{"LineBlockRow",
+                {StepKind::LineBlock, 22, 1, true, Unit::Row, 2},
+                "Number 2 could only exist in block [C4] in row C",
+                100},
+        LogCase{"LineBlockColumn",
+                {StepKind::LineBlock, 22, 1, true, Unit::Column, 3},
+                "Number 2 could only exist in block [C4] in column 4",
+                100},
+        LogCase{"BlockLineRemovalOnly",
+                {StepKind::BlockLineStrike, 22, 1},
+                "removing 2 from [C4] leaves only 7",
+                100},
+        LogCase{"BlockLineRemovalTwoLeft",
+                {StepKind::BlockLineStrike, 23, 1},
+                "removing 2 from [C5] leaves 47",
+                100},
+        LogCase{"BlockLineRow",
+                {StepKind::BlockLine, 22, 1, true, Unit::Row, 2},
+                "in block [C4] number 2 could only be in row C",
+                200},
+        LogCase{"BlockLineColumn",
+                {StepKind::BlockLine, 22, 1, true, Unit::Column, 3},
+                "in block [C4] number 2 could only be in column 4",
+                200},
+        LogCase{"HiddenSubset",
+                {StepKind::HiddenSubset, 1, -1, true, Unit::Row, 0, {2}, CandidateSet(0b11)},
+                "The values 1 and 2 are set to field [A1] and [A2]",
+                80},
+        LogCase{"HiddenQuadruple",
+                {StepKind::HiddenSubset,
+                 1,
+                 -1,
+                 true,
+                 Unit::Row,
+                 0,
+                 {2, 4, 22},
+                 CandidateSet(0b100001011)},
+                "The values 1 and 2 and 4 and 9 are set to field [A1] and [A2] and [A4] and [C4]",
+                80},
+        LogCase{"Square",
+                {StepKind::Square, 1, 0, false, Unit::Row, 0, {14}},
+                "Found square from [A1] to [B5]",
+                50},
+        LogCase{"NakedPairRemoval",
+                {StepKind::NakedPairStrike, 23, 1},
+                "removing 2 from [C5] leaves 47",
+                0},
+        LogCase{"NakedPairRow",
+                {StepKind::NakedPair, 19, -1, true, Unit::Row, 2, {25}, CandidateSet(0b11)},
+                "found 12 in cell [C1] and [C7] in row C",
+                50},
+        LogCase{"NakedPairColumn",
+                {StepKind::NakedPair, 3, -1, true, Unit::Column, 2, {21}, CandidateSet(0b11)},
+                "found 12 in cell [A3] and [C3] in column 3",
+                50},
+        LogCase{"NakedPairBlock",
+                {StepKind::NakedPair, 1, -1, true, Unit::Block, 0, {21}, CandidateSet(0b11)},
+                "found 12 in cell [A1] and [C3] in Block A1",
+                50},
+        LogCase{"Forcing",
+                {StepKind::Forcing, 22, 4, false, Unit::Row, 0, {}, CandidateSet(0b111), 1},
+                "Putting 1 or 2 or 3 in [A1] gives 5 in [C4]",
+                200},
+        LogCase{"Guess", {StepKind::Guess, 22, 6}, "Guessing 7 at position [C4]", 0}),
     [](const testing::TestParamInfo<LogCase>& info) { return info.param.name; });
+
+TEST(StepLog, NakedPairInASixteenColumnNamesTheColumnNumber) {
+  SolverFixture f(4);
+  const Step step =
+      MakeStep({StepKind::NakedPair, 12, -1, true, Unit::Column, 11, {125}, CandidateSet(0b11)});
+  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::NakedPairs;
+  LogStep(f.solver, step);
+  EXPECT_EQ(f.solver.StatusText, "found 12 in cell [A12] and [H13] in column 13\r\n");
+}
 
 TEST(StepLog, SetCellCountsDownAndMayGoNegative) {
   SolverFixture f;
   f.solver.Candidates[1] = CandidateSet::Single(4);
   f.solver.CellsToGo = 0;
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = 1;
-  LogStep(f.solver, 1, "", 1, "");
+  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  LogStep(f.solver, MakeStep({StepKind::SetCell, 1, 4}));
   EXPECT_EQ(f.solver.StatusText,
             "Set cell [A1] to 5: Removing 5 from related row, column & block (-1 to go)\r\n");
 }
 
 TEST(StepLog, GuessingHeaderAndPictureWhenMethodChanges) {
   SolverFixture f;
-  f.solver.CurrentMethod = 99;
-  f.solver.LastLoggedMethod = 2;
-  LogStep(f.solver, 99, "", 1, "1");
+  f.solver.CurrentMethod = Method::Guess;
+  f.solver.LastLoggedMethod = Method::HiddenSingles;
+  LogStep(f.solver, MakeStep({StepKind::Guess, 1, 0}));
   const std::string& text = f.solver.StatusText;
   EXPECT_EQ(text.rfind("\r\n |", 0), 0u);  // the picture comes first
   const std::string tail = "\r\nSolving using guessing\r\nGuessing 1 at position [A1]\r\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-  EXPECT_EQ(f.solver.LastLoggedMethod, 99);
+  EXPECT_EQ(f.solver.LastLoggedMethod, Method::Guess);
 }
 
 TEST(StepLog, HintCaptureOnlyForCellsWithoutGiven) {
   SolverFixture f;
-  f.solver.HintMode = true;
+  f.solver.Options.HintMode = true;
   f.solver.Candidates[23] = CandidateSet::Single(6);  // C5 left with 7
   f.solver.Givens[23] = "7";
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = 1;
-  LogStep(f.solver, 1, "B", 23, "4");
+  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  const Step left = MakeStep({StepKind::PeerLeftSingle, 23, 3, true, Unit::Block, 1});
+  LogStep(f.solver, left);
   EXPECT_FALSE(f.solver.HintFound);
   f.solver.Givens[23] = "";
-  LogStep(f.solver, 1, "B", 23, "4");
+  LogStep(f.solver, left);
   EXPECT_TRUE(f.solver.HintFound);
   EXPECT_EQ(f.solver.HintText, "Row 3 column 5 could only be 7");
-  EXPECT_EQ(f.solver.HintCell, (std::array<int, 2>{3, 5}));
+  EXPECT_EQ(f.solver.HintCell, (HintPlace{3, 5}));
   EXPECT_EQ(f.solver.HintSymbol, "7");
   // The line itself is still written.
   EXPECT_NE(f.solver.StatusText.find("Removing 4 from [C5] leaves only 7"), std::string::npos);
@@ -216,35 +330,61 @@ TEST(StepLog, HintCaptureOnlyForCellsWithoutGiven) {
 
 TEST(StepLog, HintCaptureOpeningsAndConditions) {
   struct Case {
-    int kind;
-    const char* marker;
+    StepSpec step;
     CandidateSet cands;
-    const char* value;
     const char* hint;  // "" when nothing is captured
   };
   const Case cases[] = {
-      {2, "R", CandidateSet(0b111), "2", "Row 3 column 5 could only be 2"},
-      {3, "", CandidateSet::Single(2), "5", "Row 3 column 5 could only be 3"},
-      {3, "R", CandidateSet::Single(2), "5", ""},
-      {4, "", CandidateSet(0b110), "5", ""},
-      {4, "", CandidateSet::Single(1), "5", "Row 3 column 5 could only be 2"},
-      {7, "", CandidateSet::Single(1), "5",
+      {{StepKind::HiddenSingle, 23, 1, true, Unit::Row, 2},
+       CandidateSet(0b111),
+       "Row 3 column 5 could only be 2"},
+      {{StepKind::LineBlockStrike, 23, 4},
+       CandidateSet::Single(2),
+       "Row 3 column 5 could only be 3"},
+      {{StepKind::LineBlock, 23, 4, true, Unit::Row, 2}, CandidateSet::Single(2), ""},
+      {{StepKind::BlockLineStrike, 23, 4}, CandidateSet(0b110), ""},
+      {{StepKind::BlockLineStrike, 23, 4},
+       CandidateSet::Single(1),
+       "Row 3 column 5 could only be 2"},
+      {{StepKind::NakedPairStrike, 23, 4},
+       CandidateSet::Single(1),
        "By ruling out possibilities, row 3 column 5 could only be 2"},
-      {8, "", CandidateSet(0b110), "9",
+      {{StepKind::NakedPairStrike, 23, 4}, CandidateSet(0b110), ""},
+      {{StepKind::Forcing, 23, 8, false, Unit::Row, 0, {}, CandidateSet(0b11), 1},
+       CandidateSet(0b110),
        "By making certain assumptions in a field it seems that row 3 column 5 could only be 9"},
-      {6, "", CandidateSet::Single(1), "A1", ""},
+      {{StepKind::Square, 23, 1, false, Unit::Row, 0, {24}}, CandidateSet::Single(1), ""},
+      {{StepKind::Guess, 23, 1}, CandidateSet(0b11), ""},
   };
   for (const Case& c : cases) {
     SolverFixture f;
-    f.solver.HintMode = true;
+    f.solver.Options.HintMode = true;
     f.solver.Candidates[23] = c.cands;
-    f.solver.CurrentMethod = f.solver.LastLoggedMethod = c.kind;
-    LogStep(f.solver, c.kind, c.marker, 23, c.value, "A1", "12");
-    EXPECT_EQ(f.solver.HintFound, *c.hint != '\0') << "kind " << c.kind << c.marker;
+    const Step step = MakeStep(c.step);
+    f.solver.CurrentMethod = f.solver.LastLoggedMethod = step.Method;
+    LogStep(f.solver, step);
+    EXPECT_EQ(f.solver.HintFound, *c.hint != '\0') << StepKindName(step.Kind);
     if (*c.hint) {
       EXPECT_EQ(f.solver.HintText, c.hint);
     }
   }
+}
+
+// Trial placements count but write nothing, capture nothing and keep nothing.
+TEST(StepLog, QuietStepsCountButLeaveNoTrace) {
+  SolverFixture f;
+  f.solver.Options.HintMode = true;
+  f.solver.Options.KeepSteps = true;
+  f.solver.Candidates[23] = CandidateSet::Single(6);
+  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  {
+    const QuietSteps quiet(f.solver);
+    LogStep(f.solver, MakeStep({StepKind::PeerLeftSingle, 23, 3, true, Unit::Block, 1}));
+  }
+  EXPECT_EQ(f.solver.StatusText, "");
+  EXPECT_FALSE(f.solver.HintFound);
+  EXPECT_TRUE(f.solver.Steps.empty());
+  EXPECT_EQ(f.solver.DifficultyScore, 1);
 }
 
 TEST(StepLog, MethodsUsedDropsImmediateRepeats) {
@@ -254,20 +394,20 @@ TEST(StepLog, MethodsUsedDropsImmediateRepeats) {
     s.Candidates[cell] = CandidateSet::Single(symbol);
     PlaceValue(s, cell);
   };
-  s.CurrentMethod = 1;
+  s.CurrentMethod = Method::Placing;
   place(1, 0);
-  s.CurrentMethod = 2;  // two hidden singles
+  s.CurrentMethod = Method::HiddenSingles;  // two hidden singles
   MarkMethod(s);
   place(41, 4);
   MarkMethod(s);
   place(81, 8);
-  s.CurrentMethod = 3;  // one line-block step
+  s.CurrentMethod = Method::LineBlock;  // one line-block step
   MarkMethod(s);
-  s.CurrentMethod = 2;  // one more hidden single
+  s.CurrentMethod = Method::HiddenSingles;  // one more hidden single
   MarkMethod(s);
   place(30, 3);
   EXPECT_EQ(s.MethodsUsed, "1232");
-  s.CurrentMethod = 99;  // guessing records nothing
+  s.CurrentMethod = Method::Guess;  // guessing records nothing
   RecordMethod(s);
   EXPECT_EQ(s.MethodsUsed, "1232");
 }
@@ -276,16 +416,16 @@ TEST(StepLog, LastLoggedMethodCarriesIntoNextSolve) {
   const std::string puzzle = std::string("03") + std::string(79, '0');
   {
     SolverFixture f;  // after a hint found by method 1: no header at all
-    f.solver.LastLoggedMethod = 1;
+    f.solver.LastLoggedMethod = Method::Placing;
     f.Load(puzzle);
-    SolvePuzzle(f.solver, true);
+    SolvePuzzle(f.solver, SolveOptions{});
     EXPECT_EQ(f.solver.StatusText.rfind("Set cell [A2] to 3", 0), 0u);
   }
   {
     SolverFixture f;  // after a hint found by method 2: a picture, then the header
-    f.solver.LastLoggedMethod = 2;
+    f.solver.LastLoggedMethod = Method::HiddenSingles;
     f.Load(puzzle);
-    SolvePuzzle(f.solver, true);
+    SolvePuzzle(f.solver, SolveOptions{});
     EXPECT_EQ(f.solver.StatusText.rfind("\r\n |   ", 0), 0u);
     EXPECT_NE(f.solver.StatusText.find("\r\nSolving using method 1\r\nSet cell [A2] to 3"),
               std::string::npos);

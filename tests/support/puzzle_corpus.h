@@ -25,7 +25,7 @@ inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
 // Sets the grid size from the puzzle's length, then LoadGivens.
 inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
   const int gridSize = puzzle.size() == 256 ? 4 : 3;
-  if (s.GridSize != gridSize || s.CellCount == 0) {
+  if (s.GridSize != gridSize || s.Geo().CellCount == 0) {
     s.GridSize = gridSize;
     InitGrid(s);
   }

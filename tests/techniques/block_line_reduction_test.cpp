@@ -41,7 +41,7 @@ TEST_F(BlockLineReductionTest, SymbolConfinedToOneRowOfABlockLeavesTheRestOfTheR
 TEST_F(BlockLineReductionTest, SingleCellOfABlockIsWorkedAlongItsRowThenItsColumn) {
   NewGrid();
   for (int p = 0; p < 9; ++p) {
-    const int cell = s.UnitTable[1][4][p];
+    const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
     if (cell != Cell("E5")) s.Candidates[cell].Remove(7);  // symbol 8
   }
   EXPECT_TRUE(BlockLineReduction(s));
@@ -81,7 +81,7 @@ TEST_F(BlockLineReductionTest, HintModeStopsAtTheFirstCellLeftWithOneCandidate) 
   NewGrid();
   ConfineFourToRowA(*this);
   Set("A5", "48");
-  s.HintMode = true;
+  s.Options.HintMode = true;
   EXPECT_TRUE(BlockLineReduction(s));
   EXPECT_TRUE(s.HintFound);
   EXPECT_EQ(s.HintText, "Row 1 column 5 could only be 8");
@@ -93,10 +93,10 @@ TEST_F(BlockLineReductionTest, HintModeStopsAtTheFirstCellLeftWithOneCandidate) 
 
 TEST_F(BlockLineReductionTest, SixteenBySixteenRowKOfBlockTen) {
   NewGrid(4);
-  const int b = s.SymbolIndexOf('B');
+  const int b = s.Geo().SymbolIndexOf('B');
   for (int p = 0; p < 16; ++p) {
-    const int cell = s.UnitTable[1][10][p];
-    if (s.RowOf(cell) != 10) s.Candidates[cell].Remove(b);
+    const int cell = s.Geo().UnitCell(Unit::Block, 10, p);
+    if (s.Geo().RowOf(cell) != 10) s.Candidates[cell].Remove(b);
   }
   EXPECT_TRUE(BlockLineReduction(s));
   const std::string report = "in block [I9] number B could only be in row K\r\n";

@@ -1,7 +1,7 @@
-// Cell forcing runs its trials with the log text off, keeps one agreement list instead of a
-// grid per trial and stops trying a cell once no cell can agree any more. This test compares
-// it, at every point of a solve where it is called, with a plain transcription of the rules:
-// every trial with its text written, every trial's grid kept in a table, then compared.
+// Cell forcing keeps one agreement list instead of a grid per trial and stops trying a cell
+// once no cell can agree any more. This test compares it, at every point of a solve where it
+// is called, with a plain transcription of the rules: every trial's grid kept in a table, then
+// compared.
 #include <gtest/gtest.h>
 
 #include "corpus.h"
@@ -16,7 +16,7 @@ namespace vadivu::testing {
 namespace {
 
 bool PlainCellForcing(SolverState& s) {
-  std::vector<std::vector<CandidateSet>> table(static_cast<std::size_t>(s.UnitSize) + 1);
+  std::vector<std::vector<CandidateSet>> table(static_cast<std::size_t>(s.Geo().UnitSize) + 1);
   table[0] = s.Candidates;
   const std::string savedText = s.StatusText;
   const std::int64_t savedScore = s.DifficultyScore;
@@ -27,24 +27,25 @@ bool PlainCellForcing(SolverState& s) {
     s.DifficultyScore = savedScore;
     s.CellsToGo = savedCellsToGo;
   };
-  for (int c = 1; c <= s.CellCount; ++c) {
+  for (int c = 1; c <= s.Geo().CellCount; ++c) {
     const CandidateSet tried = table[0][static_cast<std::size_t>(c)];
     if (tried.Count() < 2) continue;
     const int n = tried.Count();
-    s.HintCaptureSuspended = true;
-    for (int i = 1; i <= n; ++i) {
-      s.Candidates[c] = CandidateSet::Single(tried.Nth(i - 1));
-      PlaceValue(s, c);
-      if (i < n) {
-        table[static_cast<std::size_t>(i)] = s.Candidates;
-        restore();
+    {
+      const QuietSteps quiet(s);
+      for (int i = 1; i <= n; ++i) {
+        s.Candidates[c] = CandidateSet::Single(tried.Nth(i - 1));
+        PlaceValue(s, c);
+        if (i < n) {
+          table[static_cast<std::size_t>(i)] = s.Candidates;
+          restore();
+        }
       }
     }
-    s.HintCaptureSuspended = false;
     s.HintFound = false;
     int forced = 0;
     CandidateSet value;
-    for (int j = 1; j <= s.CellCount && forced == 0; ++j) {
+    for (int j = 1; j <= s.Geo().CellCount && forced == 0; ++j) {
       if (table[0][static_cast<std::size_t>(j)].Count() <= 1) continue;
       const CandidateSet last = s.Candidates[j];
       bool agree = true;
@@ -61,9 +62,17 @@ bool PlainCellForcing(SolverState& s) {
     }
     restore();
     if (forced != 0 && !value.IsEmpty()) {
-      s.CurrentMethod = 8;
+      s.CurrentMethod = Method::CellForcing;
       MarkMethod(s);
-      LogStep(s, 8, "", forced, value.Text(), CellName(s, c), tried.Text());
+      Step step;
+      step.Method = Method::CellForcing;
+      step.Kind = StepKind::Forcing;
+      step.Cells[0] = forced;
+      step.CellCount = 1;
+      step.Symbol = value.First();
+      step.Symbols = tried;
+      step.TrialCell = c;
+      LogStep(s, step);
       if (s.HintFound) return true;
       s.Candidates[forced] = value;
       PlaceValue(s, forced);
@@ -84,7 +93,7 @@ void ExpectSameState(const SolverState& a, const SolverState& b, const std::stri
   EXPECT_EQ(a.CurrentMethod, b.CurrentMethod) << puzzle;
   EXPECT_EQ(a.HintFound, b.HintFound) << puzzle;
   EXPECT_EQ(a.HintText, b.HintText) << puzzle;
-  EXPECT_EQ(a.LogText, b.LogText) << puzzle;
+  EXPECT_EQ(a.QuietDepth, b.QuietDepth) << puzzle;
 }
 
 // Solves a puzzle pass by pass like the driver, and at every call of cell forcing runs the

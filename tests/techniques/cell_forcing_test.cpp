@@ -15,7 +15,8 @@ void ForcingPattern(TechniqueFixture& f, bool threeSymbols) {
   f.Set("A5", "24");
   if (threeSymbols) f.Set("A6", "34");
   f.Set("B5", "45");
-  f.s.CurrentMethod = 7;  // the trials run under the method of the previous technique
+  f.s.CurrentMethod =
+      Method::NakedPairs;  // the trials run under the method of the previous technique
 }
 
 TEST_F(CellForcingTest, ForcedSymbolIsPlacedWithOneLineAndNothingOfTheTrials) {
@@ -35,7 +36,7 @@ TEST_F(CellForcingTest, ForcedSymbolIsPlacedWithOneLineAndNothingOfTheTrials) {
   EXPECT_EQ(s.DifficultyScore, 200);
   EXPECT_EQ(s.CellsToGo, 80);
   EXPECT_EQ(s.MethodsUsed, "78");  // the first trial placement marked method 7
-  EXPECT_EQ(s.CurrentMethod, 8);
+  EXPECT_EQ(s.CurrentMethod, Method::CellForcing);
   EXPECT_EQ(Get("A1"), "12");  // the tried cell is never placed
   EXPECT_EQ(Get("A4"), "14");
   EXPECT_EQ(Get("B5"), "5");
@@ -53,7 +54,7 @@ TEST_F(CellForcingTest, NothingForcedLeavesTheStateAsItWas) {
   NewGrid();
   Set("A1", "12");
   Set("C9", "789");
-  s.CurrentMethod = 7;
+  s.CurrentMethod = Method::NakedPairs;
   s.StatusText = "earlier lines\r\n";
   s.DifficultyScore = 123;
   s.CellsToGo = 42;
@@ -63,14 +64,14 @@ TEST_F(CellForcingTest, NothingForcedLeavesTheStateAsItWas) {
   EXPECT_EQ(s.DifficultyScore, 123);
   EXPECT_EQ(s.CellsToGo, 42);
   EXPECT_EQ(s.Candidates, before);
-  EXPECT_EQ(s.CurrentMethod, 7);  // set to 8 only on a find
-  EXPECT_EQ(s.MethodsUsed, "7");  // yet the trials marked method 7
+  EXPECT_EQ(s.CurrentMethod, Method::NakedPairs);  // set to 8 only on a find
+  EXPECT_EQ(s.MethodsUsed, "7");                   // yet the trials marked method 7
 }
 
 TEST_F(CellForcingTest, CellsWithoutCandidatesAreNotTried) {
   // Only decided cells and one emptied cell: nothing to try, and the call ends.
   NewGrid();
-  for (int cell = 1; cell <= s.CellCount; ++cell)
+  for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
     s.Candidates[cell] = CandidateSet::Single(0);
   Set("E5", "");
   EXPECT_FALSE(CellForcing(s));
@@ -85,24 +86,23 @@ TEST_F(CellForcingTest, CellsWithoutCandidatesAreNotTried) {
 
 TEST_F(CellForcingTest, HintModeCapturesTheForcedSymbolWithoutPlacingIt) {
   ForcingPattern(*this, false);
-  s.HintMode = true;
+  s.Options.HintMode = true;
   EXPECT_TRUE(CellForcing(s));
   EXPECT_TRUE(s.HintFound);
   EXPECT_EQ(s.HintText,
             "By making certain assumptions in a field it seems that row 2 column 5 could only "
             "be 5");
-  EXPECT_EQ(s.HintCell, (std::array<int, 2>{2, 5}));
+  EXPECT_EQ(s.HintCell, (HintPlace{2, 5}));
   EXPECT_EQ(s.HintSymbol, "5");
   EXPECT_EQ(Get("B5"), "45");
   EXPECT_EQ(s.CellsToGo, 81);
 }
 
-TEST_F(CellForcingTest, LogTextSettingIsRestored) {
+TEST_F(CellForcingTest, WithoutTextNothingIsWrittenAndTheTrialsEndQuiet) {
   ForcingPattern(*this, false);
-  s.LogText = false;
+  s.Options.Text = false;
   EXPECT_TRUE(CellForcing(s));
-  EXPECT_FALSE(s.LogText);
-  EXPECT_FALSE(s.HintCaptureSuspended);
+  EXPECT_EQ(s.QuietDepth, 0);
   EXPECT_EQ(s.StatusText, "");
   EXPECT_EQ(Get("B5"), "5");
 }

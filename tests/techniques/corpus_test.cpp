@@ -11,8 +11,8 @@ namespace {
 
 std::string DecidedGrid(const SolverState& s) {
   std::string grid;
-  for (int cell = 1; cell <= s.CellCount; ++cell) {
-    grid += s.Candidates[cell].IsSingle() ? s.SymbolChar(s.Candidates[cell].First()) : '0';
+  for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
+    grid += s.Candidates[cell].IsSingle() ? s.Geo().SymbolChar(s.Candidates[cell].First()) : '0';
   }
   return grid;
 }
@@ -37,8 +37,7 @@ TEST_P(CorpusTest, SolvedGridsAreTheUniqueSolution) {
     }
     for (bool guessing : {false, true}) {
       LoadPuzzle(s, puzzle);
-      s.UseGuessing = guessing;
-      const bool solved = SolvePuzzle(s, true);
+      const bool solved = SolvePuzzle(s, SolveOptions{.UseGuessing = guessing});
       const std::string grid = DecidedGrid(s);
       // With guessing, an unsolved grid may end on a wrong guess; without it every step is sound.
       if (!solution.empty() && !guessing) {
@@ -77,9 +76,9 @@ TEST(CorpusLogTextTest, SolvingWithoutLogTextChangesNothingButTheText) {
       for (bool guessing : {false, true}) {
         LoadPuzzle(on, puzzle);
         LoadPuzzle(off, puzzle);
-        on.UseGuessing = off.UseGuessing = guessing;
-        off.LogText = false;
-        EXPECT_EQ(SolvePuzzle(on, true), SolvePuzzle(off, true)) << puzzle;
+        EXPECT_EQ(SolvePuzzle(on, SolveOptions{.UseGuessing = guessing}),
+                  SolvePuzzle(off, SolveOptions{.UseGuessing = guessing, .Text = false}))
+            << puzzle;
         EXPECT_EQ(on.Candidates, off.Candidates) << puzzle;
         EXPECT_EQ(on.MethodsUsed, off.MethodsUsed) << puzzle;
         EXPECT_EQ(on.DifficultyScore, off.DifficultyScore) << puzzle;

@@ -12,13 +12,13 @@ constexpr std::string_view kHeader5 = "\r\nSolving using method 5\r\n";
 void KeepInRowA(TechniqueFixture& f, std::string_view symbols,
                 std::initializer_list<std::string_view> keep) {
   for (int column = 0; column < 9; ++column) {
-    const int cell = f.s.CellAt(0, column);
+    const int cell = f.s.Geo().CellAt(0, column);
     bool kept = false;
     for (std::string_view name : keep)
       kept = kept || f.Cell(name) == cell;
     if (kept) continue;
     for (char ch : symbols)
-      f.s.Candidates[cell].Remove(f.s.SymbolIndexOf(ch));
+      f.s.Candidates[cell].Remove(f.s.Geo().SymbolIndexOf(ch));
   }
 }
 
@@ -45,7 +45,7 @@ TEST_F(HiddenSubsetsTest, HiddenPairInARowKeepsOnlyThePair) {
 TEST_F(HiddenSubsetsTest, TripleInABlockAndQuadrupleInAColumn) {
   NewGrid();
   for (int p = 0; p < 9; ++p) {
-    const int cell = s.UnitTable[1][4][p];
+    const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
     if (cell == Cell("D4") || cell == Cell("E5") || cell == Cell("F6")) continue;
     for (int index : {0, 1, 2})
       s.Candidates[cell].Remove(index);
@@ -53,7 +53,7 @@ TEST_F(HiddenSubsetsTest, TripleInABlockAndQuadrupleInAColumn) {
   for (int row = 0; row < 9; ++row) {
     if (row == 0 || row == 2 || row == 4 || row == 6) continue;
     for (int index : {5, 6, 7, 8})
-      s.Candidates[s.CellAt(row, 8)].Remove(index);
+      s.Candidates[s.Geo().CellAt(row, 8)].Remove(index);
   }
   EXPECT_TRUE(HiddenSubsets(s));
   // Columns come before blocks.
@@ -70,7 +70,7 @@ TEST_F(HiddenSubsetsTest, TripleInABlockAndQuadrupleInAColumn) {
 TEST_F(HiddenSubsetsTest, EverySymbolMustOccurInAllCellsOfTheSubset) {
   NewGrid();
   for (int p = 0; p < 9; ++p) {
-    const int cell = s.UnitTable[1][4][p];
+    const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
     if (cell == Cell("D4") || cell == Cell("E5") || cell == Cell("F6")) continue;
     for (int index : {0, 1, 2})
       s.Candidates[cell].Remove(index);

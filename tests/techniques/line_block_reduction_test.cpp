@@ -13,7 +13,7 @@ TEST_F(LineBlockReductionTest, NothingToFindWritesNothing) {
   EXPECT_FALSE(LineBlockReduction(s));
   EXPECT_EQ(s.StatusText, "");
   EXPECT_EQ(s.DifficultyScore, 0);
-  EXPECT_EQ(s.CurrentMethod, 3);
+  EXPECT_EQ(s.CurrentMethod, Method::LineBlock);
 }
 
 TEST_F(LineBlockReductionTest, SymbolConfinedToOneBlockOfARowLeavesTheBlocksOtherRows) {
@@ -73,11 +73,11 @@ TEST_F(LineBlockReductionTest, HintModeStopsAtTheFirstCellLeftWithOneCandidate) 
     s.Candidates[Cell(name)].Remove(4);
   }
   Set("B1", "59");
-  s.HintMode = true;
+  s.Options.HintMode = true;
   EXPECT_TRUE(LineBlockReduction(s));
   EXPECT_TRUE(s.HintFound);
   EXPECT_EQ(s.HintText, "Row 2 column 1 could only be 9");
-  EXPECT_EQ(s.HintCell, (std::array<int, 2>{2, 1}));
+  EXPECT_EQ(s.HintCell, (HintPlace{2, 1}));
   EXPECT_EQ(s.HintSymbol, "9");
   EXPECT_EQ(Get("B1"), "9");
   EXPECT_EQ(Get("B2"), "123456789");  // neither placed nor reduced any further
@@ -86,14 +86,14 @@ TEST_F(LineBlockReductionTest, HintModeStopsAtTheFirstCellLeftWithOneCandidate) 
 
 TEST_F(LineBlockReductionTest, SixteenBySixteenRowsAndColumnsAtTheFarEnd) {
   NewGrid(4);
-  const int g = s.SymbolIndexOf('G');
-  const int f = s.SymbolIndexOf('F');
+  const int g = s.Geo().SymbolIndexOf('G');
+  const int f = s.Geo().SymbolIndexOf('F');
   // Row P keeps G only in P13 and P14 (block 15); column 16 keeps F only in A16 and C16.
   for (int column = 0; column < 16; ++column) {
-    if (column != 12 && column != 13) s.Candidates[s.CellAt(15, column)].Remove(g);
+    if (column != 12 && column != 13) s.Candidates[s.Geo().CellAt(15, column)].Remove(g);
   }
   for (int row = 0; row < 16; ++row) {
-    if (row != 0 && row != 2) s.Candidates[s.CellAt(row, 15)].Remove(f);
+    if (row != 0 && row != 2) s.Candidates[s.Geo().CellAt(row, 15)].Remove(f);
   }
   EXPECT_TRUE(LineBlockReduction(s));
   EXPECT_EQ(s.StatusText, std::string(kHeader3) +
@@ -102,12 +102,12 @@ TEST_F(LineBlockReductionTest, SixteenBySixteenRowsAndColumnsAtTheFarEnd) {
   EXPECT_EQ(s.DifficultyScore, 200);
   for (int row = 12; row < 15; ++row) {
     for (int column = 12; column < 16; ++column) {
-      EXPECT_FALSE(s.Candidates[s.CellAt(row, column)].Contains(g)) << row << "," << column;
+      EXPECT_FALSE(s.Candidates[s.Geo().CellAt(row, column)].Contains(g)) << row << "," << column;
     }
   }
   for (int row = 0; row < 4; ++row) {
     for (int column = 12; column < 15; ++column) {
-      EXPECT_FALSE(s.Candidates[s.CellAt(row, column)].Contains(f)) << row << "," << column;
+      EXPECT_FALSE(s.Candidates[s.Geo().CellAt(row, column)].Contains(f)) << row << "," << column;
     }
   }
   EXPECT_TRUE(s.Candidates[Cell("P13")].Contains(g));

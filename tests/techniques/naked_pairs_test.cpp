@@ -70,11 +70,11 @@ TEST_F(NakedPairsTest, HintModeCapturesTheRuledOutCellWithoutPlacingIt) {
   Set("A1", "12");
   Set("A2", "12");
   Set("A5", "13");
-  s.HintMode = true;
+  s.Options.HintMode = true;
   EXPECT_TRUE(NakedPairs(s));
   EXPECT_TRUE(s.HintFound);
   EXPECT_EQ(s.HintText, "By ruling out possibilities, row 1 column 5 could only be 3");
-  EXPECT_EQ(s.HintCell, (std::array<int, 2>{1, 5}));
+  EXPECT_EQ(s.HintCell, (HintPlace{1, 5}));
   EXPECT_EQ(s.CellsToGo, 81);
   EXPECT_TRUE(s.Candidates[Cell("A6")].Contains(2));  // A5's 3 was not placed
 }

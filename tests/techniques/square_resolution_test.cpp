@@ -53,7 +53,6 @@ TEST_F(SquareResolutionTest, RowPairPassComesBeforeTheColumnPairPass) {
   s.SolutionCount.SetOne();
   Corners(*this, "12", {"D1", "D2", "I1", "I2"});  // columns share a stack
   Corners(*this, "89", {"G5", "G9", "H5", "H9"});  // rows share a band
-  s.LogText = true;
   EXPECT_TRUE(SquareResolution(s));
   const std::size_t rows = s.StatusText.find("Found square from [G5] to [H9]");
   const std::size_t columns = s.StatusText.find("Found square from [D1] to [I2]");
@@ -77,7 +76,7 @@ TEST_F(SquareResolutionTest, RectanglesThatAreNoSquare) {
 TEST_F(SquareResolutionTest, HintCapturedByAnEarlierPlacementStopsAtTheNextSquare) {
   NewGrid();
   s.SolutionCount.SetOne();
-  s.HintMode = true;
+  s.Options.HintMode = true;
   Corners(*this, "37", {"A1", "A5", "B1", "B5"});
   Corners(*this, "12", {"G3", "G9", "H3", "H9"});
   EXPECT_TRUE(SquareResolution(s));

@@ -26,22 +26,22 @@ class TechniqueFixture : public ::testing::Test {
   int Cell(std::string_view name) const {
     const int row = name[0] - 'A';
     const int column = std::stoi(std::string(name.substr(1))) - 1;
-    return s.CellAt(row, column);
+    return s.Geo().CellAt(row, column);
   }
 
   // Sets the candidates of a cell from their text, e.g. Set("A1", "126").
   void Set(std::string_view name, std::string_view symbols) {
     CandidateSet set;
     for (char ch : symbols)
-      set.Add(s.SymbolIndexOf(ch));
+      set.Add(s.Geo().SymbolIndexOf(ch));
     s.Candidates[Cell(name)] = set;
   }
   std::string Get(std::string_view name) const { return s.Candidates[Cell(name)].Text(); }
 
   // Removes the symbol from every cell of the grid except the named ones.
   void OnlyIn(char symbol, std::initializer_list<std::string_view> names) {
-    const int index = s.SymbolIndexOf(symbol);
-    for (int cell = 1; cell <= s.CellCount; ++cell)
+    const int index = s.Geo().SymbolIndexOf(symbol);
+    for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
       s.Candidates[cell].Remove(index);
     for (std::string_view name : names)
       s.Candidates[Cell(name)].Add(index);

@@ -54,6 +54,30 @@ TEST_F(GridFormTest, HintAnsweredYesPlacesTheValueInTheCellsColour) {
   EXPECT_NE(question.text.find(rowColumn), std::string::npos) << question.text;
 }
 
+// The question is the hint's sentence and "Put number in place ?", letter for letter.
+TEST_F(GridFormTest, HintQuestionIsTheSentenceOfTheHint) {
+  struct Case {
+    const char* puzzle;
+    const char* question;
+  };
+  const Case cases[] = {
+      {kEasyPuzzle, "Row 2 column 7 could only be 7\r\nPut number in place ?"},
+      {"319607048672008013845031076080305694093000850564809730050780309930000407020003105",
+       "By making certain assumptions in a field it seems that row 2 column 4 could only be 4"
+       "\r\nPut number in place ?"},
+  };
+  for (const Case& c : cases) {
+    form.Clear();
+    TypePuzzle(form, c.puzzle);
+    windows.Clear();
+    windows.QueueAnswer(kAnswerNo);
+    form.Hint();
+    ASSERT_EQ(windows.events.size(), 1u);
+    EXPECT_EQ(windows.events[0].text, c.question);
+    EXPECT_EQ(windows.events[0].buttons, Buttons::YesNo);
+  }
+}
+
 TEST_F(GridFormTest, HintIntoACellThatAFailedSolveLeftEmptyShowsBlack) {
   form.Clear();  // every cell red
   form.Solve();  // an empty grid fails without guessing; every empty cell turns black

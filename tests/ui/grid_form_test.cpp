@@ -259,7 +259,7 @@ TEST_F(GridFormTest, SwitchingToTheLargeGridRebuildsIt) {
     EXPECT_EQ(form.RowLabel(i), "123456789ABCDEFG");
     EXPECT_EQ(form.ColumnLabel(i), "123456789ABCDEFG");
   }
-  EXPECT_EQ(program.Solver.CellCount, 256);
+  EXPECT_EQ(program.Solver.Geo().CellCount, 256);
   form.SetView(nullptr);
 }
 

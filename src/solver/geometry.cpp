@@ -1,0 +1,73 @@
+#include "solver/geometry.h"
+
+namespace vadivu {
+
+Geometry::Geometry(int boxSide)
+    : BoxSide(boxSide),
+      UnitSize(boxSide * boxSide),
+      UnitLastIndex(boxSide * boxSide - 1),
+      CellCount(boxSide * boxSide * boxSide * boxSide),
+      Symbols(kAllSymbols.substr(0, static_cast<std::size_t>(boxSide * boxSide))) {
+  auto& rows = units_[static_cast<std::size_t>(Unit::Row)];
+  auto& columns = units_[static_cast<std::size_t>(Unit::Column)];
+  auto& blocks = units_[static_cast<std::size_t>(Unit::Block)];
+  for (int r = 0; r < UnitSize; ++r) {
+    for (int c = 0; c < UnitSize; ++c) {
+      rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = CellAt(r, c);
+      columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = CellAt(r, c);
+    }
+  }
+  // Block b = j x BoxSide + k (block row j, block column k); its position p lies at block
+  // row p / BoxSide and block column p % BoxSide.
+  for (int b = 0; b < UnitSize; ++b) {
+    const int j = b / BoxSide;
+    const int k = b % BoxSide;
+    for (int p = 0; p < UnitSize; ++p) {
+      blocks[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] =
+          CellAt(j * BoxSide + p / BoxSide, k * BoxSide + p % BoxSide);
+    }
+  }
+
+  // Peers in the order block, row, column, each at its first appearance: striking a symbol a
+  // second time from the same cell changes nothing.
+  for (int cell = 1; cell <= CellCount; ++cell) {
+    auto& peers = PeerTable[static_cast<std::size_t>(cell)];
+    int n = 0;
+    auto add = [&](int peer) {
+      if (peer == cell) return;
+      for (int i = 0; i < n; ++i) {
+        if (peers[static_cast<std::size_t>(i)] == peer) return;
+      }
+      peers[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(peer);
+    };
+    for (int p = 0; p < UnitSize; ++p)
+      add(UnitCell(Unit::Block, BlockOf(cell), p));
+    for (int k = 0; k < UnitSize; ++k)
+      add(UnitCell(Unit::Row, RowOf(cell), k));
+    for (int k = 0; k < UnitSize; ++k)
+      add(UnitCell(Unit::Column, ColumnOf(cell), k));
+    PeerCount = n;  // the same for every cell
+  }
+}
+
+const Geometry& Geometry::ForBoxSide(int boxSide) {
+  static const Geometry nine(3);
+  static const Geometry sixteen(4);
+  return boxSide == 4 ? sixteen : nine;
+}
+
+void Geometry::AppendCellName(int cell, std::string& out) const {
+  const int row1 = (cell - 1) / UnitSize + 1;
+  const int col1 = cell - (row1 - 1) * UnitSize;
+  out += static_cast<char>(64 + row1);
+  if (col1 >= 10) out += static_cast<char>('0' + col1 / 10);
+  out += static_cast<char>('0' + col1 % 10);
+}
+
+std::string Geometry::CellName(int cell) const {
+  std::string name;
+  AppendCellName(cell, name);
+  return name;
+}
+
+}  // namespace vadivu

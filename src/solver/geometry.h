@@ -1,0 +1,71 @@
+#pragma once
+// The grid geometry of one grid size: its sizes, the symbols, the cells of every row, column
+// and block, and every cell's peers. It never changes, so one instance per grid size is shared
+// by every solve of that size.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "solver/candidate_set.h"
+
+namespace vadivu {
+
+inline constexpr int kMaxUnitSize = 16;
+inline constexpr int kMaxCellCount = kMaxUnitSize * kMaxUnitSize;
+// A cell's peers: the other cells of its block, then of its row and of its column outside
+// the block (15 + 12 + 12 on a 16 x 16 grid).
+inline constexpr int kMaxPeerCount = 3 * (kMaxUnitSize - 1) - 2 * (4 - 1);
+
+// The three kinds of unit; each holds UnitSize cells.
+enum class Unit { Row, Column, Block };
+
+// 0-based row and column of a cell.
+struct RowColumn {
+  int Row = 0;
+  int Column = 0;
+  friend bool operator==(const RowColumn&, const RowColumn&) = default;
+};
+
+struct Geometry {
+  int BoxSide = 0;        // the side of a block: 3 (9 x 9 grid) or 4 (16 x 16 grid)
+  int UnitSize = 0;       // cells of a row, column or block; number of symbols
+  int UnitLastIndex = 0;  // UnitSize - 1
+  int CellCount = 0;      // 81 or 256
+  std::string Symbols;    // "123456789" or "123456789ABCDEFG"
+  // The PeerCount peers of each cell, each once, in the order placing strikes them: block
+  // positions first, then the row, then the column, skipping cells met before.
+  int PeerCount = 0;
+  std::array<std::array<std::uint16_t, kMaxPeerCount>, kMaxCellCount + 1> PeerTable{};
+
+  // The cell (numbered from 1) at `position` of unit `index` of a kind: rows and columns
+  // from left to right and top down, blocks and their positions row by row.
+  int UnitCell(Unit unit, int index, int position) const {
+    return units_[static_cast<std::size_t>(unit)][static_cast<std::size_t>(index)]
+                 [static_cast<std::size_t>(position)];
+  }
+  // The top-left cell of a block, which names the block in the step log.
+  int BlockTopLeft(int block) const { return UnitCell(Unit::Block, block, 0); }
+
+  int RowOf(int cell) const { return (cell - 1) / UnitSize; }
+  int ColumnOf(int cell) const { return (cell - 1) % UnitSize; }
+  RowColumn PlaceOf(int cell) const { return {RowOf(cell), ColumnOf(cell)}; }
+  int BlockOf(int cell) const {
+    return (RowOf(cell) / BoxSide) * BoxSide + ColumnOf(cell) / BoxSide;
+  }
+  int CellAt(int row, int column) const { return row * UnitSize + column + 1; }
+  char SymbolChar(int index) const { return kAllSymbols[static_cast<std::size_t>(index)]; }
+  int SymbolIndexOf(char ch) const { return SymbolIndex(ch, UnitSize); }
+
+  // Row letter followed by the 1-based column number: "C5", "P16".
+  std::string CellName(int cell) const;
+  void AppendCellName(int cell, std::string& out) const;
+
+  // The geometry of a box side (3 or 4; 0 is taken as 3), built once.
+  static const Geometry& ForBoxSide(int boxSide);
+
+ private:
+  explicit Geometry(int boxSide);
+  std::array<std::array<std::array<int, kMaxUnitSize>, kMaxUnitSize>, 3> units_{};
+};
+
+}  // namespace vadivu

@@ -1,0 +1,76 @@
+#pragma once
+// One step of a solve as a record: which method took it, what kind of step it is, the unit
+// it speaks of, the cells and symbols, and the candidates it struck. The step log turns it
+// into points, text and a captured hint.
+#include <array>
+
+#include "solver/candidate_set.h"
+#include "solver/geometry.h"
+
+namespace vadivu {
+
+// The methods of the solver. None is the final summary (no method at work).
+enum class Method {
+  None = 0,
+  Placing = 1,
+  HiddenSingles,
+  LineBlock,
+  BlockLine,
+  HiddenSubsets,
+  Square,
+  NakedPairs,
+  CellForcing,
+  Guess = 99
+};
+
+constexpr int MethodNumber(Method m) {
+  return static_cast<int>(m);
+}
+
+// Every kind of line the step log writes.
+enum class StepKind {
+  SetCell,          // placing: the cell is set and its symbol struck from its peers
+  PeerLeftSingle,   // placing: a peer is left with one candidate
+  HiddenSingle,     // a symbol with one possible cell in a unit
+  LineBlock,        // a symbol of a line confined to one block
+  LineBlockStrike,  // a block cell outside the line left with one candidate
+  BlockLine,        // a symbol of a block confined to one line
+  BlockLineStrike,  // a line cell outside the block loses the symbol
+  HiddenSubset,     // symbols confined to as many cells of a unit
+  Square,           // four corners holding the same two candidates
+  NakedPair,        // two cells of a unit holding the same two candidates
+  NakedPairStrike,  // another cell of the unit loses one of them
+  Forcing,          // every trial of a cell decides another cell alike
+  Guess,            // a guessed symbol
+  Summary,          // the end of the solve
+};
+
+inline constexpr int kStepKindCount = static_cast<int>(StepKind::Summary) + 1;
+
+// The kind's name as written in the steps of vadivu-cli solve --steps: "SetCell", ...
+const char* StepKindName(StepKind kind);
+// "row", "column", "block"
+const char* UnitName(Unit unit);
+
+struct Step {
+  vadivu::Method Method = vadivu::Method::None;
+  StepKind Kind = StepKind::Summary;
+  // The unit the step speaks of (HasUnit), with its index.
+  bool HasUnit = false;
+  vadivu::Unit Unit = vadivu::Unit::Row;
+  int UnitIndex = 0;
+  // The cells of the step, the one it names first at index 0: the cell set or struck; the
+  // block's top-left cell for LineBlock and BlockLine; the pair, subset or square corners.
+  std::array<int, 4> Cells{};
+  int CellCount = 0;
+  // The symbol placed, struck or guessed (index in Symbols), or -1.
+  int Symbol = -1;
+  // The symbols of a pair or subset, or the symbols tried by forcing.
+  CandidateSet Symbols;
+  // What the step struck from each of Cells (same positions).
+  std::array<CandidateSet, 4> Removed{};
+  // Forcing: the cell whose trials forced the symbol.
+  int TrialCell = 0;
+};
+
+}  // namespace vadivu

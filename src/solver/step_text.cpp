@@ -1,0 +1,273 @@
+#include "solver/step_text.h"
+
+#include <algorithm>
+
+#include "solver/solve_driver.h"
+
+namespace vadivu {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// Everything a kind's text reads besides the step itself.
+struct Context {
+  const SolverState& s;
+  const Geometry& g;
+  const Step& step;
+  std::string& out;
+
+  int Cell(int i = 0) const { return step.Cells[static_cast<std::size_t>(i)]; }
+  void Name(int cell) const { g.AppendCellName(cell, out); }
+  void Symbol() const { out += g.SymbolChar(step.Symbol); }
+  void Candidates(int cell) const { s.Candidates[cell].AppendText(out); }
+  // "removing X from [name] leaves only Y" / "... leaves Y Z"
+  void Removing(std::string_view opening, bool alwaysOnly) const {
+    out += opening;
+    Symbol();
+    out += " from [";
+    Name(Cell());
+    out += alwaysOnly || s.Candidates[Cell()].Count() == 1 ? "] leaves only " : "] leaves ";
+    Candidates(Cell());
+  }
+  // The letter of a 0-based row, the 1-based number of a 0-based column.
+  void RowLetter(int row) const { out += static_cast<char>('A' + row); }
+  void ColumnNumber(int column) const { AppendInt(out, column + 1); }
+};
+
+void SetCell(const Context& c) {
+  c.out += "Set cell [";
+  c.Name(c.Cell());
+  c.out += "] to ";
+  c.Candidates(c.Cell());
+  c.out += ": Removing ";
+  c.Candidates(c.Cell());
+  c.out += " from related row, column & block (";
+  AppendInt(c.out, c.s.CellsToGo);
+  c.out += " to go)";
+}
+
+void PeerLeftSingle(const Context& c) {
+  c.Removing("Removing ", true);
+}
+
+void HiddenSingle(const Context& c) {
+  c.out += "Number ";
+  c.Symbol();
+  c.out += " appearce only once at [";
+  c.Name(c.Cell());
+  switch (c.step.Unit) {
+    case Unit::Row:
+      c.out += "] in row ";
+      c.RowLetter(c.g.RowOf(c.Cell()));
+      break;
+    case Unit::Column:
+      c.out += "] in column ";
+      c.ColumnNumber(c.g.ColumnOf(c.Cell()));
+      break;
+    case Unit::Block:
+      c.out += "] in block [";
+      c.Name(c.g.BlockTopLeft(c.step.UnitIndex));
+      c.out += "]";
+      break;
+  }
+}
+
+// The line named by a line-block or block-line report: "row A" or "column 1".
+void LineName(const Context& c, std::string_view row, std::string_view column) {
+  if (c.step.Unit == Unit::Row) {
+    c.out += row;
+    c.RowLetter(c.step.UnitIndex);
+  } else {
+    c.out += column;
+    c.ColumnNumber(c.step.UnitIndex);
+  }
+}
+
+void LineBlock(const Context& c) {
+  c.out += "Number ";
+  c.Symbol();
+  c.out += " could only exist in block [";
+  c.Name(c.Cell());
+  LineName(c, "] in row ", "] in column ");
+}
+
+void LineBlockStrike(const Context& c) {
+  c.Removing("Removing ", true);
+}
+
+void BlockLine(const Context& c) {
+  c.out += "in block [";
+  c.Name(c.Cell());
+  c.out += "] number ";
+  c.Symbol();
+  LineName(c, " could only be in row ", " could only be in column ");
+}
+
+void Strike(const Context& c) {
+  c.Removing("removing ", false);
+}
+
+void HiddenSubset(const Context& c) {
+  c.out += "The values ";
+  bool first = true;
+  for (std::uint16_t b = c.step.Symbols.Bits(); b != 0;
+       b = static_cast<std::uint16_t>(b & (b - 1))) {
+    if (!first) c.out += " and ";
+    first = false;
+    c.out += c.g.SymbolChar(std::countr_zero(b));
+  }
+  c.out += " are set to field [";
+  for (int p = 0; p < c.step.CellCount; ++p) {
+    if (p > 0) c.out += " and [";
+    c.Name(c.Cell(p));
+    c.out += "]";
+  }
+}
+
+void Square(const Context& c) {
+  c.out += "Found square from [";
+  c.Name(c.Cell(0));
+  c.out += "] to [";
+  c.Name(c.Cell(1));
+  c.out += "]";
+}
+
+void NakedPair(const Context& c) {
+  c.out += "found ";
+  c.step.Symbols.AppendText(c.out);
+  c.out += " in cell [";
+  c.Name(c.Cell(0));
+  c.out += "] and [";
+  c.Name(c.Cell(1));
+  switch (c.step.Unit) {
+    case Unit::Row:
+      c.out += "] in row ";
+      c.RowLetter(c.g.RowOf(c.Cell(1)));
+      break;
+    case Unit::Column:
+      c.out += "] in column ";
+      c.ColumnNumber(c.g.ColumnOf(c.Cell(1)));
+      break;
+    case Unit::Block:
+      c.out += "] in Block ";
+      c.Name(c.g.BlockTopLeft(c.step.UnitIndex));
+      break;
+  }
+}
+
+void Forcing(const Context& c) {
+  c.out += "Putting ";
+  bool first = true;
+  for (std::uint16_t b = c.step.Symbols.Bits(); b != 0;
+       b = static_cast<std::uint16_t>(b & (b - 1))) {
+    if (!first) c.out += " or ";
+    first = false;
+    c.out += c.g.SymbolChar(std::countr_zero(b));
+  }
+  c.out += " in [";
+  c.Name(c.step.TrialCell);
+  c.out += "] gives ";
+  c.Symbol();
+  c.out += " in [";
+  c.Name(c.Cell());
+  c.out += "]";
+}
+
+void Guess(const Context& c) {
+  c.out += "Guessing ";
+  c.Symbol();
+  c.out += " at position [";
+  c.Name(c.Cell());
+  c.out += "]";
+}
+
+// CRLF + the count of solutions + CRLF + "Last status" + CRLF, then the picture of the grid.
+void Summary(const Context& c) {
+  c.out += kCrLf;
+  c.out += (IsSolved(c.s) && !c.s.GuessUsed) ? "number of possible solution is "
+                                             : "minimum possible solution is ";
+  c.s.SolutionCount.AppendText(c.out);
+  c.out += kCrLf;
+  c.out += "Last status";
+  c.out += kCrLf;
+  DumpGrid(c.s, c.out);
+}
+
+using Renderer = void (*)(const Context&);
+
+// One renderer per kind, in StepKind order.
+constexpr std::array<Renderer, kStepKindCount> kRenderers = {
+    SetCell,      PeerLeftSingle, HiddenSingle, LineBlock, LineBlockStrike, BlockLine, Strike,
+    HiddenSubset, Square,         NakedPair,    Strike,    Forcing,         Guess,     Summary,
+};
+
+}  // namespace
+
+void AppendInt(std::string& out, std::int64_t v) {
+  char buf[24];
+  int n = 0;
+  const bool negative = v < 0;
+  std::uint64_t u = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  do {
+    buf[n++] = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (negative) out += '-';
+  while (n > 0)
+    out += buf[--n];
+}
+
+void AppendStepText(const SolverState& s, const Step& step, std::string& out) {
+  kRenderers[static_cast<std::size_t>(step.Kind)](Context{s, s.Geo(), step, out});
+}
+
+void AppendHeader(const SolverState& s, const Step& step, std::string& out) {
+  out += kCrLf;
+  if (step.Kind == StepKind::Guess) {
+    out += "Solving using guessing";
+  } else {
+    out += "Solving using method ";
+    AppendInt(out, MethodNumber(s.CurrentMethod));
+  }
+  out += kCrLf;
+}
+
+void DumpGrid(const SolverState& s, std::string& out) {
+  const Geometry& g = s.Geo();
+  int w = 6;
+  for (int i = 1; i <= g.CellCount; ++i)
+    w = std::max(w, s.Candidates[i].Count());
+  const int half = w / 2;
+
+  out += kCrLf;
+  out += " |";
+  for (int n = 1; n <= g.UnitSize; ++n) {
+    out.append(static_cast<std::size_t>(half), ' ');
+    AppendInt(out, n);
+    const int digits = n >= 10 ? 2 : 1;
+    out.append(static_cast<std::size_t>(std::max(0, w - half - digits)), ' ');
+  }
+  out += kCrLf;
+  out.append(static_cast<std::size_t>(g.UnitSize * w), '-');
+  out += kCrLf;
+
+  const std::size_t lineLength = 2 + static_cast<std::size_t>(g.UnitSize * w);
+  for (int j = 0; j < g.UnitSize; ++j) {
+    const std::size_t start = out.size();
+    out += static_cast<char>(65 + j);
+    out += '|';
+    out.append(lineLength - 2, ' ');
+    for (int k = 0; k < g.UnitSize; ++k) {
+      const CandidateSet cands = s.Candidates[j * g.UnitSize + k + 1];
+      const int len = cands.Count();
+      // 1-based position k * w + half + 3 - len / 2 within the line.
+      std::size_t pos = start + static_cast<std::size_t>(k * w + half + 2 - len / 2);
+      for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
+        out[pos++] = kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
+      }
+    }
+    out += kCrLf;
+  }
+}
+
+}  // namespace vadivu
