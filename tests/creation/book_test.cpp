@@ -34,7 +34,11 @@ std::string SectionMissing(const std::string& section) {
 struct BookFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c{.Windows = &ws};
+  CreatorState c = [this] {
+    CreatorState made;
+    made.Windows = &ws;
+    return made;
+  }();
   RandomSource random{21};
   TempFolder folder;
   void SetUp() override {

@@ -26,7 +26,11 @@ using testing_support::kEasyPuzzle;
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c{.Windows = &ws};
+  CreatorState c = [this] {
+    CreatorState made;
+    made.Windows = &ws;
+    return made;
+  }();
   void SetUp() override {
     Use(3);
     InitCreator(c);

@@ -28,7 +28,11 @@ using testing_support::kEasyPuzzleB;
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c{.Windows = &ws};
+  CreatorState c = [this] {
+    CreatorState made;
+    made.Windows = &ws;
+    return made;
+  }();
   RandomSource random{5};
   TempFolder folder;
   void SetUp() override {
