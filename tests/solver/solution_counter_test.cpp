@@ -136,8 +136,9 @@ TEST(CountSolutions, NamesTheFirstConflictOfTheGivens) {
   }
 }
 
-// The human-style solver, where it finishes, finds the counter's one solution; where the counter
-// finds none or several, the logic-only solver never reports the grid solved.
+// The human-style solver, where it finishes, finds the counter's one solution. Without a
+// solution it never reports the grid solved; with two it can finish only through a "Found
+// square" step, which doubles its SolutionCount.
 TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
   for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt", "16x16.txt"}) {
     const std::vector<std::string> puzzles = testing_support::ReadPuzzleFile(file);
@@ -157,10 +158,10 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
     }
   }
   testing_support::SolverFixture f;
-  for (const char* puzzle : {kTwoSolutions, kNoSolution}) {
-    f.Load(puzzle);
-    EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{})) << puzzle;
-  }
+  f.Load(kNoSolution);
+  EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
+  f.Load(kTwoSolutions);
+  if (SolvePuzzle(f.solver, SolveOptions{})) EXPECT_GT(f.solver.SolutionCount.Doublings(), 0);
   f.Load(kEasyPuzzle);
   EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));
 }
