@@ -61,11 +61,11 @@ void ChangeFileNameInTheDialog(const QString& shown, const QString& typed, bool 
 class PrinterSetupDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApp();
     ASSERT_TRUE(dir_.isValid());
     ConfigurePdfOutput(printer_.Printer(), Path("current.pdf"));
   }
   QString Path(const char* name) const { return dir_.filePath(name); }
+  QApplication& app_ = testing::TestApp();  // before the printer, which needs it
   QTemporaryDir dir_;
   CurrentPrinter printer_;
 };
