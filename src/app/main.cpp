@@ -6,6 +6,7 @@
 #include "ui/program.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/resume_file.h"
 #include "ui/qt/splash_window.h"
 
 namespace {
@@ -38,5 +39,7 @@ int main(int argc, char** argv) {
   splash->Start();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // paint it, keys wait
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
+  // The game and the options of the last run come back; they are kept again at exit.
+  mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
   return QApplication::exec();
 }

@@ -18,6 +18,7 @@ int LeadingNumber(std::string_view text) {
 }  // namespace
 
 void GridForm::Hint() {
+  const PlayStep step(*this);
   SolverState& s = program_.Solver;
   ClearSolverState(s);
   for (int k = 1; k <= CellCount(); ++k) {
@@ -31,7 +32,12 @@ void GridForm::Hint() {
   const std::string hint = FindHint(s);
   if (hint.size() < 4) return;
   // Three digits of cell number, then the symbol; the cell keeps its colour.
-  SetCellText(LeadingNumber(std::string_view(hint).substr(0, 3)), hint.substr(hint.size() - 1));
+  const int cell = LeadingNumber(std::string_view(hint).substr(0, 3));
+  SetCellText(cell, hint.substr(hint.size() - 1));
+  if (ValidCell(cell) && !CellText(cell).empty()) {
+    hintCell_ = cell;  // shown until the focus moves again
+    RefreshHighlights();
+  }
 }
 
 void GridForm::ShowStatusCommand() {

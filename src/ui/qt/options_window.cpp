@@ -56,6 +56,9 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
                                QRect(32, 128, 193, 17));
   chkRightClick_ = AddCheckBox(this, "chkRightClick", "Use right click to show possibilities",
                                QRect(32, 152, 193, 17));
+  // Below the other switches, above "OK".
+  chkHighlights_ =
+      AddCheckBox(this, "chkHighlights", "Highlight related cells", QRect(32, 172, 193, 17));
 
   // The button is narrow; its caption "Create book" wraps onto two lines.
   command1_ = new QPushButton("Create\nbook", this);
@@ -77,6 +80,8 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
   connect(chkRightClick_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.RightClickEnabled = ticked; });
+  connect(chkHighlights_, &QCheckBox::clicked, this,
+          [this](bool ticked) { form_.SetHighlights(ticked); });
   connect(btnOK_, &QPushButton::clicked, this, &OptionsWindow::Ok);
   connect(command1_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
 }
@@ -87,6 +92,7 @@ void OptionsWindow::LoadOptions() {
   (program.Solver.GridSize == 3 ? optGridSize_[0] : optGridSize_[1])->setChecked(true);
   chkAutoCreate_->setChecked(program.Creator.AutoCreate);
   chkRightClick_->setChecked(program.RightClickEnabled);
+  chkHighlights_->setChecked(program.Highlights);
 }
 
 void OptionsWindow::Ok() {

@@ -1,5 +1,5 @@
 #pragma once
-// FrmOptions, "Options": the grid size (taking effect on "OK"), the three switches (acting at
+// FrmOptions, "Options": the grid size (taking effect on "OK"), the four switches (acting at
 // once) and "Create book", which fills the puzzle book for the current grid size.
 #include <QDialog>
 #include <array>
@@ -26,6 +26,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* ChkGeussing() const { return chkGeussing_; }
   QCheckBox* ChkAutoCreate() const { return chkAutoCreate_; }
   QCheckBox* ChkRightClick() const { return chkRightClick_; }
+  QCheckBox* ChkHighlights() const { return chkHighlights_; }
   QPushButton* CreateBookButton() const { return command1_; }
   QPushButton* OkButton() const { return btnOK_; }
 
@@ -39,6 +40,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* chkGeussing_;
   QCheckBox* chkAutoCreate_;
   QCheckBox* chkRightClick_;
+  QCheckBox* chkHighlights_;
   QPushButton* command1_;
   QPushButton* btnOK_;
 };
