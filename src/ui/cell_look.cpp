@@ -45,7 +45,7 @@ Rgb CellShadeRgb(CellShade shade) {
     case CellShade::HintUnit:
       return {232, 246, 232};
     case CellShade::Selected:
-      return {190, 214, 244};
+      return {204, 224, 248};
   }
   return {255, 255, 255};
 }

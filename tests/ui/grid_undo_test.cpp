@@ -36,6 +36,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
     std::function<void()> run;
   };
   const std::vector<Command> commands = {
+      {"clear", [&] { form.Clear(); }},
       {"paste", [&] { form.Paste(kEasyPuzzle); }},
       {"typed value", [&] { form.TypeInCell(2, "7"); }},
       {"typed conflict", [&] { form.TypeInCell(4, "3"); }},  // refused, no change: no step
@@ -65,7 +66,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
        }},
       {"solve", [&] { form.Solve(); }},
       {"reset grid", [&] { form.ResetGrid(); }},
-      {"clear", [&] { form.Clear(); }},
+      {"clear again", [&] { form.Clear(); }},
       {"level puzzle", [&] { form.LoadLevel(0); }},
       {"load",
        [&] {

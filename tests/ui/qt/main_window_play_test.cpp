@@ -31,10 +31,11 @@ struct GameRun {
     if (!resumePath.isEmpty()) window->ResumeFrom(resumePath);
     ShowMainWindow(window.get());
     window->activateWindow();
-    QApplication::processEvents();
+    // The menus' shortcuts answer only in the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   QString Text(int k) const { return window->Cell(k)->text(); }
-  QWidget* Focus() const { return QApplication::focusWidget(); }
+  QWidget* Focus() const { return window->focusWidget(); }
   void Click(int k) { QTest::mouseClick(window->Cell(k), Qt::LeftButton); }
   // A key as the keyboard sends it, to the focused widget, so the menus' shortcuts see it.
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
