@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "creation/generator.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "solver/solution_counter.h"
 #include "support/puzzle_corpus.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
@@ -82,6 +84,47 @@ BENCHMARK(Generate)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Generate)
     ->ArgsProduct({{4}, {0, 1, 2, 3, 4, 5, 6}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// CPU time of this thread in milliseconds, so other work on a shared machine does not count.
+double ThreadMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// MakeNewPuzzle for one level, the making loop that keeps only puzzles with one solution: a run
+// of seeded calls, with the median and the worst call in thread CPU time, and how many results
+// have not exactly one solution (always 0).
+void MakeProper(benchmark::State& state) {
+  const int gridSize = static_cast<int>(state.range(0));
+  const int level = static_cast<int>(state.range(1));
+  const int calls = static_cast<int>(state.range(2));
+  for (auto _ : state) {
+    std::vector<double> ms;
+    int improper = 0;
+    QuietProgram p(gridSize, static_cast<std::uint32_t>(2026 + level));
+    p.program.Solver.LogText = false;
+    for (int call = 0; call < calls; ++call) {
+      const double start = ThreadMilliseconds();
+      const std::string puzzle =
+          vadivu::MakeNewPuzzle(p.program.Solver, p.program.Random, p.program.Creator, level);
+      ms.push_back(ThreadMilliseconds() - start);
+      if (!vadivu::HasOneSolution(puzzle)) ++improper;
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+    state.counters["improper"] = improper;
+  }
+}
+BENCHMARK(MakeProper)
+    ->ArgsProduct({{3}, {0, 1, 2, 3, 4, 5, 6}, {100}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeProper)
+    ->ArgsProduct({{4}, {0, 1, 2, 3, 4, 5, 6}, {5}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

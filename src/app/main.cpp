@@ -2,9 +2,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "ui/command_line.h"
 #include "ui/program.h"
+#include "ui/puzzle_file.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/program_icon.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/resume_file.h"
 #include "ui/qt/splash_window.h"
@@ -17,9 +22,23 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
+std::vector<std::string> Arguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer without a display.
+  const vadivu::ProgramCommandLine early = vadivu::ParseProgramCommandLine(Arguments(argc, argv));
+  if (early.action == vadivu::ProgramCommandLine::Action::Help) {
+    std::fputs(vadivu::ProgramHelpText().c_str(), stdout);
+    return 0;
+  }
+  if (early.action == vadivu::ProgramCommandLine::Action::Version) {
+    std::printf("vadivu %s\n", VADIVU_VERSION);
+    return 0;
+  }
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "vadivu needs a display; without one, start it under a virtual X server: "
@@ -29,6 +48,15 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vadivu");
+  QApplication::setApplicationVersion(VADIVU_VERSION);
+  vadivu::UseProgramIcon();
+  // What is left once Qt has taken its own options.
+  const vadivu::ProgramCommandLine commandLine =
+      vadivu::ParseProgramCommandLine(Arguments(argc, argv));
+  if (commandLine.action == vadivu::ProgramCommandLine::Action::Error) {
+    std::fprintf(stderr, "vadivu: %s\n", commandLine.error.c_str());
+    return 2;
+  }
 
   vadivu::QtWindowSystem windows;
   vadivu::Program program(windows);
@@ -41,5 +69,7 @@ int main(int argc, char** argv) {
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
   // The game and the options of the last run come back; they are kept again at exit.
   mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
+  // A puzzle file named on the command line (as the launcher passes it) loads as Load does.
+  vadivu::LoadPuzzleFile(mainWindow->Form(), commandLine.file);
   return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "creation/book.h"
 #include "creation/grading.h"
 #include "creation/ini_file.h"
+#include "creation/puzzle_validity.h"
 #include "creation/supply.h"
 #include "ui/headless_window_system.h"
 
@@ -24,13 +25,14 @@ struct BookOptions {
   bool json = false;
   std::string level;
   bool autoCreate = false;
+  bool allowMultiple = false;
   std::string puzzle;
 };
 
 void AddBookOption(CLI::App* cmd, std::string& book) {
   cmd->add_option("--book", book,
-                  "the book file (default: Vadivubook.sbk beside the program when its folder "
-                  "is writable, otherwise in $XDG_DATA_HOME/vadivu)");
+                  "the book file (default: Vadivubook.sbk beside the program when one is there "
+                  "or it runs from its build folder, otherwise in $XDG_DATA_HOME/vadivu)");
 }
 
 // A fresh program with the book chosen.
@@ -80,6 +82,11 @@ void RunAdd(const BookOptions& options, int& exitCode) {
   StartBookProgram(program, options);
   UseGridSize(program.Solver, input.gridSize);
   std::string puzzle = input.puzzle;
+  if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
+    ShowMessage(windows, refusal);
+    exitCode = 1;
+    return;
+  }
   SaveOutcome outcome = SaveOutcome::Saved;
   SaveInBook(program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
@@ -89,6 +96,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
+  program.Creator.AllowMultipleSolutions = options.allowMultiple;
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   s.LogText = false;
@@ -148,8 +156,8 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   CLI::App* add = book->add_subcommand(
       "add",
       "Grade the puzzle (ten trials) and save it in the book under its level, as the "
-      "Save in Book command does.\nExit code 0 saved, 1 already in the book or not "
-      "written, 2 bad input.");
+      "Save in Book command does; a puzzle without exactly one solution is refused.\nExit "
+      "code 0 saved, 1 refused, already in the book or not written, 2 bad input.");
   AddBookOption(add, options->book);
   AddSeedOption(add, options->seed);
   add->add_option("puzzle", options->puzzle, "puzzle string")->required();
@@ -157,11 +165,12 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
 
   CLI::App* fill = book->add_subcommand(
       "fill",
-      "Fill every level of one grid size up to 15 puzzles, as the Create book button "
-      "does; progress on standard error.");
+      "Fill every level of one grid size up to 15 puzzles with exactly one solution, as the "
+      "Create book button does; progress on standard error.");
   AddBookOption(fill, options->book);
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);
+  AddAllowMultipleOption(fill, options->allowMultiple);
   fill->callback([options, &exitCode] { RunFill(*options, exitCode); });
 
   CLI::App* get = book->add_subcommand(

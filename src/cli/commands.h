@@ -12,5 +12,6 @@ void RegisterScrambleCommand(CLI::App& app, int& exitCode);
 void RegisterGenerateCommand(CLI::App& app, int& exitCode);
 void RegisterBookCommand(CLI::App& app, int& exitCode);
 void RegisterPrintCommand(CLI::App& app, int& exitCode);
+void RegisterCheckCommand(CLI::App& app, int& exitCode);
 
 }  // namespace vadivu::cli

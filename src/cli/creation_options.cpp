@@ -16,6 +16,12 @@ void AddSizeOption(CLI::App* cmd, int& size) {
       ->check(CLI::IsMember({9, 16}));
 }
 
+void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple) {
+  cmd->add_flag("--allow-multiple", allowMultiple,
+                "keep made puzzles whatever their number of solutions (the making loop without "
+                "the uniqueness test: a seed repeats such a run), and count every stored puzzle");
+}
+
 void StartProgram(Program& program, const std::optional<std::uint32_t>& seed) {
   InitCreator(program.Creator);
   if (seed) program.Random.Seed(*seed);

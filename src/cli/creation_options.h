@@ -14,6 +14,8 @@ namespace vadivu::cli {
 void AddSeedOption(CLI::App* cmd, std::optional<std::uint32_t>& seed);
 // Adds --size 9|16 (default 9).
 void AddSizeOption(CLI::App* cmd, int& size);
+// Adds --allow-multiple: the making loop keeps puzzles with any number of solutions.
+void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple);
 
 // A fresh program start: the creation module initialised and the random source seeded with
 // the seed, or from the system when there is none.

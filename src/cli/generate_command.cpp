@@ -16,18 +16,21 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
     int count = 1;
     std::optional<std::uint32_t> seed;
     bool json = false;
+    bool allowMultiple = false;
   };
   auto options = std::make_shared<Options>();
   CLI::App* cmd =
       app.add_subcommand("generate",
                          "Make new puzzles of a level: the generator again and again until a "
-                         "ten-trial grading agrees with the level. Printed as made (neither "
-                         "relabelled nor scrambled).\nExit code 0, or 2 on bad input.");
+                         "puzzle has exactly one solution and a ten-trial grading agrees with "
+                         "the level. Printed as made (neither relabelled nor scrambled).\nExit "
+                         "code 0, or 2 on bad input.");
   cmd->add_option("--level", options->level, kLevelHelp)->required();
   AddSizeOption(cmd, options->size);
   cmd->add_option("--count", options->count, "number of puzzles (default 1)")
       ->check(CLI::PositiveNumber);
   AddSeedOption(cmd, options->seed);
+  AddAllowMultipleOption(cmd, options->allowMultiple);
   cmd->add_flag("--json", options->json, "print one JSON object per puzzle with the key puzzle");
   cmd->callback([options, &exitCode] {
     HeadlessWindowSystem windows(std::cerr);
@@ -40,6 +43,7 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       exitCode = 2;
       return;
     }
+    program.Creator.AllowMultipleSolutions = options->allowMultiple;
     SolverState& s = program.Solver;
     UseGridSize(s, options->size == 16 ? 4 : 3);
     s.LogText = false;  // no step log is printed

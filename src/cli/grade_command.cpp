@@ -6,6 +6,7 @@
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
 #include "creation/grading.h"
+#include "solver/solution_counter.h"
 #include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
@@ -27,8 +28,8 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
       ->check(CLI::Range(0, 2));
   AddSeedOption(cmd, options->seed);
   cmd->add_flag("--json", options->json,
-                "print one JSON object per puzzle: level, and MethodsUsed and DifficultyScore "
-                "of the last trial");
+                "print one JSON object per puzzle: level, MethodsUsed and DifficultyScore of "
+                "the last trial, and solutions (0, 1, or 2 for two or more)");
   cmd->add_option("puzzles", options->puzzles, "puzzle strings, or - for standard input")
       ->required();
   cmd->callback([options, &exitCode] {
@@ -51,6 +52,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
         j["level"] = level;
         j["MethodsUsed"] = s.MethodsUsed;
         j["DifficultyScore"] = s.DifficultyScore;
+        j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
         std::cout << j.dump() << '\n';
       } else {
         std::cout << program.Creator.LevelNames[static_cast<std::size_t>(level)] << '\n';

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/puzzle_input.h"
 #include "solver/hints.h"
+#include "solver/solution_counter.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
 
@@ -21,7 +22,8 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
       "hint",
       "Print the hint for a puzzle: its sentence, then the cell number (three digits)\n"
       "followed by the symbol. Exit code 0 with a hint, 1 without, 2 on bad input.");
-  cmd->add_flag("--json", options->json, "print {\"hint\": ..., \"HintText\": ...}");
+  cmd->add_flag("--json", options->json,
+                "print {\"hint\": ..., \"HintText\": ..., \"solutions\": 0, 1 or 2}");
   cmd->add_option("puzzle", options->puzzle, "puzzle string")->required();
   cmd->callback([options, &exitCode] {
     const PuzzleInput input = CheckPuzzle("puzzle 1", options->puzzle);
@@ -42,6 +44,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
       nlohmann::json j;
       j["hint"] = hint;
       j["HintText"] = hint.empty() ? std::string() : s.HintText;
+      j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
       std::cout << j.dump() << '\n';
     } else if (!hint.empty()) {
       std::cout << s.HintText << '\n' << hint << '\n';

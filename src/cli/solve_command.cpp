@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/puzzle_input.h"
 #include "cli/solver_json.h"
+#include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
@@ -49,7 +50,9 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
       const bool solved = SolvePuzzle(s, true);
       allSolved = allSolved && solved;
       if (options->json) {
-        std::cout << SolveResultJson(s, solved).dump() << '\n';
+        nlohmann::json j = SolveResultJson(s, solved);
+        j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
+        std::cout << j.dump() << '\n';
       } else {
         std::cout << DecidedGrid(s) << '\n';
         if (options->log) std::cout << s.StatusText << '\n';

@@ -1,49 +1,9 @@
 #include "creation/book.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 #include "creation/grading.h"
 #include "creation/ini_file.h"
 
 namespace vadivu {
-namespace {
-
-constexpr char kBookFileName[] = "Vadivubook.sbk";
-
-// The folder of the running program, from /proc/self/exe; "" when it cannot be found.
-std::filesystem::path ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return exe.parent_path();
-}
-
-// $XDG_DATA_HOME/vadivu, by default ~/.local/share/vadivu.
-std::filesystem::path UserDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome != nullptr && dataHome[0] == '/') return std::filesystem::path(dataHome) / "vadivu";
-  const char* home = std::getenv("HOME");
-  const std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : ".";
-  return base / ".local" / "share" / "vadivu";
-}
-
-}  // namespace
-
-std::string DefaultBookPath() {
-  const std::filesystem::path programFolder = ProgramFolder();
-  if (!programFolder.empty() && ::access(programFolder.c_str(), W_OK) == 0) {
-    return (programFolder / kBookFileName).string();
-  }
-  const std::filesystem::path dataFolder = UserDataFolder();
-  std::error_code ignored;  // a folder that cannot be made shows up as a failed write later
-  std::filesystem::create_directories(dataFolder, ignored);
-  return (dataFolder / kBookFileName).string();
-}
-
 void InitCreator(CreatorState& c) {
   c.LevelNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
   c.BookPath = DefaultBookPath();

@@ -3,19 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_locations.h"
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-// LevelNames, BookPath (the program's folder when writable, otherwise the user's data folder),
-// AutoCreate off.
+// LevelNames, BookPath (DefaultBookPath of core/file_locations.h), AutoCreate off.
 void InitCreator(CreatorState& c);
-
-// Vadivubook.sbk in the program's folder when that folder is writable, otherwise in
-// $XDG_DATA_HOME/vadivu (by default ~/.local/share/vadivu, created when missing).
-std::string DefaultBookPath();
 
 // The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
 std::string BookSection(const SolverState& s, const CreatorState& c, int level);

@@ -13,6 +13,10 @@ struct CreatorState {
   std::string BookPath;
   bool AutoCreate = false;
   std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
+  // The making loop keeps puzzles with any number of solutions, and every stored puzzle counts
+  // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
+  // one solution are kept and counted.
+  bool AllowMultipleSolutions = false;
 };
 
 }  // namespace vadivu

@@ -46,7 +46,7 @@ class Thinning {
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
-      if (QuickGrade() != 0) {
+      if (QuickGrade() != 0 || s_.Windows->StopRequested()) {
         w_[pos] = symbol;
         return;
       }
@@ -78,6 +78,7 @@ class Thinning {
       const char symbol = w_[cell];
       w_[cell] = '0';
       const int grade = QuickGrade();
+      if (s_.Windows->StopRequested()) return false;
       if (grade == target) return true;
       if (grade > ceiling || CoinPutsBack(random_)) {
         w_[cell] = symbol;
@@ -116,9 +117,9 @@ std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel
     thinning.MakeClueList();
     // Easy thinning: keep removals that stay "Easy" (a level of -1 is never met).
     thinning.Walk(0, -1);
-    if (targetLevel <= 0) break;
+    if (targetLevel <= 0 || s.Windows->StopRequested()) break;
     // Target thinning: below the target a removal may stay, above it never does.
-    if (thinning.Walk(targetLevel - 1, targetLevel)) break;
+    if (thinning.Walk(targetLevel - 1, targetLevel) || s.Windows->StopRequested()) break;
   }
 
   s.LogText = logText;

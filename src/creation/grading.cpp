@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "creation/puzzle_validity.h"
 #include "solver/solve_driver.h"
 
 namespace vadivu {
@@ -129,9 +130,12 @@ int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, i
 int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
               std::string_view puzzle, int mode) {
   const int level = GradePuzzle(s, random, puzzle, mode);
-  if (mode == 0) {
-    ShowMessage(*s.Windows,
-                "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)]);
+  if (mode == 0 && !s.Windows->StopRequested()) {
+    std::string text =
+        "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)];
+    const std::string note = SolutionNote(puzzle);
+    if (!note.empty()) text += "\r\n" + note;
+    ShowMessage(*s.Windows, text);
   }
   return level;
 }

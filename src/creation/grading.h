@@ -26,7 +26,8 @@ std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::stri
 // Returns the level 0..6. Leaves the solver state as the last trial left it.
 int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode);
 
-// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name.
+// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
+// second line when the puzzle has no solution or more than one.
 int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
               std::string_view puzzle, int mode);
 

@@ -6,6 +6,7 @@
 #include "creation/generator.h"
 #include "creation/grading.h"
 #include "creation/ini_file.h"
+#include "creation/puzzle_validity.h"
 
 namespace vadivu {
 namespace {
@@ -49,8 +50,12 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
 
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
   for (;;) {
-    std::string p = GeneratePuzzle(s, random, level);
-    if (TestLevel(s, random, c, p, 2) == level) return p;
+    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
+    if (s.Windows->StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const int graded = TestLevel(s, random, c, p, 2);
+    if (s.Windows->StopRequested()) return "";
+    if (graded == level) return p;
   }
 }
 
@@ -74,8 +79,8 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
       c.LastBookPick = {level, b};
       const std::string key = GetKey(ws, c.BookPath, section, b - 1);
       p = ReadIniValue(ws, c.BookPath, section, key);
-      if (!IsEncodedPuzzle(s, p)) {
-        // Edited by hand or damaged: never put it in the grid.
+      if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
+        // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
         ws.ShowMessage("The puzzle stored under key \"" + key + "\" in section [" + section +
                            "] of " + c.BookPath + " is not a valid puzzle and was skipped.",
                        Buttons::OK, Icon::Error, "Damaged Puzzle");
@@ -86,6 +91,7 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
   }
   if (makeNew) {
     p = MakeNewPuzzle(s, random, c, level);
+    if (p.empty()) return "";  // stopped before it was made
     SaveInBook(s, random, c, p, true);
     EncodePuzzle(s, p);
     c.LastBookPick = {level, 0};
@@ -96,10 +102,11 @@ std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState
 void CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                 const BookProgress& progress) {
   for (int level = 0; level < kLevelCount; ++level) {
-    const int n = NumKeys(*s.Windows, c.BookPath, BookSection(s, c, level));
+    const int n = PuzzlesTowardsQuota(s, c, level);
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {
       std::string p = MakeNewPuzzle(s, random, c, level);
+      if (p.empty()) return;  // stopped before it was made
       SaveOutcome outcome = SaveOutcome::Saved;
       SaveInBook(s, random, c, p, true, &outcome);
       if (outcome == SaveOutcome::WriteFailed) return;

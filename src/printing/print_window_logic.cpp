@@ -133,6 +133,7 @@ bool PrintRequestedPuzzles(const PrintRequest& request, PrintSettings& p, Window
   }
   windows.CloseProgress(ProgressWindow::Collecting);
   windows.YieldToWindowSystem();
+  if (windows.StopRequested()) return false;  // the program is ending: print nothing
   windows.ShowProgress(ProgressWindow::Printing);
   windows.YieldToWindowSystem();
   print();

@@ -1,5 +1,6 @@
 // The Save menu: Save as File (the puzzle file's own command) and Save in Book.
 #include "creation/book.h"
+#include "creation/puzzle_validity.h"
 #include "ui/grid_form.h"
 
 namespace vadivu {
@@ -16,6 +17,10 @@ void GridForm::SaveInBookCommand() {
     return;
   }
   std::string puzzle = ReadGridText();
+  if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
+    ShowMessage(program_.Windows, refusal);
+    return;
+  }
   SaveInBook(program_.Solver, program_.Random, program_.Creator, puzzle, false);
 }
 

@@ -18,7 +18,7 @@ void GridForm::Solve() {
       SetCellColour(k, CellColour::Black);
     }
   }
-  if (!SolvePuzzle(s, false)) {
+  if (!SolvePuzzle(s, false) && !program_.Windows.StopRequested()) {
     ShowMessage(
         program_.Windows,
         std::string("Could not solve this puzzle") + "\r\n" +

@@ -23,6 +23,7 @@ void ScriptedWindowSystem::CloseProgress(ProgressWindow window) {
 }
 
 void ScriptedWindowSystem::YieldToWindowSystem() {
+  ++yields_;
   events.push_back({WindowEvent::Kind::Yield, "", Buttons::OK, Icon::None, ""});
 }
 

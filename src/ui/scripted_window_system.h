@@ -26,6 +26,10 @@ class ScriptedWindowSystem : public WindowSystem {
   // defaultAnswer.
   void QueueAnswer(int answer) { answers_.push_back(answer); }
   int defaultAnswer = kAnswerYes;
+  // When not negative: the person asks the running job to stop during that many-th yield
+  // (1 = the first), as closing the main window does.
+  int stopAtYield = -1;
+  bool StopRequested() const override { return stopAtYield >= 0 && yields_ >= stopAtYield; }
   // File names for the file dialog and choices for popup menus, taken in order; "" and -1
   // (cancel) when the queues are empty.
   void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
@@ -45,9 +49,13 @@ class ScriptedWindowSystem : public WindowSystem {
   std::vector<std::string> Messages() const;
   // A compact trace such as "show frmSolving", "yield", "message: ...".
   std::vector<std::string> Trace() const;
-  void Clear() { events.clear(); }
+  void Clear() {
+    events.clear();
+    yields_ = 0;
+  }
 
  private:
+  int yields_ = 0;
   std::deque<int> answers_;
   std::deque<std::string> fileNames_;
   std::deque<int> popupChoices_;

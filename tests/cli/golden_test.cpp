@@ -2,15 +2,18 @@
 // and every expected key must come out equal, texts byte for byte.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/run_cli.h"
+
 namespace {
+
+using vadivu::testing_support::CliResult;
+using vadivu::testing_support::RunCli;
 
 struct GoldenCase {
   std::string file;
@@ -28,7 +31,11 @@ std::vector<GoldenCase> LoadCases(const std::string& file) {
     ++line;
     if (text.empty()) continue;
     auto j = nlohmann::json::parse(text);
-    cases.push_back({file, line, j.at("args"), j.at("expected")});
+    nlohmann::json args = j.at("args");
+    // The golden lines of generate are runs of the making loop that keeps puzzles whatever
+    // their number of solutions.
+    if (args.at(0) == "generate") args.push_back("--allow-multiple");
+    cases.push_back({file, line, std::move(args), j.at("expected")});
   }
   return cases;
 }
@@ -38,38 +45,25 @@ void PrintTo(const GoldenCase& c, std::ostream* os) {
   *os << c.file << ':' << c.line;
 }
 
-struct RunResult {
-  std::string out;
-  int status = -1;
-};
-
-// The arguments are plain words (commands, flags, numbers, puzzle strings), so single quotes
-// are enough to pass them through the shell unchanged.
-RunResult RunCli(const nlohmann::json& args) {
-  std::string command = VADIVU_CLI_PATH;
-  for (const auto& a : args)
-    command += " '" + a.get<std::string>() + "'";
-  command += " 2>&1 1>&3 3>&- | grep -q 'is not available yet' && echo UNAVAILABLE >&3; } 3>&1";
-  command = "{ " + command;
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::array<char, 65536> buffer;
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-    result.out.append(buffer.data(), n);
-  result.status = pclose(pipe);
-  return result;
+// The exit code the line's command must end with: `solve` 0 when the grid was solved and 1 when
+// not, `hint` 0 when there is a hint and 1 when not, the others 0.
+int ExpectedExitCode(const GoldenCase& c) {
+  const std::string command = c.args.at(0).get<std::string>();
+  if (command == "solve") return c.expected.at("result") == -1 ? 0 : 1;
+  if (command == "hint") return c.expected.at("hint").get<std::string>().empty() ? 1 : 0;
+  return 0;
 }
 
 class GoldenTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTest, CliReproducesExpectedOutput) {
   const GoldenCase& c = GetParam();
-  const RunResult run = RunCli(c.args);
-  if (run.out.find("UNAVAILABLE") != std::string::npos) {
-    GTEST_SKIP() << c.args.at(0) << " is not built yet";
-  }
+  std::vector<std::string> args;
+  for (const auto& a : c.args)
+    args.push_back(a.get<std::string>());
+  const CliResult run = RunCli(args);
+  EXPECT_EQ(run.exitCode, ExpectedExitCode(c)) << c.file << ':' << c.line << ": " << run.err;
+  EXPECT_EQ(run.err, "") << c.file << ':' << c.line;
   const std::string firstLine = run.out.substr(0, run.out.find('\n'));
   nlohmann::json got;
   ASSERT_NO_THROW(got = nlohmann::json::parse(firstLine))

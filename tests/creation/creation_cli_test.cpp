@@ -2,12 +2,11 @@
 // book in a temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
+#include "support/run_cli.h"
 
 namespace vadivu {
 namespace {
@@ -15,36 +14,8 @@ namespace {
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
-
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
-
-std::string Quote(const std::string& arg) {
-  std::string q = "'";
-  for (char ch : arg)
-    q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-  return q + "'";
-}
-
-// Runs vadivu-cli with the arguments; standard error goes to `errFile` when given.
-RunResult RunCli(const std::vector<std::string>& args, const std::string& errFile = "") {
-  std::string command = Quote(VADIVU_CLI_PATH);
-  for (const std::string& a : args)
-    command += " " + Quote(a);
-  command += errFile.empty() ? " 2>/dev/null" : " 2>" + Quote(errFile);
-  RunResult r;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return r;
-  char buffer[4096];
-  std::size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-    r.out.append(buffer, n);
-  const int status = ::pclose(pipe);
-  r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using testing_support::CliResult;
+using testing_support::RunCli;
 
 TEST(CreationCli, SeededRunsRepeat) {
   const std::string puzzle =
@@ -53,7 +24,7 @@ TEST(CreationCli, SeededRunsRepeat) {
        {std::vector<std::string>{"scramble", "--seed", "3", puzzle},
         std::vector<std::string>{"grade", "--seed", "3", "--json", puzzle, puzzle},
         std::vector<std::string>{"generate", "--level", "Mild", "--count", "2", "--seed", "3"}}) {
-    const RunResult first = RunCli(args);
+    const CliResult first = RunCli(args);
     EXPECT_EQ(first.exitCode, 0);
     EXPECT_FALSE(first.out.empty());
     EXPECT_EQ(RunCli(args).out, first.out);
@@ -69,7 +40,7 @@ TEST(CreationCli, PlainOutputAndBadInput) {
   const std::string easy =
       "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
   EXPECT_EQ(RunCli({"grade", easy}).out, "Easy\n");
-  const RunResult scrambled = RunCli({"scramble", "--seed", "1", easy});
+  const CliResult scrambled = RunCli({"scramble", "--seed", "1", easy});
   EXPECT_EQ(scrambled.out.size(), 82u);
   EXPECT_EQ(testing::CountEmpty(scrambled.out), testing::CountEmpty(easy));
   EXPECT_EQ(RunCli({"grade", "123"}).exitCode, 2);
@@ -83,21 +54,20 @@ TEST(CreationCli, PlainOutputAndBadInput) {
 TEST(CreationCli, BookAddListGet) {
   TempFolder folder;
   const std::string book = folder.File("Vadivubook.sbk");
-  const std::string err = folder.File("err.txt");
   const std::string easy =
       "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
 
-  RunResult r = RunCli({"book", "get", "--level", "Easy", "--book", book}, err);
+  CliResult r = RunCli({"book", "get", "--level", "Easy", "--book", book});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(ReadFile(err), "File Not Found: " + book + " not found.\n" +
-                               "vadivu: There are no puzzles for this level\n");
+  EXPECT_EQ(r.err, "File Not Found: " + book + " not found.\n" +
+                       "vadivu: There are no puzzles for this level\n");
 
-  r = RunCli({"book", "add", easy, "--book", book}, err);
+  r = RunCli({"book", "add", easy, "--book", book});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(ReadFile(err).find("vadivu: Puzzle saved as Easy\n"), std::string::npos);
-  r = RunCli({"book", "add", easy, "--book", book}, err);
+  EXPECT_NE(r.err.find("vadivu: Puzzle saved as Easy\n"), std::string::npos);
+  r = RunCli({"book", "add", easy, "--book", book});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(ReadFile(err), "vadivu: This puzzle is already in the book\n");
+  EXPECT_EQ(r.err, "vadivu: This puzzle is already in the book\n");
   EXPECT_EQ(ReadFile(book),
             "[3Easy]\r\n1=JxIxPLHxxxxLxOMxIJxxHxxxxxKxxxxKxxxIxxxxxxxxxxKxxHIxMxMLxOxxPxxxxKxxxxxx"
             "xHOxxxxLx\r\n");
@@ -116,12 +86,23 @@ TEST(CreationCli, BookAddListGet) {
   EXPECT_EQ(testing::CountEmpty(got), testing::CountEmpty(easy));
   EXPECT_TRUE(testing::HasNoConflicts(got, 3));
 
+  // A puzzle with two solutions is refused, and the book stays as it was.
+  const std::string before = ReadFile(book);
+  r = RunCli({"book", "add",
+              "372495186495186723861273594180549302239768415540312809653827941724951638918634257",
+              "--book", book},
+             err);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(ReadFile(err),
+            "vadivu: This puzzle has more than one solution; it was not saved in the book.\n");
+  EXPECT_EQ(ReadFile(book), before);
+
   // A hand-damaged value: a message, no puzzle, no crash.
   WriteFile(book, "[3Easy]\r\n1=HHHHH\r\n");
-  r = RunCli({"book", "get", "--level", "Easy", "--book", book}, err);
+  r = RunCli({"book", "get", "--level", "Easy", "--book", book});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(ReadFile(err),
+  EXPECT_EQ(r.err,
             "Damaged Puzzle: The puzzle stored under key \"1\" in section "
             "[3Easy] of " +
                 book + " is not a valid puzzle and was skipped.\n");

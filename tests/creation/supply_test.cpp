@@ -9,7 +9,9 @@
 #include "creation/book.h"
 #include "creation/grid_check.h"
 #include "creation/ini_file.h"
+#include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
+#include "solver/solution_counter.h"
 #include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
@@ -122,6 +124,47 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
   }
 }
 
+// A stored value with conflicting givens, no solution or more than one is damaged: never handed
+// out, and not counted towards the quota (unless several solutions are allowed).
+TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
+  const std::string conflict = Encoded("11" + std::string(79, '0'));
+  const std::vector<std::string> improper = {Encoded(testing_support::kTwoSolutions),
+                                             Encoded(testing_support::kNoSolution), conflict};
+  for (const std::string& value : improper) {
+    SCOPED_TRACE(value);
+    WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
+    ws.Clear();
+    c.AutoCreate = false;
+    EXPECT_EQ(GetPuzzleForLevel(s, random, c, 4), "");
+    EXPECT_EQ(ws.Messages(),
+              std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
+                                       c.BookPath + " is not a valid puzzle and was skipped."});
+  }
+  WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[0] + "\r\n2=" + Encoded(kEasyPuzzle) +
+                            "\r\n3=" + improper[1] + "\r\n4=" + conflict + "\r\n5=HIJ\r\n");
+  EXPECT_EQ(PuzzlesTowardsQuota(s, c, 4), 1);
+  c.AllowMultipleSolutions = true;
+  EXPECT_EQ(PuzzlesTowardsQuota(s, c, 4), 5);
+}
+
+// A candidate with several solutions is completed from its first solution until one is left;
+// one without a solution is dropped; with several solutions allowed, it stays as it is.
+TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
+  const std::string two = testing_support::kTwoSolutions;
+  const std::string kept = KeepableMadePuzzle(c, two);
+  EXPECT_EQ(CountSolutions(kept).solutions, 1);
+  int added = 0;
+  for (std::size_t i = 0; i < two.size(); ++i) {
+    if (two[i] != '0') EXPECT_EQ(kept[i], two[i]);
+    added += two[i] == '0' && kept[i] != '0';
+  }
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(KeepableMadePuzzle(c, testing_support::kNoSolution), "");
+  EXPECT_EQ(KeepableMadePuzzle(c, kEasyPuzzle), kEasyPuzzle);
+  c.AllowMultipleSolutions = true;
+  EXPECT_EQ(KeepableMadePuzzle(c, two), two);
+}
+
 TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
   c.AutoCreate = true;
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
@@ -159,6 +202,46 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   for (const std::string& m : messages)
     failures += m.find("could not be written") != m.npos;
   EXPECT_EQ(failures, 1);
+}
+
+// Closing the program during the job: making stops at the next yield, nothing half-made is
+// stored, no further message.
+TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
+  struct Case {
+    const char* job;
+    int stopAtYield;
+  };
+  for (const Case& k : {Case{"CreateBook", 1}, Case{"CreateBook", 40}, Case{"AutoCreate", 1},
+                        Case{"AutoCreate", 25}}) {
+    SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
+    std::string emptyBook;  // every section there, no puzzle in any
+    for (int level = 0; level < kLevelCount; ++level)
+      emptyBook += "[" + BookSection(s, c, level) + "]\r\n";
+    WriteFile(c.BookPath, emptyBook);
+    ScriptedWindowSystem stopping;
+    stopping.stopAtYield = k.stopAtYield;
+    SolverState state{stopping};
+    state.GridSize = 3;
+    InitGrid(state);
+    ClearSolverState(state);
+    state.LogText = false;
+    int saves = 0;
+    if (std::string(k.job) == "CreateBook") {
+      CreateBook(state, random, c, [&](int, int, int) { ++saves; });
+    } else {
+      c.AutoCreate = true;
+      EXPECT_EQ(GetPuzzleForLevel(state, random, c, 4), "");
+    }
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(c.BookPath), emptyBook);
+    // The job ended at the first yield that saw the stop: at most one grading (one yield) of
+    // the walk in progress, one of the thinning step after it.
+    int yields = 0;
+    for (const WindowEvent& e : stopping.events)
+      yields += e.kind == WindowEvent::Kind::Yield;
+    EXPECT_LE(yields, k.stopAtYield + 1);
+  }
 }
 
 }  // namespace

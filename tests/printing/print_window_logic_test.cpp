@@ -164,6 +164,25 @@ TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
                                               "Hard", "Hard", "Hard", "Hard"}));
 }
 
+TEST(PrintWindowLogic, ClosingTheProgramWhileCollectingPrintsNothing) {
+  ScriptedWindowSystem windows;
+  windows.stopAtYield = 1;  // the close arrives in the yield after frmCollecting shows
+  RandomSource random(3);
+  PrintSettings p;
+  InitPrintSettings(p);
+  PrintRequest request;
+  request.levelTicked[2] = true;
+  request.countText = "3";
+  request.perPageText = "1";
+  bool printed = false;
+  EXPECT_FALSE(PrintRequestedPuzzles(
+      request, p, windows, random, [](int) { return std::string(81, '1'); },
+      [&] { printed = true; }));
+  EXPECT_FALSE(printed);
+  EXPECT_EQ(windows.Trace(), (std::vector<std::string>{"show frmCollecting", "yield",
+                                                       "close frmCollecting", "yield"}));
+}
+
 TEST(PrintWindowLogic, RefusesMissingLevelsAndBadCounts) {
   struct Case {
     std::string countText;

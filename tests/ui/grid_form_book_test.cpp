@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,34 @@ TEST_F(GridFormBookTest, SaveInBookRefusesAFullGrid) {
   windows.Clear();
   form.SaveInBookCommand();
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"There is nothing to be saved"});
+}
+
+TEST_F(GridFormBookTest, SaveInBookRefusesAPuzzleWithoutExactlyOneSolution) {
+  for (const auto& [puzzle, message] :
+       {std::pair<std::string, std::string>{
+            kTwoSolutions, "This puzzle has more than one solution; it was not saved in the book."},
+        {kNoSolution, "This puzzle has no solution; it was not saved in the book."}}) {
+    form.ClearGrid(true);
+    form.FillGridFromString(puzzle);
+    windows.Clear();
+    form.SaveInBookCommand();
+    EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + message});
+    EXPECT_FALSE(std::filesystem::exists(program.Creator.BookPath));
+  }
+}
+
+TEST_F(GridFormBookTest, TestLevelSaysWhenThereIsNotExactlyOneSolution) {
+  for (const auto& [puzzle, note] : {std::pair<std::string, std::string>{
+                                         kTwoSolutions, "This puzzle has more than one solution."},
+                                     {kNoSolution, "This puzzle has no solution."}}) {
+    form.ClearGrid(true);
+    form.FillGridFromString(puzzle);
+    windows.Clear();
+    form.TestLevelCommand();
+    ASSERT_FALSE(windows.Messages().empty());
+    EXPECT_EQ(windows.Messages().back(),
+              "Puzzle scaled as level " + form.LevelLabel().substr(8) + "\r\n" + note);
+  }
 }
 
 TEST_F(GridFormBookTest, TestLevelNamesTheLevelAndResetShowsTheScrambledCopy) {

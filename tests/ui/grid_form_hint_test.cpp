@@ -55,20 +55,19 @@ TEST_F(GridFormTest, HintAnsweredYesPlacesTheValueInTheCellsColour) {
 }
 
 TEST_F(GridFormTest, HintIntoACellThatAFailedSolveLeftEmptyShowsBlack) {
-  form.Clear();
-  Type(1, "12345678");
-  form.Solve();  // fails without guessing; every empty cell turns black
+  form.Clear();  // every cell red
+  form.Solve();  // an empty grid fails without guessing; every empty cell turns black
   ASSERT_EQ(windows.Messages().size(), 1u);
+  Type(1, "12345678");  // now row A lacks only 9, in its last cell
   const std::string before = form.ReadGridText();
   windows.Clear();
   windows.QueueAnswer(kAnswerYes);
   form.Hint();
-  const int cell = ChangedCell(before, form.ReadGridText());
-  if (cell == 0) {
-    EXPECT_EQ(windows.Messages(), std::vector<std::string>{"I'm sorry, but i dont have any hints"});
-  } else {
-    EXPECT_EQ(form.CellColourOf(cell), CellColour::Black);
-  }
+  ASSERT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(windows.Messages()[0], "Row 1 column 9 could only be 9" + kQuestionEnd);
+  EXPECT_EQ(ChangedCell(before, form.ReadGridText()), 9);
+  EXPECT_EQ(form.CellText(9), "9");
+  EXPECT_EQ(form.CellColourOf(9), CellColour::Black);
 }
 
 TEST_F(GridFormTest, HintAnsweredNoLeavesTheGridAlone) {

@@ -28,6 +28,21 @@ TEST_F(GridFormTest, SolvingAnEmptyGridFailsWithTheAdviceToGuess) {
   EXPECT_FALSE(form.BulkUpdate);
 }
 
+// The main window closed during the job (in its first yield): the job ends without the box
+// that would have followed it.
+TEST_F(GridFormTest, ClosingTheProgramDuringSolveOrTestLevelShowsNoMessage) {
+  for (void (GridForm::*command)() : {&GridForm::Solve, &GridForm::TestLevelCommand}) {
+    form.ClearGrid(true);
+    windows.Clear();
+    windows.stopAtYield = 1;
+    (form.*command)();
+    EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
+    ASSERT_GE(windows.Trace().size(), 2u);
+    EXPECT_EQ(windows.Trace()[1], "yield");
+    windows.stopAtYield = -1;
+  }
+}
+
 TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) {
   program.Solver.UseGuessing = true;
   Type(2, "12345678");  // row A lacks only 9 ...

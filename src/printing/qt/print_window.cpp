@@ -24,13 +24,18 @@ Widget* Place(Widget* w, const char* name, int left, int top, int width, int hei
   return w;
 }
 
-// True when `window` is another window of this program: not a box the print window opened
-// itself (a message, the print dialog) and not a window of another program.
-bool IsOtherProgramWindow(QWindow* window) {
+// True when `window` is another window of this program that the person can work in (the main
+// window, the options or status window). Not: the print window's own popups (the lists of its
+// combo boxes), tooltips, boxes and dialogs it opened itself (messages, the print dialog, the
+// progress windows of its job), nor a window of another program.
+bool IsOtherProgramWindow(QWindow* window, const QWidget* printWindow) {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->windowHandle() != window) continue;
-    return !w->isModal() && qobject_cast<QMessageBox*>(w) == nullptr &&
-           qobject_cast<QPrintDialog*>(w) == nullptr;
+    if (w == printWindow || printWindow->isAncestorOf(w)) return false;
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen) return false;
+    if (w->isModal() || w->testAttribute(Qt::WA_ShowWithoutActivating)) return false;
+    return qobject_cast<QMessageBox*>(w) == nullptr && qobject_cast<QPrintDialog*>(w) == nullptr;
   }
   return false;
 }
@@ -116,7 +121,7 @@ void PrintWindow::OnFocusWindowChanged(QWindow* now) {
   QWindow* before = previousFocus_;
   previousFocus_ = now;
   if (now == nullptr || now != windowHandle() || before == nullptr || before == now) return;
-  if (IsOtherProgramWindow(before)) Activate();
+  if (IsOtherProgramWindow(before, this)) Activate();
 }
 
 void PrintWindow::OnLevelClicked() {

@@ -57,7 +57,8 @@ class PrintWindow : public QDialog {
 };
 
 // Opens the print window modeless, centred on its owner, with puzzles from the book printed
-// on the current printer; it deletes itself when it closes.
+// on the current printer; it deletes itself when it closes. While one is open, it is brought
+// forward instead.
 PrintWindow* ShowPrintWindow(QWidget* owner, Program& program, CurrentPrinter& printer);
 
 }  // namespace vadivu

@@ -64,7 +64,7 @@ QPixmap AboutPicture() {
 AboutWindow::AboutWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
-      command1_(new QPushButton("&Close", this)) {
+      closeButton_(new QPushButton("&Close", this)) {
   setObjectName("frmabout");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("About VaDivu");
@@ -95,10 +95,10 @@ AboutWindow::AboutWindow(QWidget* owner)
   AddLabel(this, "Solver, grading and book: the Vadivu team", QRect(8, 192, 265, 17));
   AddLabel(this, "Windows built with Qt 6", QRect(8, 224, 265, 17));
 
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(304, 264, 81, 33);
-  command1_->raise();
-  connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+  closeButton_->setObjectName("Command1");
+  closeButton_->setGeometry(304, 264, 81, 33);
+  closeButton_->raise();
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 AboutWindow* ShowAboutWindow(QWidget* owner) {

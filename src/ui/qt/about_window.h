@@ -14,10 +14,10 @@ class AboutWindow : public QWidget {
   // The window deletes itself when closed.
   explicit AboutWindow(QWidget* owner);
 
-  QPushButton* CloseButton() const { return command1_; }
+  QPushButton* CloseButton() const { return closeButton_; }
 
  private:
-  QPushButton* command1_;
+  QPushButton* closeButton_;
 };
 
 // The small picture of the about window, drawn by the program.

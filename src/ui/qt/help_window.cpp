@@ -32,18 +32,18 @@ QString HelpFilePath(const QString& programFolder) {
 
 HelpWindow::HelpWindow(QWidget* owner, const QByteArray& rtf)
     : QWidget(owner, Qt::Window),
-      rtbHelp_(new QTextEdit(this)),
-      btnClose_(new QPushButton("Close", this)) {
+      viewer_(new QTextEdit(this)),
+      closeButton_(new QPushButton("Close", this)) {
   setObjectName("frmHelp");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Vadivu help");
-  rtbHelp_->setObjectName("rtbHelp");
-  btnClose_->setObjectName("btnClose");
+  viewer_->setObjectName("rtbHelp");
+  closeButton_->setObjectName("btnClose");
   FillTextDocument(ReadRtf(std::string_view(rtf.constData(), static_cast<size_t>(rtf.size()))),
-                   *rtbHelp_->document());
-  rtbHelp_->setReadOnly(true);
-  rtbHelp_->moveCursor(QTextCursor::Start);  // open at the top of the document
-  connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+                   *viewer_->document());
+  viewer_->setReadOnly(true);
+  viewer_->moveCursor(QTextCursor::Start);  // open at the top of the document
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   resize(kClientWidth, kClientHeight);
 }
 
@@ -52,9 +52,9 @@ HelpWindow::HelpWindow(QWidget* owner, const QByteArray& rtf)
 void HelpWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int buttonTop = height() - kButtonHeight - 1;
-  rtbHelp_->setGeometry(kMargin, kMargin, width() - kMargin - 7, buttonTop - 2 * kMargin + 1);
-  btnClose_->setGeometry(kButtonLeft + (width() - kClientWidth) / 2, buttonTop, kButtonWidth,
-                         kButtonHeight);
+  viewer_->setGeometry(kMargin, kMargin, width() - kMargin - 7, buttonTop - 2 * kMargin + 1);
+  closeButton_->setGeometry(kButtonLeft + (width() - kClientWidth) / 2, buttonTop, kButtonWidth,
+                            kButtonHeight);
 }
 
 HelpWindow* ShowHelpWindow(QWidget* owner, WindowSystem& windows, const QString& programFolder) {

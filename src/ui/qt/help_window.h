@@ -4,14 +4,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/file_locations.h"
+
 class QPushButton;
 class QTextEdit;
 
 namespace vadivu {
 
 class WindowSystem;
-
-inline constexpr char kHelpFileName[] = "SudHelp.rtf";
 
 // The program's folder, a separator unless the folder already ends in one, and the help
 // file's name.
@@ -23,15 +23,15 @@ class HelpWindow : public QWidget {
   // Shows the document read from rtf. The window deletes itself when closed.
   HelpWindow(QWidget* owner, const QByteArray& rtf);
 
-  QTextEdit* Viewer() const { return rtbHelp_; }
-  QPushButton* CloseButton() const { return btnClose_; }
+  QTextEdit* Viewer() const { return viewer_; }
+  QPushButton* CloseButton() const { return closeButton_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QTextEdit* rtbHelp_;
-  QPushButton* btnClose_;
+  QTextEdit* viewer_;
+  QPushButton* closeButton_;
 };
 
 // The main window's "Help": shows the help window for the file in programFolder, or brings an

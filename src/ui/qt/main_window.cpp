@@ -1,6 +1,7 @@
 #include "ui/qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
       windows_(windows),
       form_(program),
       area_(new QWidget(this)),
-      levLabel_(new QLabel(area_)) {
+      levelLabel_(new QLabel(area_)) {
   setObjectName("frmSOLVER");
   setWindowTitle("Vadivu");
   setCentralWidget(area_);
@@ -75,9 +76,9 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
 
   BuildMenus();
   BuildButtons();
-  levLabel_->setObjectName("LevLabel");
-  levLabel_->setFont(ProgramFont("Tahoma", 8.25));
-  levLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+  levelLabel_->setObjectName("LevLabel");
+  levelLabel_->setFont(ProgramFont("Tahoma", 8.25));
+  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
 
   form_.SaveAsFileHook = [this] { SaveAsFile(); };
   form_.PrintMorePuzzlesHook = [this] { ShowPrintWindow(); };
@@ -190,7 +191,9 @@ void MainWindow::ConnectButton(MainButton button, void (MainWindow::*command)())
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing the main window ends the program at once, with every other window; the game and
-  // the options are kept for the next start.
+  // the options are kept for the next start. A job that is running (the close arrived during
+  // one of its yields) stops at its next yield and opens no more boxes; the event loop ends
+  // when it has returned.
   if (!resumePath_.isEmpty()) {
     const QString reason = SaveGameToFile(form_, resumePath_);
     if (!reason.isEmpty()) {
@@ -198,7 +201,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                 resumePath_.toStdString() + ": " + reason.toStdString());
     }
   }
+  windows_.RequestStop();
   event->accept();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->hide();
+  }
   QCoreApplication::quit();
 }
 
@@ -248,8 +255,8 @@ void MainWindow::GridRebuilt() {
     ColumnLabelChanged(i);
     column->show();
   }
-  levLabel_->setGeometry(ToQRect(LevelLabelPlace(gridSize)));
-  levLabel_->raise();
+  levelLabel_->setGeometry(ToQRect(LevelLabelPlace(gridSize)));
+  levelLabel_->raise();
 
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
   setFixedSize(client);
@@ -312,7 +319,7 @@ void MainWindow::ColumnLabelChanged(int column) {
 }
 
 void MainWindow::LevelLabelChanged() {
-  levLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
 }
 
 void MainWindow::FocusMoved(int cell) {

@@ -34,7 +34,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QLabel* ColumnLabel(int column) const {
     return columnLabels_.at(static_cast<std::size_t>(column));
   }
-  QLabel* LevelLabel() const { return levLabel_; }
+  QLabel* LevelLabel() const { return levelLabel_; }
   QPushButton* Button(MainButton button) const {
     return buttons_.at(static_cast<std::size_t>(button));
   }
@@ -89,7 +89,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QtWindowSystem& windows_;
   GridForm form_;
   QWidget* area_;
-  QLabel* levLabel_;
+  QLabel* levelLabel_;
   std::vector<QPushButton*> buttons_;
   std::vector<CellEdit*> cells_;       // index 0 unused
   std::vector<QLabel*> rowLabels_;     // index 0 unused

@@ -4,8 +4,7 @@
 #include "printing/qt/print_window.h"
 #include "ui/qt/main_window.h"
 
-#include <QCoreApplication>
-
+#include "core/file_locations.h"
 #include "ui/puzzle_file.h"
 #include "ui/qt/about_window.h"
 #include "ui/qt/help_window.h"
@@ -35,7 +34,8 @@ void MainWindow::PrintPrintList() {
 }
 
 void MainWindow::ShowHelp() {
-  ShowHelpWindow(this, windows_, QCoreApplication::applicationDirPath());
+  // Beside the program (build or unpacked folder), else in the installed tree's share/vadivu.
+  ShowHelpWindow(this, windows_, QString::fromStdString(HelpFolder(ProgramFolder()).string()));
 }
 
 void MainWindow::ShowAbout() {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "creation/supply.h"
 #include "ui/grid_form.h"
@@ -22,11 +23,36 @@ constexpr char kCreateBookWarning[] =
     "WARNING. This can take a long time (especially by 4x4)\r\n"
     "Do you like to continue";
 
-QCheckBox* AddCheckBox(QWidget* parent, const char* name, const char* caption, QRect place) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(name);
-  box->setGeometry(place);
-  return box;
+// The window's controls: the object names the program has always given them, their captions
+// and places (left, top, width, height; the option buttons inside the frame).
+struct ControlPlace {
+  const char* name;
+  const char* caption;
+  QRect place;
+};
+const ControlPlace kGridSizeFrame = {"fraGridSize", "Grid size", {32, 24, 97, 65}};
+const std::array<ControlPlace, 2> kGridSizeOptions = {{
+    {"OptGridSize0", "3 x 3", {16, 16, 57, 17}},
+    {"OptGridSize1", "4 x 4", {16, 40, 57, 17}},
+}};
+const ControlPlace kGuessingBox = {"chkGeussing", "Use guessing while solving", {32, 104, 249, 17}};
+const ControlPlace kAutoCreateBox = {
+    "chkAutoCreate", "Auto create new puzzles if needed", {32, 128, 193, 17}};
+const ControlPlace kRightClickBox = {
+    "chkRightClick", "Use right click to show possibilities", {32, 152, 193, 17}};
+// Below the other switches, above "OK".
+const ControlPlace kHighlightsBox = {
+    "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
+// The button is narrow; its caption "Create book" wraps onto two lines.
+const ControlPlace kCreateBookButton = {"Command1", "Create\nbook", {232, 120, 57, 33}};
+const ControlPlace kOkButton = {"btnOK", "OK", {96, 192, 105, 33}};
+
+template <typename Widget>
+Widget* Place(QWidget* parent, const ControlPlace& control) {
+  auto* widget = new Widget(control.caption, parent);
+  widget->setObjectName(control.name);
+  widget->setGeometry(control.place);
+  return widget;
 }
 
 }  // namespace
@@ -41,64 +67,47 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   setFont(ProgramFont("MS Sans Serif", 8.25));
   setFixedSize(kClientWidth, kClientHeight);
 
-  auto* frame = new QGroupBox("Grid size", this);
-  frame->setGeometry(32, 24, 97, 65);
-  optGridSize_[0] = new QRadioButton("3 x 3", frame);
-  optGridSize_[0]->setGeometry(16, 16, 57, 17);
-  optGridSize_[1] = new QRadioButton("4 x 4", frame);
-  optGridSize_[1]->setGeometry(16, 40, 57, 17);
-  optGridSize_[0]->setObjectName("OptGridSize0");
-  optGridSize_[1]->setObjectName("OptGridSize1");
-
-  chkGeussing_ =
-      AddCheckBox(this, "chkGeussing", "Use guessing while solving", QRect(32, 104, 249, 17));
-  chkAutoCreate_ = AddCheckBox(this, "chkAutoCreate", "Auto create new puzzles if needed",
-                               QRect(32, 128, 193, 17));
-  chkRightClick_ = AddCheckBox(this, "chkRightClick", "Use right click to show possibilities",
-                               QRect(32, 152, 193, 17));
-  // Below the other switches, above "OK".
-  chkHighlights_ =
-      AddCheckBox(this, "chkHighlights", "Highlight related cells", QRect(32, 172, 193, 17));
-
-  // The button is narrow; its caption "Create book" wraps onto two lines.
-  command1_ = new QPushButton("Create\nbook", this);
-  command1_->setObjectName("Command1");
-  command1_->setGeometry(232, 120, 57, 33);
-  btnOK_ = new QPushButton("OK", this);
-  btnOK_->setObjectName("btnOK");
-  btnOK_->setGeometry(96, 192, 105, 33);
-  btnOK_->setDefault(true);
+  auto* frame = Place<QGroupBox>(this, kGridSizeFrame);
+  for (std::size_t i = 0; i < gridSizeButtons_.size(); ++i)
+    gridSizeButtons_[i] = Place<QRadioButton>(frame, kGridSizeOptions[i]);
+  guessingBox_ = Place<QCheckBox>(this, kGuessingBox);
+  autoCreateBox_ = Place<QCheckBox>(this, kAutoCreateBox);
+  rightClickBox_ = Place<QCheckBox>(this, kRightClickBox);
+  highlightsBox_ = Place<QCheckBox>(this, kHighlightsBox);
+  createBookButton_ = Place<QPushButton>(this, kCreateBookButton);
+  okButton_ = Place<QPushButton>(this, kOkButton);
+  okButton_->setDefault(true);
 
   Program& program = form_.program();
   CreateBookAction = [&program] { CreateBook(program.Solver, program.Random, program.Creator); };
 
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".
-  connect(chkGeussing_, &QCheckBox::clicked, this,
+  connect(guessingBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.Solver.UseGuessing = ticked; });
-  connect(chkAutoCreate_, &QCheckBox::clicked, this,
+  connect(autoCreateBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
-  connect(chkRightClick_, &QCheckBox::clicked, this,
+  connect(rightClickBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.RightClickEnabled = ticked; });
-  connect(chkHighlights_, &QCheckBox::clicked, this,
+  connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { form_.SetHighlights(ticked); });
-  connect(btnOK_, &QPushButton::clicked, this, &OptionsWindow::Ok);
-  connect(command1_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
+  connect(okButton_, &QPushButton::clicked, this, &OptionsWindow::Ok);
+  connect(createBookButton_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
 }
 
 void OptionsWindow::LoadOptions() {
   const Program& program = form_.program();
-  chkGeussing_->setChecked(program.Solver.UseGuessing);
-  (program.Solver.GridSize == 3 ? optGridSize_[0] : optGridSize_[1])->setChecked(true);
-  chkAutoCreate_->setChecked(program.Creator.AutoCreate);
-  chkRightClick_->setChecked(program.RightClickEnabled);
-  chkHighlights_->setChecked(program.Highlights);
+  guessingBox_->setChecked(program.Solver.UseGuessing);
+  (program.Solver.GridSize == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  autoCreateBox_->setChecked(program.Creator.AutoCreate);
+  rightClickBox_->setChecked(program.RightClickEnabled);
+  highlightsBox_->setChecked(program.Highlights);
 }
 
 void OptionsWindow::Ok() {
   SolverState& solver = form_.program().Solver;
   const int oldGridSize = solver.GridSize;
-  solver.GridSize = optGridSize_[1]->isChecked() ? 4 : 3;
+  solver.GridSize = gridSizeButtons_[1]->isChecked() ? 4 : 3;
   if (solver.GridSize != oldGridSize) form_.RepaintGrid();
   close();
 }
@@ -112,7 +121,7 @@ void OptionsWindow::CreateBookClicked() {
   hide();
   windows.YieldToWindowSystem();
   if (CreateBookAction) CreateBookAction();
-  show();
+  if (!windows.StopRequested()) show();  // closing the program during the job ends it
 }
 
 OptionsWindow* ShowOptionsWindow(QWidget* owner, GridForm& form) {

@@ -1,5 +1,5 @@
 #pragma once
-// FrmOptions, "Options": the grid size (taking effect on "OK"), the four switches (acting at
+// FrmOptions, "Options": the grid size (taking effect on "OK"), the three switches (acting at
 // once) and "Create book", which fills the puzzle book for the current grid size.
 #include <QDialog>
 #include <array>
@@ -22,13 +22,15 @@ class OptionsWindow : public QDialog {
   // Fills the book; CreateBook of the puzzle supply unless a test puts something else here.
   std::function<void()> CreateBookAction;
 
-  QRadioButton* OptGridSize(int index) const { return optGridSize_.at(static_cast<size_t>(index)); }
-  QCheckBox* ChkGeussing() const { return chkGeussing_; }
-  QCheckBox* ChkAutoCreate() const { return chkAutoCreate_; }
-  QCheckBox* ChkRightClick() const { return chkRightClick_; }
-  QCheckBox* ChkHighlights() const { return chkHighlights_; }
-  QPushButton* CreateBookButton() const { return command1_; }
-  QPushButton* OkButton() const { return btnOK_; }
+  QRadioButton* GridSizeButton(int index) const {
+    return gridSizeButtons_.at(static_cast<size_t>(index));
+  }
+  QCheckBox* GuessingBox() const { return guessingBox_; }
+  QCheckBox* AutoCreateBox() const { return autoCreateBox_; }
+  QCheckBox* RightClickBox() const { return rightClickBox_; }
+  QCheckBox* HighlightsBox() const { return highlightsBox_; }
+  QPushButton* CreateBookButton() const { return createBookButton_; }
+  QPushButton* OkButton() const { return okButton_; }
 
  private:
   void LoadOptions();
@@ -36,13 +38,13 @@ class OptionsWindow : public QDialog {
   void CreateBookClicked();
 
   GridForm& form_;
-  std::array<QRadioButton*, 2> optGridSize_;
-  QCheckBox* chkGeussing_;
-  QCheckBox* chkAutoCreate_;
-  QCheckBox* chkRightClick_;
-  QCheckBox* chkHighlights_;
-  QPushButton* command1_;
-  QPushButton* btnOK_;
+  std::array<QRadioButton*, 2> gridSizeButtons_{};  // "3 x 3", "4 x 4"
+  QCheckBox* guessingBox_ = nullptr;
+  QCheckBox* autoCreateBox_ = nullptr;
+  QCheckBox* rightClickBox_ = nullptr;
+  QCheckBox* highlightsBox_ = nullptr;
+  QPushButton* createBookButton_ = nullptr;
+  QPushButton* okButton_ = nullptr;
 };
 
 // The main window's "Options": shows the options window modeless, centred on owner, or brings an

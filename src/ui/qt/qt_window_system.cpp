@@ -67,6 +67,7 @@ QtWindowSystem::~QtWindowSystem() {
 
 int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                                 const std::string& title) {
+  if (stopRequested_) return buttons == Buttons::YesNo ? kAnswerNo : kAnswerOK;
   QMessageBox box(owner_);
   box.setWindowTitle(title.empty() ? QGuiApplication::applicationDisplayName()
                                    : QString::fromStdString(title));
@@ -96,6 +97,7 @@ int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon i
 }
 
 void QtWindowSystem::ShowProgress(ProgressWindow window) {
+  if (stopRequested_) return;
   QPointer<ProgressWindowWidget>& slot = progress_[Slot(window)];
   if (slot == nullptr) slot = new ProgressWindowWidget(window, owner_);
   CentreOn(slot, owner_);
@@ -117,6 +119,7 @@ void QtWindowSystem::YieldToWindowSystem() {
 }
 
 void QtWindowSystem::ShowStatusWindow(const std::string& text) {
+  if (stopRequested_) return;
   if (status_ == nullptr) {
     status_ = new StatusWindow(owner_);
     status_->show();
@@ -127,6 +130,7 @@ void QtWindowSystem::ShowStatusWindow(const std::string& text) {
 }
 
 std::string QtWindowSystem::ChooseFileName(const std::string& title, bool forSave) {
+  if (stopRequested_) return "";
   const QString caption = QString::fromStdString(title);
   // No filter and no default extension; the program asks its own overwrite question.
   const QString chosen =
@@ -137,6 +141,7 @@ std::string QtWindowSystem::ChooseFileName(const std::string& title, bool forSav
 }
 
 int QtWindowSystem::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  if (stopRequested_) return -1;
   QMenu menu(owner_);
   std::vector<QAction*> actions;
   for (const MenuItem& item : items) {

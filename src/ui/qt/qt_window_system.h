@@ -29,6 +29,11 @@ class QtWindowSystem : public WindowSystem {
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
 
+  // The program is ending (its main window was closed): the running job stops at its next
+  // yield, and from now on no box, menu, dialog or progress window opens.
+  void RequestStop() { stopRequested_ = true; }
+  bool StopRequested() const override { return stopRequested_; }
+
   // The open progress window of that kind, or null; for tests and screenshots.
   QWidget* ProgressWidget(ProgressWindow window) const;
   // The status window when it is open, or null.
@@ -38,6 +43,7 @@ class QtWindowSystem : public WindowSystem {
   QPointer<QWidget> owner_;
   std::array<QPointer<ProgressWindowWidget>, 5> progress_;
   QPointer<StatusWindow> status_;
+  bool stopRequested_ = false;
 };
 
 // Texts of the core use CR LF or CR alone for line breaks; Qt widgets want LF.

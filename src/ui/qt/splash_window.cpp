@@ -88,9 +88,9 @@ SplashWindow::SplashWindow(std::function<void()> openMainWindow)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(kClientWidth, kClientHeight);
   setFocusPolicy(Qt::StrongFocus);
-  timer1_.setInterval(kIntervalMs);
-  timer1_.setSingleShot(true);
-  connect(&timer1_, &QTimer::timeout, this, &SplashWindow::OpenMainWindow);
+  showTimer_.setInterval(kIntervalMs);
+  showTimer_.setSingleShot(true);
+  connect(&showTimer_, &QTimer::timeout, this, &SplashWindow::OpenMainWindow);
 }
 
 void SplashWindow::Start() {
@@ -103,7 +103,7 @@ void SplashWindow::Start() {
   raise();
   activateWindow();
   setFocus();
-  timer1_.start();
+  showTimer_.start();
 }
 
 void SplashWindow::keyPressEvent(QKeyEvent* event) {
@@ -124,7 +124,7 @@ void SplashWindow::paintEvent(QPaintEvent*) {
 void SplashWindow::OpenMainWindow() {
   if (opened_) return;
   opened_ = true;
-  timer1_.stop();
+  showTimer_.stop();
   if (openMainWindow_) openMainWindow_();
   close();
 }

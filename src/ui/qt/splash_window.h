@@ -17,9 +17,9 @@ class SplashWindow : public QWidget {
   // when it closes.
   explicit SplashWindow(std::function<void()> openMainWindow);
 
-  // Shows the splash centred on the screen and starts Timer1.
+  // Shows the splash centred on the screen and starts the timer that shows the main window.
   void Start();
-  QTimer& Timer1() { return timer1_; }
+  QTimer& ShowTimer() { return showTimer_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -29,7 +29,7 @@ class SplashWindow : public QWidget {
   void OpenMainWindow();
 
   std::function<void()> openMainWindow_;
-  QTimer timer1_;
+  QTimer showTimer_;
   QPixmap picture_;
   bool opened_ = false;
 };

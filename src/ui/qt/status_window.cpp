@@ -10,25 +10,25 @@ namespace vadivu {
 StatusWindow::StatusWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      txtStatus_(new QPlainTextEdit(this)),
-      btnClose_(new QPushButton("Close", this)) {
+      textBox_(new QPlainTextEdit(this)),
+      closeButton_(new QPushButton("Close", this)) {
   setObjectName("frmStatus");
   setWindowTitle("Status");
   setAttribute(Qt::WA_DeleteOnClose);
   resize(905, 546);
 
-  txtStatus_->setObjectName("txtStatus");
-  txtStatus_->setFont(ProgramFont("Courier New", 9));
-  txtStatus_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  txtStatus_->setGeometry(0, 0, 905, 505);
+  textBox_->setObjectName("txtStatus");
+  textBox_->setFont(ProgramFont("Courier New", 9));
+  textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  textBox_->setGeometry(0, 0, 905, 505);
 
-  btnClose_->setObjectName("btnClose");
-  btnClose_->setGeometry(400, 512, 113, 33);
-  connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+  closeButton_->setObjectName("btnClose");
+  closeButton_->setGeometry(400, 512, 113, 33);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void StatusWindow::SetStatusText(const QString& text) {
-  txtStatus_->setPlainText(text);
+  textBox_->setPlainText(text);
 }
 
 }  // namespace vadivu

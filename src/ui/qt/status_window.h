@@ -14,11 +14,11 @@ class StatusWindow : public QWidget {
   explicit StatusWindow(QWidget* owner);
   // Replaces the whole text of txtStatus.
   void SetStatusText(const QString& text);
-  QPlainTextEdit* TextBox() const { return txtStatus_; }
+  QPlainTextEdit* TextBox() const { return textBox_; }
 
  private:
-  QPlainTextEdit* txtStatus_;
-  QPushButton* btnClose_;
+  QPlainTextEdit* textBox_;
+  QPushButton* closeButton_;
 };
 
 }  // namespace vadivu

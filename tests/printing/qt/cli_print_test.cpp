@@ -4,18 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fstream>
 
 #include "printing/qt/pdf_tools.h"
-#include "support/test_files.h"
+#include "support/run_cli.h"
 
 namespace vadivu {
 namespace {
 
 using testing::PdfPageCount;
 using testing::PdfPageText;
-using testing::Quoted;
-using testing::RunCommand;
+using testing_support::CliResult;
+using testing_support::RunCli;
 
 const std::vector<std::string> kPuzzles = {
     "302095100005086023001000004000040002000000000040012060650800900004000000018000050",
@@ -30,20 +29,18 @@ class CliPrintTest : public ::testing::Test {
   std::string PathOf(const std::string& name) {
     return dir_.filePath(QString::fromStdString(name)).toStdString();
   }
-  testing::CommandResult Cli(const std::string& args) {
-    return RunCommand(std::string(VADIVU_CLI_PATH) + " print " + args + " 2>" +
-                      Quoted(PathOf("stderr.txt")));
+  static CliResult Print(std::vector<std::string> args, const std::string& input = "") {
+    args.insert(args.begin(), "print");
+    return RunCli(args, input);
   }
-  std::string Errors() { return testing_support::ReadFile(PathOf("stderr.txt")); }
   QTemporaryDir dir_;
 };
 
 TEST_F(CliPrintTest, WritesThreePuzzlesOnePerPage) {
   const std::string file = PathOf("three.pdf");
-  const auto r =
-      Cli("--pdf " + Quoted(file) + " " + kPuzzles[0] + " " + kPuzzles[1] + " " + kPuzzles[2]);
-  ASSERT_EQ(r.exitCode, 0) << Errors();
-  EXPECT_EQ(Errors(), "");
+  const auto r = Print({"--pdf", file, kPuzzles[0], kPuzzles[1], kPuzzles[2]});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   ASSERT_EQ(PdfPageCount(file), 3);
   for (int page = 1; page <= 3; ++page) {
     const std::string text = PdfPageText(file, page);
@@ -54,27 +51,29 @@ TEST_F(CliPrintTest, WritesThreePuzzlesOnePerPage) {
 }
 
 TEST_F(CliPrintTest, ReadsPuzzlesFromStandardInput) {
-  const std::string list = PathOf("five.txt");
-  {
-    std::ofstream out(list);
-    for (const auto& p : kPuzzles)
-      out << p << "\n";
-  }
+  std::string list;
+  for (const auto& p : kPuzzles)
+    list += p + "\n";
   const std::string file = PathOf("five.pdf");
-  const auto r = Cli("--pdf " + Quoted(file) + " --per-page 2 - < " + Quoted(list));
-  ASSERT_EQ(r.exitCode, 0) << Errors();
+  const auto r = Print({"--pdf", file, "--per-page", "2", "-"}, list);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(PdfPageCount(file), 3);
   EXPECT_NE(PdfPageText(file, 3).find("Page 3"), std::string::npos);
 }
 
 TEST_F(CliPrintTest, LevelsComeFromTheGrading) {
   // The same seed grades the same puzzles alike, so the labels must read as `grade` says.
-  const std::string puzzles = kPuzzles[0] + " " + kPuzzles[1] + " " + kPuzzles[2];
-  const auto graded = RunCommand(std::string(VADIVU_CLI_PATH) + " grade --seed 7 " + puzzles);
+  const std::vector<std::string> puzzles = {kPuzzles[0], kPuzzles[1], kPuzzles[2]};
+  std::vector<std::string> gradeArgs = {"grade", "--seed", "7"};
+  gradeArgs.insert(gradeArgs.end(), puzzles.begin(), puzzles.end());
+  const auto graded = RunCli(gradeArgs);
   ASSERT_EQ(graded.exitCode, 0);
   const std::string file = PathOf("levels.pdf");
-  const auto r = Cli("--pdf " + Quoted(file) + " --per-page 4 --levels --seed 7 " + puzzles);
-  ASSERT_EQ(r.exitCode, 0) << Errors();
+  std::vector<std::string> printArgs = {"--pdf",    file,     "--per-page", "4",
+                                        "--levels", "--seed", "7"};
+  printArgs.insert(printArgs.end(), puzzles.begin(), puzzles.end());
+  const auto r = Print(printArgs);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   ASSERT_EQ(PdfPageCount(file), 1);
   std::string labels;
   const std::string text = PdfPageText(file, 1);
@@ -82,37 +81,39 @@ TEST_F(CliPrintTest, LevelsComeFromTheGrading) {
        at = text.find("level : ", at + 1)) {
     labels += text.substr(at + 8, text.find('\n', at) - at - 8) + "\n";
   }
-  EXPECT_EQ(labels, graded.output);
+  EXPECT_EQ(labels, graded.out);
 }
 
 TEST_F(CliPrintTest, RefusesBadRequestsWithoutWritingAFile) {
   const std::string file = PathOf("bad.pdf");
   const std::string sixteen(256, '0');
   struct Case {
-    std::string args;
+    std::vector<std::string> args;
     std::string error;  // a part of the message
   };
   const std::vector<Case> cases = {
-      {"--per-page 3 " + kPuzzles[0], "--per-page"},
-      {"--per-page 4 " + sixteen, "--per-page 4 is for 9 x 9 puzzles only"},
-      {kPuzzles[0] + " 12345", "puzzle 2: length 5"},
-      {kPuzzles[0] + " " + sixteen,
+      {{"--per-page", "3", kPuzzles[0]}, "--per-page"},
+      {{"--per-page", "4", sixteen}, "--per-page 4 is for 9 x 9 puzzles only"},
+      {{kPuzzles[0], "12345"}, "puzzle 2: length 5"},
+      {{kPuzzles[0], sixteen},
        "puzzle 2: all puzzles of one print job must have the same grid size"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args.substr(0, 40));
-    const auto r = Cli("--pdf " + Quoted(file) + " " + c.args);
+    SCOPED_TRACE(c.error);
+    std::vector<std::string> args = {"--pdf", file};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = Print(args);
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(Errors().find(c.error), std::string::npos) << Errors();
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
   }
 }
 
 TEST_F(CliPrintTest, AnUnwritableTargetIsAnErrorAndKeepsNothingBehind) {
   const std::string file = PathOf("no-such-folder/out.pdf");
-  const auto r = Cli("--pdf " + Quoted(file) + " " + kPuzzles[0]);
+  const auto r = Print({"--pdf", file, kPuzzles[0]});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(Errors().find("vadivu-cli: cannot write " + file), std::string::npos) << Errors();
+  EXPECT_NE(r.err.find("vadivu-cli: cannot write " + file), std::string::npos) << r.err;
 }
 
 }  // namespace

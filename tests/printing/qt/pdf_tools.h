@@ -1,5 +1,5 @@
 #pragma once
-// Reading PDF files back with poppler's command-line tools, and running vadivu-cli.
+// Reading PDF files back with poppler's command-line tools.
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>

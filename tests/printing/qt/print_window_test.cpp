@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "printing/print_layout.h"
 #include "printing/qt/current_printer.h"
@@ -67,6 +68,31 @@ class PrintWindowTest : public ::testing::Test {
   RecordingSurface surface_;
   std::vector<int> asked_;
 };
+
+// Gives the window the focus as the person's click on it would.
+void FocusOn(QWidget* w) {
+  w->activateWindow();
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+}
+
+// Opens the combo box's list with the mouse (on its arrow) and clicks the item with that text.
+void PickByMouse(QComboBox* combo, const QString& text) {
+  QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible()) << "the list did not open";
+  const int row = combo->findText(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  QAbstractItemView* list = combo->view();
+  const QModelIndex index = list->model()->index(row, 0);
+  list->scrollTo(index);
+  const QPoint at = list->visualRect(index).center();
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  for (int i = 0; i < 5; ++i)
+    QApplication::processEvents();
+  ASSERT_FALSE(combo->view()->isVisible()) << "the list stayed open";
+}
 
 TEST_F(PrintWindowTest, ControlsSitAtTheirPlaces) {
   PrintWindow& w = Open();
@@ -168,11 +194,7 @@ TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
   Open();
   QWidget mainWindow;
   mainWindow.show();
-  auto focusOn = [](QWidget* w) {
-    w->activateWindow();
-    for (int i = 0; i < 5; ++i)
-      QApplication::processEvents();
-  };
+  auto focusOn = FocusOn;
   focusOn(window_.get());
   Level(0)->click();
   Level(2)->click();
@@ -196,6 +218,62 @@ TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
   box.exec();
   focusOn(window_.get());
   EXPECT_TRUE(random->isChecked());
+}
+
+TEST_F(PrintWindowTest, ListsChosenByMouseLeaveTheOtherControlsAlone) {
+  Open();
+  FocusOn(window_.get());
+  Level(1)->click();
+  Level(4)->click();
+  auto* random = Find<QCheckBox>("chkDoRandom");
+  random->click();
+  ASSERT_TRUE(random->isChecked());
+  auto* count = Find<QComboBox>("cmbPuzNum");
+  auto* perPage = Find<QComboBox>("cmbPuzPage");
+
+  for (const QString& choice : {"2", "4", "1"}) {
+    SCOPED_TRACE(choice.toStdString() + " on a page");
+    PickByMouse(perPage, choice);
+    EXPECT_EQ(perPage->currentText(), choice);
+    EXPECT_TRUE(random->isEnabled());
+    EXPECT_TRUE(random->isChecked());
+    EXPECT_EQ(count->currentText(), "1");
+  }
+  PickByMouse(count, "12");
+  EXPECT_EQ(count->currentText(), "12");
+  EXPECT_EQ(perPage->currentText(), "1");
+  EXPECT_TRUE(random->isChecked());
+  PickByMouse(perPage, "4");
+
+  // Printing takes what the lists show.
+  Find<QPushButton>("btnPrint")->click();
+  EXPECT_EQ(program_.Print.PrintCount, 12);
+  EXPECT_EQ(program_.Print.PuzzlesPerPage, 4);
+  EXPECT_EQ(asked_.size(), 12u);
+}
+
+TEST_F(PrintWindowTest, PrintMorePuzzlesBringsTheOpenWindowForward) {
+  QWidget owner;
+  owner.show();
+  QPointer<PrintWindow> first = ShowPrintWindow(&owner, program_, *printer_);
+  ASSERT_NE(first, nullptr);
+  first->findChild<QCheckBox*>("chkPuzzlev3")->click();
+  FocusOn(&owner);
+  QPointer<PrintWindow> second = ShowPrintWindow(&owner, program_, *printer_);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(owner.findChildren<PrintWindow*>().size(), 1);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_TRUE(first->findChild<QCheckBox*>("chkPuzzlev3")->isChecked());
+
+  // Once closed, the next one is a new window.
+  first->findChild<QPushButton*>("btnCancel")->click();
+  QPointer<PrintWindow> third = ShowPrintWindow(&owner, program_, *printer_);
+  EXPECT_NE(third, first);
+  EXPECT_FALSE(third->findChild<QCheckBox*>("chkPuzzlev3")->isChecked());
+  third->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(third.isNull());
 }
 
 TEST_F(PrintWindowTest, ShowNamesAndCountBoxActAtOnce) {

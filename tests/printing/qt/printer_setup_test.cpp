@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,33 +41,49 @@ TEST(PrinterSetup, CopiesTheWholeChoice) {
   EXPECT_GT(to.pageRect(QPrinter::Millimeter).width(), to.pageRect(QPrinter::Millimeter).height());
 }
 
-TEST(PrinterSetup, CancelChangesNothing) {
-  testing::TestApp();
-  CurrentPrinter printer;
-  ConfigurePdfOutput(printer.Printer(), "/tmp/current.pdf");
-  const QPageLayout before = printer.Printer().pageLayout();
-  // Change the dialog's settings, then cancel it.
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
+// While the print dialog is open: checks that it shows the current printer's file, types
+// another file name into it, then presses OK (accept) or Cancel.
+void ChangeFileNameInTheDialog(const QString& shown, const QString& typed, bool accept) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    auto* fileName = dialog->findChild<QLineEdit*>("filename");
+    if (fileName == nullptr) {
+      ADD_FAILURE() << "the print dialog has no file name box";
+    } else {
+      EXPECT_EQ(fileName->text(), shown);
+      fileName->setText(typed);
+    }
+    QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
   });
-  EXPECT_TRUE(ShowPrinterDialog(nullptr, printer, 0));
-  EXPECT_EQ(printer.Printer().outputFileName(), "/tmp/current.pdf");
-  EXPECT_TRUE(printer.Printer().pageLayout().isEquivalentTo(before));
 }
 
-TEST(PrinterSetup, OkMakesTheDialogsChoiceCurrent) {
-  testing::TestApp();
-  CurrentPrinter printer;
-  ConfigurePdfOutput(printer.Printer(), "/tmp/current.pdf");
-  QTimer::singleShot(0, [] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    ASSERT_NE(dialog, nullptr);
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
-  EXPECT_FALSE(ShowPrinterDialog(nullptr, printer, 0));
-  EXPECT_TRUE(printer.HasDestination());
+class PrinterSetupDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::TestApp();
+    ASSERT_TRUE(dir_.isValid());
+    ConfigurePdfOutput(printer_.Printer(), Path("current.pdf"));
+  }
+  QString Path(const char* name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+  CurrentPrinter printer_;
+};
+
+TEST_F(PrinterSetupDialog, CancelKeepsTheCurrentPrinterWhatTheDialogChanged) {
+  const QPageLayout before = printer_.Printer().pageLayout();
+  ChangeFileNameInTheDialog(Path("current.pdf"), Path("other.pdf"), false);
+  EXPECT_TRUE(ShowPrinterDialog(nullptr, printer_, 0));
+  EXPECT_EQ(printer_.Printer().outputFileName(), Path("current.pdf"));
+  EXPECT_TRUE(printer_.Printer().pageLayout().isEquivalentTo(before));
+}
+
+TEST_F(PrinterSetupDialog, OkMakesTheDialogsChoiceCurrent) {
+  ChangeFileNameInTheDialog(Path("current.pdf"), Path("chosen.pdf"), true);
+  EXPECT_FALSE(ShowPrinterDialog(nullptr, printer_, 0));
+  EXPECT_EQ(printer_.Printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer_.Printer().outputFileName(), Path("chosen.pdf"));
+  EXPECT_TRUE(printer_.HasDestination());
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 #include <QPushButton>
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
 #include "creation/temp_folder.h"
 #include "support/sample_puzzles.h"
+#include "support/test_files.h"
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/options_window.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/status_window.h"
@@ -241,6 +246,70 @@ TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {
             "Could not solve this puzzle\nPush 'reset grid' and try it again with option 'use "
             "geussing'");
   EXPECT_EQ(answers.seen[0].buttons, std::vector<std::string>{"OK"});
+}
+
+// Closing the main window while a job runs (the close arrives in one of its yields): the job
+// stops at its next yield, no further box opens, and no other window of the program comes back.
+TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) {
+  testing::TempFolder folder;
+  const std::string book = folder.File("Vadivubook.sbk");
+  std::string emptyBook;  // every section there, no puzzle in any: nothing to say before the job
+  for (const char* level : {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"})
+    emptyBook += std::string("[3") + level + "]\r\n";
+  testing::WriteFile(book, emptyBook);
+  struct Case {
+    const char* job;
+    std::function<void(MainWindow&, const std::function<void()>& closeSoon)> run;
+    std::size_t boxesBeforeTheJob;
+  };
+  const std::vector<Case> cases = {
+      {"Solve",  // an empty grid: would say "Could not solve this puzzle"
+       [](MainWindow& w, const auto& closeSoon) {
+         closeSoon();
+         w.Button(MainButton::Solve)->click();
+       },
+       0},
+      {"Test level",  // would say "Puzzle scaled as level Easy"
+       [](MainWindow& w, const auto& closeSoon) {
+         w.Form().FillGridFromString(kEasyPuzzle);
+         closeSoon();
+         w.Button(MainButton::TestLevel)->click();
+       },
+       0},
+      {"Create book",  // the warning is answered Yes; the filling would run for minutes
+       [](MainWindow& w, const auto& closeSoon) {
+         w.Button(MainButton::Options)->click();
+         auto* options = w.findChild<OptionsWindow*>();
+         ASSERT_NE(options, nullptr);
+         const std::function<void()> fill = options->CreateBookAction;
+         options->CreateBookAction = [closeSoon, fill] {
+           closeSoon();
+           fill();
+         };
+         options->CreateBookButton()->click();
+         EXPECT_FALSE(options->isVisible());  // hidden for the job, not shown again
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    QtWindowSystem jobWindows;
+    Program jobProgram{jobWindows};
+    std::unique_ptr<MainWindow> w(CreateMainWindow(jobProgram, jobWindows));
+    jobProgram.Creator.BookPath = book;
+    ShowMainWindow(w.get());
+    QApplication::processEvents();
+    BoxAnswerer answers({QMessageBox::Yes});
+    QElapsedTimer took;
+    took.start();
+    c.run(*w, [&w] { QTimer::singleShot(0, w.get(), [&w] { w->close(); }); });
+    EXPECT_LT(took.elapsed(), 20000);
+    EXPECT_TRUE(jobWindows.StopRequested());
+    EXPECT_EQ(answers.seen.size(), c.boxesBeforeTheJob);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+  }
+  EXPECT_EQ(testing_support::ReadFile(book), emptyBook);  // nothing half-made was stored
 }
 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {

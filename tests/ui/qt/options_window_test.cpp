@@ -53,10 +53,10 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   OptionsWindow& start = Open();
   EXPECT_EQ(start.windowTitle(), "Options");
   EXPECT_EQ(start.size(), QSize(312, 239));
-  EXPECT_TRUE(start.OptGridSize(0)->isChecked());
-  EXPECT_FALSE(start.ChkGeussing()->isChecked());
-  EXPECT_FALSE(start.ChkAutoCreate()->isChecked());
-  EXPECT_FALSE(start.ChkRightClick()->isChecked());
+  EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
+  EXPECT_FALSE(start.GuessingBox()->isChecked());
+  EXPECT_FALSE(start.AutoCreateBox()->isChecked());
+  EXPECT_FALSE(start.RightClickBox()->isChecked());
   EXPECT_EQ(start.CreateBookButton()->text(), "Create\nbook");
   EXPECT_EQ(start.CreateBookButton()->geometry(), QRect(232, 120, 57, 33));
   testing::SaveScreenshot(start, "options_window");
@@ -68,21 +68,21 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   program.Creator.AutoCreate = true;
   program.RightClickEnabled = true;
   OptionsWindow& reopened = Open();
-  EXPECT_TRUE(reopened.OptGridSize(1)->isChecked());
-  EXPECT_TRUE(reopened.ChkGeussing()->isChecked());
-  EXPECT_TRUE(reopened.ChkAutoCreate()->isChecked());
-  EXPECT_TRUE(reopened.ChkRightClick()->isChecked());
+  EXPECT_TRUE(reopened.GridSizeButton(1)->isChecked());
+  EXPECT_TRUE(reopened.GuessingBox()->isChecked());
+  EXPECT_TRUE(reopened.AutoCreateBox()->isChecked());
+  EXPECT_TRUE(reopened.RightClickBox()->isChecked());
 }
 
 TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   OptionsWindow& options = Open();
-  options.ChkRightClick()->click();
+  options.RightClickBox()->click();
   EXPECT_TRUE(program.RightClickEnabled);
-  options.ChkGeussing()->click();
+  options.GuessingBox()->click();
   EXPECT_TRUE(program.Solver.UseGuessing);
-  options.ChkAutoCreate()->click();
+  options.AutoCreateBox()->click();
   EXPECT_TRUE(program.Creator.AutoCreate);
-  options.ChkGeussing()->click();
+  options.GuessingBox()->click();
   EXPECT_FALSE(program.Solver.UseGuessing);
   Close(options);
   EXPECT_TRUE(window_.isNull());
@@ -93,7 +93,7 @@ TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
 
 TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& closed = Open();
-  closed.OptGridSize(1)->click();
+  closed.GridSizeButton(1)->click();
   Close(closed);
   EXPECT_EQ(program.Solver.GridSize, 3);
   EXPECT_EQ(form.CellCount(), 81);
@@ -106,7 +106,7 @@ TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   EXPECT_EQ(form.CellText(1), "5");  // OK without a change leaves the grid alone
 
   OptionsWindow& changed = Open();
-  changed.OptGridSize(1)->click();
+  changed.GridSizeButton(1)->click();
   changed.OkButton()->click();
   EXPECT_EQ(program.Solver.GridSize, 4);
   EXPECT_EQ(form.CellCount(), 256);

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ui/qt/cell_edit.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
@@ -23,6 +24,9 @@ void Save(QWidget* widget, const char* name) {
 }
 
 TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
+  if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
+    GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
+  }
   TestApplication();
   QtWindowSystem windows;
   Program program(windows);

@@ -42,8 +42,8 @@ TEST_F(SplashWindowTest, IsABorderlessPictureWithItsTimer) {
   EXPECT_TRUE(splash_->isVisible());
   EXPECT_EQ(splash_->size(), QSize(600, 290));
   EXPECT_TRUE(splash_->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(splash_->Timer1().interval(), 2300);
-  EXPECT_TRUE(splash_->Timer1().isActive());
+  EXPECT_EQ(splash_->ShowTimer().interval(), 2300);
+  EXPECT_TRUE(splash_->ShowTimer().isActive());
   EXPECT_EQ(SplashPicture().size(), QSize(600, 300));
   EXPECT_EQ(opened_, 0);
   testing::SaveScreenshot(*splash_, "splash_window");
@@ -55,7 +55,7 @@ TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
   EXPECT_EQ(opened_, 0);
   PressKey(*splash_, Qt::Key_A, "a");
   EXPECT_EQ(opened_, 1);
-  EXPECT_FALSE(splash_->Timer1().isActive());
+  EXPECT_FALSE(splash_->ShowTimer().isActive());
   PressKey(*splash_, Qt::Key_B, "b");
   EXPECT_EQ(opened_, 1);
   DeleteClosedWindows();
@@ -63,7 +63,7 @@ TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
 }
 
 TEST_F(SplashWindowTest, TimerOpensTheMainWindowOnce) {
-  splash_->Timer1().setInterval(1);
+  splash_->ShowTimer().setInterval(1);
   splash_->Start();
   QElapsedTimer waited;
   waited.start();

@@ -1,0 +1,40 @@
+# cmake -DCLI=vadivu-cli -DSIZE=9|16 -DSEED=n -DBOOK=file -P make_starter_book.cmake
+# Fills a new book for one grid size until every level holds at least 15 puzzles. One fill can
+# leave a level short (a puzzle is graded again when saved and may be filed under another
+# level), so fills with the next seeds follow until none is short. The same seed gives the same
+# book.
+set(making ${BOOK}.making)
+file(REMOVE ${making})
+if(SIZE EQUAL 16)
+  set(digit 4)
+else()
+  set(digit 3)
+endif()
+foreach(round RANGE 9)
+  math(EXPR seed "${SEED} + ${round}")
+  execute_process(COMMAND ${CLI} book fill --size ${SIZE} --seed ${seed} --book ${making}
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "vadivu-cli book fill --size ${SIZE} failed (${failed})")
+  endif()
+  execute_process(COMMAND ${CLI} book list --book ${making} OUTPUT_VARIABLE counts
+                  RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "vadivu-cli book list failed (${failed})")
+  endif()
+  string(REGEX MATCHALL "${digit}[A-Za-z]+ [0-9]+" sections "${counts}")
+  set(short "")
+  foreach(section IN LISTS sections)
+    string(REGEX REPLACE ".* " "" count "${section}")
+    if(count LESS 15)
+      list(APPEND short "${section}")
+    endif()
+  endforeach()
+  list(LENGTH sections found)
+  if(found EQUAL 7 AND short STREQUAL "")
+    file(RENAME ${making} ${BOOK})
+    return()
+  endif()
+  message(STATUS "${SIZE} x ${SIZE}: short after fill ${round}: ${short}")
+endforeach()
+message(FATAL_ERROR "the ${SIZE} x ${SIZE} starter book is still short after ten fills: ${short}")

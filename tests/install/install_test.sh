@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder (DESTDIR), checks the file list, runs the validators
+# of the desktop files and man pages, and starts the installed command-line tool as a new user
+# with an empty home: its book goes to the user's data folder (a copy of the starter book when
+# one was built), never into bin.
+# Arguments: build folder, version, starter book built (0/1), desktop program built (0/1).
+set -euo pipefail
+build=$1 version=$2 starter=$3 desktop=$4
+id=io.github.vadivu.Vadivu
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+
+DESTDIR=$stage/root cmake --install "$build" --prefix /usr >/dev/null
+usr=$stage/root/usr
+
+expected=(
+  bin/vadivu-cli
+  share/applications/$id.desktop
+  share/doc/vadivu/changelog.gz
+  share/doc/vadivu/copyright
+  share/icons/hicolor/scalable/apps/$id.svg
+  share/man/man1/vadivu-cli.1.gz
+  share/man/man6/vadivu.6.gz
+  share/metainfo/$id.metainfo.xml
+  share/mime/packages/$id.xml
+  share/vadivu/SudHelp.rtf
+)
+[ "$desktop" = 1 ] && expected+=(bin/vadivu)
+[ "$starter" = 1 ] && expected+=(share/vadivu/Vadivubook.sbk)
+if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
+             <(cd "$usr" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort); then
+  fail "the installed files differ from the list (- expected, + installed)"
+fi
+
+# The validators; a missing one is reported, not counted as a failure.
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+else
+  echo "SKIPPED: desktop-file-validate is not installed (package desktop-file-utils)"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "appstreamcli validate"
+else
+  echo "SKIPPED: appstreamcli is not installed (package appstream)"
+fi
+if command -v update-mime-database >/dev/null; then
+  mkdir -p "$stage/mime/packages"
+  cp "$usr/share/mime/packages/$id.xml" "$stage/mime/packages/"
+  warnings=$(XDG_DATA_HOME=$stage update-mime-database "$stage/mime" 2>&1)
+  [ -z "$warnings" ] || fail "update-mime-database: $warnings"
+  grep -q '<glob pattern="\*.sud"/>' "$stage/mime/application/x-vadivu-puzzle.xml" ||
+    fail "the MIME type application/x-vadivu-puzzle does not claim *.sud"
+else
+  echo "SKIPPED: update-mime-database is not installed (package shared-mime-info)"
+fi
+if command -v man >/dev/null; then
+  for page in "$usr"/share/man/man*/*.gz; do
+    warnings=$(LC_ALL=C.UTF-8 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man $page: $warnings"
+  done
+else
+  echo "SKIPPED: man is not installed (package man-db)"
+fi
+
+# The installed programs tell their version without a display.
+[ "$("$usr/bin/vadivu-cli" --version)" = "vadivu-cli $version" ] || fail "vadivu-cli --version"
+if [ "$desktop" = 1 ]; then
+  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/vadivu" --version)" = \
+    "vadivu $version" ] || fail "vadivu --version"
+fi
+
+# A new user: empty home, no XDG_DATA_HOME.
+home=$stage/home
+mkdir "$home"
+bin_before=$(ls -A "$usr/bin")
+book=$home/.local/share/vadivu/Vadivubook.sbk
+listed=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list --json 2>/dev/null)
+case $listed in
+  "{\"book\":\"$book\","*) ;;
+  *) fail "the installed book list names another book: $listed" ;;
+esac
+if [ "$starter" = 1 ]; then
+  cmp -s "$book" "$usr/share/vadivu/Vadivubook.sbk" || fail "the user's book is not the starter book"
+  for size in 9 16; do
+    puzzle=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book get --level Easy \
+               --size "$size" 2>&1) || fail "book get --level Easy --size $size: $puzzle"
+    [ ${#puzzle} -eq $((size * size)) ] || fail "book get --size $size handed out: $puzzle"
+  done
+  listed=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list)
+  [ "$(awk '$2 >= 15' <<<"$listed" | wc -l)" = 14 ] ||
+    fail "the starter book has not 15 puzzles of every level: $listed"
+else
+  echo "The starter book was not built (VADIVU_STARTER_BOOK off): its checks are left out"
+fi
+[ "$(ls -A "$usr/bin")" = "$bin_before" ] || fail "something was written into bin"
+
+exit $failed

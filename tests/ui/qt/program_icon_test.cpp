@@ -1,0 +1,54 @@
+// The program's icon: our SVG drawing, built in, shown on every window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <memory>
+
+#include "ui/qt/about_window.h"
+#include "ui/qt/help_window.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/program_icon.h"
+#include "ui/qt/qt_test_support.h"
+#include "ui/qt/qt_window_system.h"
+#include "ui/qt/splash_window.h"
+
+namespace vadivu::test {
+namespace {
+
+TEST(ProgramIcon, IsDrawnFromTheBuiltInSvg) {
+  TestApplication();
+  const QIcon icon = ProgramIcon();
+  ASSERT_FALSE(icon.isNull()) << "the SVG icon engine (package libqt6svg6) is missing";
+  // Drawn at any size: the blue frame in a corner's inside, the paper in the middle.
+  const QImage image = icon.pixmap(64, 64).toImage();
+  ASSERT_EQ(image.size(), QSize(64, 64));
+  EXPECT_EQ(image.pixelColor(4, 32), QColor("#2f5d8a"));
+  EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);  // the rounded corner is clear
+}
+
+TEST(ProgramIcon, EveryWindowShowsIt) {
+  TestApplication();
+  UseProgramIcon();
+  const qint64 key = ProgramIcon().cacheKey();
+  EXPECT_EQ(QApplication::windowIcon().cacheKey(), key);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.vadivu.Vadivu");
+
+  QtWindowSystem windows;
+  Program program(windows);
+  std::unique_ptr<MainWindow> main(CreateMainWindow(program, windows));
+  std::unique_ptr<AboutWindow> about(new AboutWindow(nullptr));
+  std::unique_ptr<HelpWindow> help(new HelpWindow(main.get(), "{\\rtf1 Help}"));
+  std::unique_ptr<SplashWindow> splash(new SplashWindow([] {}));
+  QMessageBox box;
+  for (QWidget* window : {static_cast<QWidget*>(main.get()), static_cast<QWidget*>(about.get()),
+                          static_cast<QWidget*>(help.get()), static_cast<QWidget*>(splash.get()),
+                          static_cast<QWidget*>(&box)}) {
+    EXPECT_EQ(window->windowIcon().cacheKey(), key) << window->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vadivu::test
