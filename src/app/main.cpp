@@ -11,6 +11,7 @@
 #include "ui/qt/main_window.h"
 #include "ui/qt/program_icon.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/resume_file.h"
 #include "ui/qt/splash_window.h"
 
 namespace {
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
   splash->Start();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // paint it, keys wait
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
+  // The game and the options of the last run come back; they are kept again at exit.
+  mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
   // A puzzle file named on the command line (as the launcher passes it) loads as Load does.
   vadivu::LoadPuzzleFile(mainWindow->Form(), commandLine.file);
   return QApplication::exec();

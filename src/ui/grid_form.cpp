@@ -19,18 +19,6 @@ void RemoveFirst(std::string& s, std::string_view text) {
 
 }  // namespace
 
-Rgb CellColourRgb(CellColour colour) {
-  switch (colour) {
-    case CellColour::Grey:
-      return {128, 128, 128};
-    case CellColour::Red:
-      return {255, 0, 0};
-    case CellColour::Black:
-      return {0, 0, 0};
-  }
-  return {};
-}
-
 GridForm::GridForm(Program& program) : program_(program), view_(&noView_) {}
 
 void GridForm::StartUp() {
@@ -56,11 +44,14 @@ void GridForm::BuildGrid() {
   unitSize_ = gridSize_ * gridSize_;
   const auto cellCount = static_cast<std::size_t>(unitSize_ * unitSize_);
   cells_.assign(cellCount + 1, Cell{});
+  shades_.assign(cellCount + 1, CellShade::Plain);
+  hintCell_ = 0;
   // Copies of the label templates carry the template text.
   rowLabels_.assign(static_cast<std::size_t>(unitSize_) + 1, "123456789");
   columnLabels_.assign(static_cast<std::size_t>(unitSize_) + 1, "123456789");
   focusedCell_ = 0;
   view_->GridRebuilt();
+  ResetHistory();
 }
 
 void GridForm::RepaintGrid() {
@@ -150,6 +141,7 @@ void GridForm::CellChanged(int cell) {
       SetCellText(cell, "");
       return;
     }
+    StrikeNotes(cell);
   }
   MoveFocus(cell == CellCount() ? 1 : cell + 1);
   if (!BulkUpdate) {
@@ -180,7 +172,9 @@ void GridForm::ComputeCellPossibilities(int cell) {
 void GridForm::MoveFocus(int cell) {
   if (!ValidCell(cell)) return;
   focusedCell_ = cell;
+  hintCell_ = 0;
   view_->FocusMoved(cell);
+  RefreshHighlights();
 }
 
 void GridForm::CellRightClicked(int cell) {
@@ -210,7 +204,8 @@ void GridForm::CellRightClicked(int cell) {
 }
 
 void GridForm::PopupClicked(int item) {
-  if (item < 1 || item > unitSize_ || !ValidCell(PopupCell)) return;
+  if (item < 1 || item > unitSize_ || !ValidCell(PopupCell) || IsGiven(PopupCell)) return;
+  const PlayStep step(*this);
   const std::string symbol(1, kAllSymbols[static_cast<std::size_t>(item - 1)]);
   // The checked item is the cell's own value: choosing it again empties the cell.
   SetCellText(PopupCell, CellText(PopupCell) == symbol ? "" : symbol);
@@ -219,8 +214,10 @@ void GridForm::PopupClicked(int item) {
 // ---------------------------------------------------------------- grid text
 
 void GridForm::ClearGrid(bool resetLevel) {
+  const PlayStep step(*this);
   BulkUpdate = true;
   ClearSolverState(program_.Solver);
+  ClearPlayMarks();
   for (int k = 1; k <= CellCount(); ++k) {
     SetCellText(k, "");
     SetCellColour(k, CellColour::Red);

@@ -1,26 +1,22 @@
 #pragma once
 // The main window's logic without a window: the texts and colours of the cells, the row and
 // column labels of missing symbols, the level label, the keyboard focus, the change handler
-// every cell value passes, the right-click possibilities and the commands of the buttons.
+// every cell value passes, the right-click possibilities and the commands of the buttons; and
+// the play around them: keys, undo and redo, notes, highlights, copy and paste.
 // A window (the Qt one, or none in tests) watches it through GridFormView and mirrors it.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/cell_look.h"
 #include "ui/grid_layout.h"
+#include "ui/grid_navigation.h"
+#include "ui/play_state.h"
 #include "ui/program.h"
+#include "ui/undo_stack.h"
 
 namespace vadivu {
-
-enum class CellColour { Grey, Red, Black };
-
-struct Rgb {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
-};
-Rgb CellColourRgb(CellColour colour);
 
 // The captions of the level menu, Easy (level 0) to Hardest (level 6).
 inline constexpr std::array<std::string_view, 7> kLevelMenuCaptions = {
@@ -38,6 +34,10 @@ class GridFormView {
   virtual void ColumnLabelChanged(int /*column*/) {}  // 1-based
   virtual void LevelLabelChanged() {}
   virtual void FocusMoved(int /*cell*/) {}
+  virtual void CellNotesChanged(int /*cell*/) {}
+  virtual void CellShadeChanged(int /*cell*/) {}
+  // Undo or Redo became possible or impossible, or notes mode was switched.
+  virtual void PlayStateChanged() {}
   // The grid was made anew (start-up or a change of grid size): cells, labels, window size.
   virtual void GridRebuilt() {}
 };
@@ -95,6 +95,57 @@ class GridForm {
   void PrintThisPuzzle();
   void TestLevelCommand();
 
+  // --- Play (grid_play.cpp) ---
+  // Every command above and every entry below is one step that Undo takes back whole.
+  // The person put the focus on a cell (a click, Tab).
+  void CellFocused(int cell);
+  // An arrow, Home or End (with or without Ctrl) moves the focus.
+  void Navigate(PlayKey key);
+  // The person typed text into a cell. Like any change of the cell, the value is checked and
+  // the focus moves on, past the givens of the puzzle; a given itself is never replaced. In
+  // notes mode a symbol toggles a note of an empty cell instead, and the focus stays.
+  void TypeInCell(int cell, std::string_view text);
+  // Delete or Backspace: empties the cell (or, when empty, drops its notes); the focus stays.
+  void EraseCell(int cell);
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // The grid as one line: CellCount characters, "." for an empty cell.
+  std::string CopyText() const;
+  // A puzzle in any common text form takes the place of the grid, as a loaded one does, its
+  // values kept as givens; text holding no puzzle of the grid's size is refused with
+  // "Illigal puzzle file" and leaves the grid alone.
+  void Paste(std::string_view text);
+  bool NotesMode() const { return notesMode_; }
+  void SetNotesMode(bool on);
+  // Every empty cell gets the symbols still possible there as its notes.
+  void FillInAllNotes();
+  // The filled cells become the givens of the puzzle (after a load, a level puzzle, Reset grid).
+  void KeepFilledAsGivens();
+  // The highlight switch of the options window.
+  void SetHighlights(bool on);
+
+  PlayState CaptureState() const;
+  // Shows a picture of the game taken on a grid of the same size; nothing happens otherwise.
+  void RestoreState(const PlayState& state);
+  // The present game becomes the start of the history (at start-up and after a resume).
+  void ResetHistory();
+
+  // Groups everything done while one exists into one undoable step (nested ones count once).
+  class PlayStep {
+   public:
+    explicit PlayStep(GridForm& form) : form_(form) { ++form_.stepDepth_; }
+    ~PlayStep() {
+      if (--form_.stepDepth_ == 0) form_.RecordStep();
+    }
+    PlayStep(const PlayStep&) = delete;
+    PlayStep& operator=(const PlayStep&) = delete;
+
+   private:
+    GridForm& form_;
+  };
+
   // Work done by other windows, filled in by whoever owns them. Unset hooks do nothing.
   std::function<void()> SaveAsFileHook;        // "Save as File"
   std::function<void()> PrintMorePuzzlesHook;  // "Print more puzzles"
@@ -107,6 +158,9 @@ class GridForm {
   int GridSize() const { return gridSize_; }
   const std::string& CellText(int cell) const { return cells_.at(Index(cell)).text; }
   CellColour CellColourOf(int cell) const { return cells_.at(Index(cell)).colour; }
+  bool IsGiven(int cell) const { return cells_.at(Index(cell)).given; }
+  CandidateSet NotesOf(int cell) const { return cells_.at(Index(cell)).notes; }
+  CellShade ShadeOf(int cell) const { return shades_.at(Index(cell)); }
   const std::string& RowLabel(int row) const { return rowLabels_.at(Index(row)); }
   const std::string& ColumnLabel(int column) const { return columnLabels_.at(Index(column)); }
   const std::string& LevelLabel() const { return levelLabel_; }
@@ -121,10 +175,7 @@ class GridForm {
   bool BulkUpdate = false;
 
  private:
-  struct Cell {
-    std::string text;
-    CellColour colour = CellColour::Grey;
-  };
+  using Cell = PlayCell;
 
   static std::size_t Index(int n) { return static_cast<std::size_t>(n); }
   bool ValidCell(int cell) const { return cell >= 1 && cell <= CellCount(); }
@@ -133,6 +184,14 @@ class GridForm {
   void CellChanged(int cell);
   void SetRowLabel(int row, std::string text);
   void SetColumnLabel(int column, std::string text);
+  // Play helpers (grid_play.cpp).
+  void RecordStep();
+  void RefreshHighlights();
+  void SetNotes(int cell, CandidateSet notes);
+  // A value was placed: its own notes go, and its symbol leaves the notes of its peers.
+  void StrikeNotes(int cell);
+  void ClearPlayMarks();  // givens and notes of every cell
+  int NextOpenCell(int cell) const;
 
   Program& program_;
   GridFormView* view_ = nullptr;
@@ -145,6 +204,12 @@ class GridForm {
   std::vector<std::string> columnLabels_{1};
   std::string levelLabel_{kLevelLabelPrefix};
   int focusedCell_ = 0;
+  // Play.
+  std::vector<CellShade> shades_{1};
+  int hintCell_ = 0;  // the cell of the hint just placed, shown until the focus moves
+  bool notesMode_ = false;
+  UndoStack history_;
+  int stepDepth_ = 0;
 };
 
 }  // namespace vadivu

@@ -7,6 +7,7 @@
 namespace vadivu {
 
 void GridForm::Hint() {
+  const PlayStep step(*this);
   SolverState& s = program_.Solver;
   ClearSolverState(s);
   for (int k = 1; k <= CellCount(); ++k) {
@@ -27,6 +28,10 @@ void GridForm::Hint() {
   if (answer != kAnswerYes) return;
   // The cell keeps its colour.
   SetCellText(hint->Cell, std::string(1, hint->Symbol));
+  if (!CellText(hint->Cell).empty()) {
+    hintCell_ = hint->Cell;  // shown until the focus moves again
+    RefreshHighlights();
+  }
 }
 
 void GridForm::ShowStatusCommand() {

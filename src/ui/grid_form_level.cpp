@@ -15,6 +15,7 @@ void GridForm::CreateMenu() {
 
 void GridForm::LoadLevel(int level) {
   if (level < 0 || level >= kLevelCount) return;
+  const PlayStep step(*this);
   SolverState& s = program_.Solver;
   BulkUpdate = true;
   ClearGrid(true);  // clears BulkUpdate again
@@ -23,6 +24,7 @@ void GridForm::LoadLevel(int level) {
   puzzle = ScramblePuzzle(s, program_.Random, puzzle);
   ClearSolverState(s);
   FillGridFromString(puzzle);
+  KeepFilledAsGivens();
   MoveFocus(1);
   RefreshRemainderLabels();
   SetLevelLabel(std::string(kLevelLabelPrefix) +
@@ -31,6 +33,7 @@ void GridForm::LoadLevel(int level) {
 }
 
 void GridForm::TestLevelCommand() {
+  const PlayStep step(*this);
   const int level =
       TestLevel(program_.Solver, program_.Random, program_.Creator, ReadGridText(), 0);
   if (level < 0 || level >= kLevelCount) return;

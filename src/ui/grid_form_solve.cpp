@@ -6,6 +6,7 @@
 namespace vadivu {
 
 void GridForm::Solve() {
+  const PlayStep step(*this);
   SolverState& s = program_.Solver;
   ClearSolverState(s);
   BulkUpdate = true;
@@ -40,10 +41,12 @@ void GridForm::Clear() {
 }
 
 void GridForm::ResetGrid() {
+  const PlayStep step(*this);
   BulkUpdate = true;
   const std::string givens = GetGridString(program_.Solver);  // a copy: ClearGrid resets it
   ClearGrid(false);
   FillGridFromString(givens);
+  KeepFilledAsGivens();
   MoveFocus(1);
   RefreshRemainderLabels();
   BulkUpdate = false;

@@ -21,6 +21,8 @@ struct Program {
   PrintSettings Print;
   RandomSource Random;
   bool RightClickEnabled = false;
+  // Shade the focused cell's row, column, block and equal symbols, and the last hint.
+  bool Highlights = true;
 };
 
 }  // namespace vadivu

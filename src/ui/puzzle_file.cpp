@@ -193,7 +193,12 @@ void SavePuzzleFile(GridForm& form) {
 }
 
 void LoadCommand(GridForm& form) {
-  LoadPuzzleFile(form, form.program().Windows.ChooseFileName(kLoadTitle, false));
+  const std::string path = form.program().Windows.ChooseFileName(kLoadTitle, false);
+  if (path.empty()) return;
+  // One undoable step; the values read become the puzzle's givens, kept from typing.
+  const GridForm::PlayStep step(form);
+  LoadPuzzleFile(form, path);
+  form.KeepFilledAsGivens();
 }
 
 void LoadPuzzleFile(GridForm& form, const std::string& path) {

@@ -13,7 +13,7 @@ class GridForm;
 // WriteFileAtomically): a link is written through to its file, which keeps its permissions.
 void SavePuzzleFile(GridForm& form);
 
-// "Load": asks for a file and loads it.
+// "Load": asks for a file and loads it, as one undoable step whose values become givens.
 void LoadCommand(GridForm& form);
 
 // Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"

@@ -1,9 +1,48 @@
 #include "ui/qt/cell_edit.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <optional>
+
+#include "solver/candidate_set.h"
+#include "ui/cell_look.h"
 
 namespace vadivu {
+namespace {
+
+std::optional<PlayKey> NavigationKey(const QKeyEvent& event) {
+  const bool ctrl = event.modifiers().testFlag(Qt::ControlModifier);
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return PlayKey::Left;
+    case Qt::Key_Right:
+      return PlayKey::Right;
+    case Qt::Key_Up:
+      return PlayKey::Up;
+    case Qt::Key_Down:
+      return PlayKey::Down;
+    case Qt::Key_Home:
+      return ctrl ? PlayKey::FirstCell : PlayKey::RowStart;
+    case Qt::Key_End:
+      return ctrl ? PlayKey::LastCell : PlayKey::RowEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Keys that belong to the main window's menus rather than to the cell: every Ctrl key (Undo,
+// Redo, Copy, Paste, Exit) and N, the notes mode switch. Ctrl+Home and Ctrl+End reach the cell
+// all the same, as no menu claims them.
+bool IsWindowShortcut(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  if (mods.testFlag(Qt::ControlModifier)) return true;
+  return event.key() == Qt::Key_N && !mods.testFlag(Qt::AltModifier);
+}
+
+}  // namespace
 
 CellEdit::CellEdit(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell) {
   setObjectName(QString("txtCELL%1").arg(cell));
@@ -11,6 +50,58 @@ CellEdit::CellEdit(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell) {
   setAlignment(Qt::AlignCenter);
   setContextMenuPolicy(Qt::NoContextMenu);
   setTextMargins(0, 0, 0, 0);
+  setAcceptDrops(false);
+}
+
+void CellEdit::SetNotes(std::uint16_t notes, int gridSize) {
+  if (notes_ == notes && gridSize_ == gridSize) return;
+  notes_ = notes;
+  gridSize_ = gridSize;
+  update();
+}
+
+bool CellEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride &&
+      IsWindowShortcut(*static_cast<QKeyEvent*>(event))) {
+    event->ignore();  // the text box would take these for itself otherwise
+    return true;
+  }
+  return QLineEdit::event(event);
+}
+
+void CellEdit::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<PlayKey> key = NavigationKey(*event)) {
+    emit navigated(*key);
+    event->accept();
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      emit erased(cell_);
+      event->accept();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      QLineEdit::keyPressEvent(event);
+      return;
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers mods = event->modifiers();
+  const QString text = event->text();
+  if (!text.isEmpty() && text.front().isPrint() && !mods.testFlag(Qt::ControlModifier) &&
+      !mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::MetaModifier)) {
+    emit typed(cell_, text);
+    event->accept();
+    return;
+  }
+  event->ignore();  // nothing else edits the cell
+}
+
+void CellEdit::inputMethodEvent(QInputMethodEvent* event) {
+  if (!event->commitString().isEmpty()) emit typed(cell_, event->commitString());
+  event->accept();
 }
 
 void CellEdit::mousePressEvent(QMouseEvent* event) {
@@ -22,20 +113,38 @@ void CellEdit::mousePressEvent(QMouseEvent* event) {
   QLineEdit::mousePressEvent(event);
 }
 
-}  // namespace vadivu
-
-namespace vadivu {
-
 // A cell that gets the focus has its value selected, so typing replaces it (the cell holds one
 // character at most); leaving it drops the selection.
 void CellEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   selectAll();
+  emit focused(cell_);
 }
 
 void CellEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   deselect();
+}
+
+void CellEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  if (notes_ == 0 || !text().isEmpty()) return;
+  QPainter painter(this);
+  QFont font = this->font();
+  font.setBold(false);
+  font.setPixelSize(gridSize_ == 3 ? 9 : 6);
+  painter.setFont(font);
+  painter.setPen(QColor(kNoteRgb.red, kNoteRgb.green, kNoteRgb.blue));
+  const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+  const double step = area.width() / gridSize_;
+  const CandidateSet notes(notes_);
+  for (int i = 0; i < gridSize_ * gridSize_; ++i) {
+    if (!notes.Contains(i)) continue;
+    const QRectF place(area.left() + (i % gridSize_) * step, area.top() + (i / gridSize_) * step,
+                       step, step);
+    painter.drawText(place, Qt::AlignCenter,
+                     QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));
+  }
 }
 
 }  // namespace vadivu

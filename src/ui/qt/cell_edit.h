@@ -1,7 +1,12 @@
 #pragma once
-// One cell of the main window's grid: a one-character text box that reports the right mouse
-// button instead of opening a menu of its own.
+// One cell of the main window's grid: a one-character text box. It leaves every change to the
+// form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace and the right
+// mouse button are reported, and the cell shows what the form says. An empty cell draws its
+// notes small, in a 3 x 3 (4 x 4) pattern.
 #include <QLineEdit>
+#include <cstdint>
+
+#include "ui/grid_navigation.h"
 
 namespace vadivu {
 
@@ -10,17 +15,30 @@ class CellEdit : public QLineEdit {
  public:
   CellEdit(int cell, QWidget* parent);
   int Cell() const { return cell_; }
+  // The notes as a set of symbol positions (bit i for the i-th symbol) of a grid of gridSize.
+  void SetNotes(std::uint16_t notes, int gridSize);
+  std::uint16_t Notes() const { return notes_; }
 
  signals:
   void rightClicked(int cell);
+  void typed(int cell, const QString& text);
+  void navigated(vadivu::PlayKey key);
+  void erased(int cell);
+  void focused(int cell);
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int cell_;
+  std::uint16_t notes_ = 0;
+  int gridSize_ = 3;
 };
 
 }  // namespace vadivu

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/qt_fonts.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/resume_file.h"
 
 namespace vadivu {
 namespace {
@@ -108,6 +110,48 @@ void MainWindow::BuildMenus() {
   exit->setObjectName("mnuExit");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
+  BuildEditMenu();
+}
+
+void MainWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("mnuEdit");
+  undo_ = edit->addAction("&Undo");
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undo_, &QAction::triggered, this, [this] { form_.Undo(); });
+  redo_ = edit->addAction("&Redo");
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo_, &QAction::triggered, this, [this] { form_.Redo(); });
+  edit->addSeparator();
+  QAction* copy = edit->addAction("&Copy");
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  connect(copy, &QAction::triggered, this, &MainWindow::CopyGrid);
+  QAction* paste = edit->addAction("&Paste");
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(paste, &QAction::triggered, this, &MainWindow::PasteGrid);
+  edit->addSeparator();
+  notes_ = edit->addAction("&Notes mode");
+  notes_->setCheckable(true);
+  notes_->setShortcut(QKeySequence(Qt::Key_N));
+  connect(notes_, &QAction::toggled, this, [this](bool on) {
+    if (on != form_.NotesMode()) form_.SetNotesMode(on);
+  });
+  QAction* fill = edit->addAction("&Fill in all notes");
+  connect(fill, &QAction::triggered, this, [this] { form_.FillInAllNotes(); });
+}
+
+void MainWindow::CopyGrid() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(form_.CopyText()));
+}
+
+void MainWindow::PasteGrid() {
+  form_.Paste(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void MainWindow::ResumeFrom(const QString& path) {
+  resumePath_ = path;
+  ResumeGameFromFile(form_, path);
 }
 
 void MainWindow::BuildButtons() {
@@ -146,9 +190,17 @@ void MainWindow::ConnectButton(MainButton button, void (MainWindow::*command)())
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  // Closing the main window ends the program at once, with every other window. A job that is
-  // running (the close arrived during one of its yields) stops at its next yield and opens no
-  // more boxes; the event loop ends when it has returned.
+  // Closing the main window ends the program at once, with every other window; the game and
+  // the options are kept for the next start. A job that is running (the close arrived during
+  // one of its yields) stops at its next yield and opens no more boxes; the event loop ends
+  // when it has returned.
+  if (!resumePath_.isEmpty()) {
+    const QString reason = SaveGameToFile(form_, resumePath_);
+    if (!reason.isEmpty()) {
+      ShowMessage(windows_, "Cannot keep the game for the next start in " +
+                                resumePath_.toStdString() + ": " + reason.toStdString());
+    }
+  }
   windows_.RequestStop();
   event->accept();
   for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -177,14 +229,16 @@ void MainWindow::GridRebuilt() {
     auto* cell = new CellEdit(k, area_);
     cell->setFont(cellFont);
     cell->setGeometry(ToQRect(CellPlace(gridSize, k)));
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    cell->setPalette(palette);
-    connect(cell, &QLineEdit::textEdited, this,
-            [this, k](const QString& text) { form_.SetCellText(k, text.toStdString()); });
+    cell->setAccessibleName(QString::fromStdString(CellAccessibleName(k, form_.UnitSize())));
+    connect(cell, &CellEdit::typed, this,
+            [this](int c, const QString& text) { form_.TypeInCell(c, text.toStdString()); });
+    connect(cell, &CellEdit::navigated, this, [this](PlayKey key) { form_.Navigate(key); });
+    connect(cell, &CellEdit::erased, this, [this](int c) { form_.EraseCell(c); });
+    connect(cell, &CellEdit::focused, this, [this](int c) { form_.CellFocused(c); });
     connect(cell, &CellEdit::rightClicked, this, [this](int c) { form_.CellRightClicked(c); });
     cells_.push_back(cell);
-    CellColourChanged(k);
+    ApplyCellLook(k);
+    CellNotesChanged(k);
     CellTextChanged(k);
     cell->show();
   }
@@ -216,10 +270,44 @@ void MainWindow::CellTextChanged(int cell) {
 }
 
 void MainWindow::CellColourChanged(int cell) {
+  ApplyCellLook(cell);
+}
+
+void MainWindow::CellShadeChanged(int cell) {
+  ApplyCellLook(cell);
+}
+
+// The text colour says where the value came from; it stays the same on the shade behind it and
+// when the value is selected.
+void MainWindow::ApplyCellLook(int cell) {
   CellEdit* edit = Cell(cell);
+  const QColor text = ToQColor(CellColourRgb(form_.CellColourOf(cell)));
   QPalette palette = edit->palette();
-  palette.setColor(QPalette::Text, ToQColor(CellColourRgb(form_.CellColourOf(cell))));
+  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.ShadeOf(cell))));
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected)));
+  palette.setColor(QPalette::HighlightedText, text);
   edit->setPalette(palette);
+}
+
+void MainWindow::CellNotesChanged(int cell) {
+  CellEdit* edit = Cell(cell);
+  const CandidateSet notes = form_.NotesOf(cell);
+  edit->SetNotes(notes.Bits(), form_.GridSize());
+  QString description;
+  if (!notes.IsEmpty()) {
+    description = "notes";
+    for (char symbol : notes.Text())
+      description += QString(" ") + QChar(symbol);
+  }
+  edit->setAccessibleDescription(description);
+}
+
+void MainWindow::PlayStateChanged() {
+  if (undo_ != nullptr) undo_->setEnabled(form_.CanUndo());
+  if (redo_ != nullptr) redo_->setEnabled(form_.CanRedo());
+  if (notes_ != nullptr && notes_->isChecked() != form_.NotesMode())
+    notes_->setChecked(form_.NotesMode());
 }
 
 void MainWindow::RowLabelChanged(int row) {

@@ -1,13 +1,14 @@
 #pragma once
 // The main window frmSOLVER: the command buttons, the level label, the grid of cells with the
-// labels of missing symbols, and the File menu. It mirrors the form logic (GridForm) and
-// passes every click and keystroke to it.
+// labels of missing symbols, and the File and Edit menus. It mirrors the form logic (GridForm)
+// and passes every click and keystroke to it.
 #include <QMainWindow>
 #include <memory>
 #include <vector>
 
 #include "ui/grid_form.h"
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -38,6 +39,10 @@ class MainWindow : public QMainWindow, private GridFormView {
     return buttons_.at(static_cast<std::size_t>(button));
   }
   QWidget* GridArea() const { return area_; }
+  // Edit menu entries, for tests.
+  QAction* UndoAction() const { return undo_; }
+  QAction* RedoAction() const { return redo_; }
+  QAction* NotesAction() const { return notes_; }
   // The printer that print jobs go to for the rest of the run, chosen on first use.
   CurrentPrinter& Printer();
 
@@ -50,6 +55,12 @@ class MainWindow : public QMainWindow, private GridFormView {
   void PrintPrintList();   // "This Puzzle": the print list to the current printer
   void ShowHelp();         // File / "Help"
   void ShowAbout();        // File / "About"
+  void CopyGrid();         // Edit / "Copy": the grid as one line on the clipboard
+  void PasteGrid();        // Edit / "Paste": a puzzle from the clipboard
+
+  // Restores the game and options saved in the file at path (a missing file is a fresh start)
+  // and saves them there again when the window closes.
+  void ResumeFrom(const QString& path);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -63,8 +74,13 @@ class MainWindow : public QMainWindow, private GridFormView {
   void LevelLabelChanged() override;
   void FocusMoved(int cell) override;
   void GridRebuilt() override;
+  void CellNotesChanged(int cell) override;
+  void CellShadeChanged(int cell) override;
+  void PlayStateChanged() override;
+  void ApplyCellLook(int cell);
 
   void BuildMenus();
+  void BuildEditMenu();
   void BuildButtons();
   void ConnectButton(MainButton button, void (GridForm::*command)());
   void ConnectButton(MainButton button, void (MainWindow::*command)());
@@ -79,6 +95,10 @@ class MainWindow : public QMainWindow, private GridFormView {
   std::vector<QLabel*> rowLabels_;     // index 0 unused
   std::vector<QLabel*> columnLabels_;  // index 0 unused
   std::unique_ptr<CurrentPrinter> printer_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* notes_ = nullptr;
+  QString resumePath_;  // empty: nothing is saved at exit
 };
 
 // Creates the main window and runs its start-up (it is not shown yet).

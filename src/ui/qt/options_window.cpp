@@ -40,6 +40,9 @@ const ControlPlace kAutoCreateBox = {
     "chkAutoCreate", "Auto create new puzzles if needed", {32, 128, 193, 17}};
 const ControlPlace kRightClickBox = {
     "chkRightClick", "Use right click to show possibilities", {32, 152, 193, 17}};
+// Below the other switches, above "OK".
+const ControlPlace kHighlightsBox = {
+    "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
 // The button is narrow; its caption "Create book" wraps onto two lines.
 const ControlPlace kCreateBookButton = {"Command1", "Create\nbook", {232, 120, 57, 33}};
 const ControlPlace kOkButton = {"btnOK", "OK", {96, 192, 105, 33}};
@@ -70,6 +73,7 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   guessingBox_ = Place<QCheckBox>(this, kGuessingBox);
   autoCreateBox_ = Place<QCheckBox>(this, kAutoCreateBox);
   rightClickBox_ = Place<QCheckBox>(this, kRightClickBox);
+  highlightsBox_ = Place<QCheckBox>(this, kHighlightsBox);
   createBookButton_ = Place<QPushButton>(this, kCreateBookButton);
   okButton_ = Place<QPushButton>(this, kOkButton);
   okButton_->setDefault(true);
@@ -92,6 +96,8 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
   connect(rightClickBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.RightClickEnabled = ticked; });
+  connect(highlightsBox_, &QCheckBox::clicked, this,
+          [this](bool ticked) { form_.SetHighlights(ticked); });
   connect(okButton_, &QPushButton::clicked, this, &OptionsWindow::Ok);
   connect(createBookButton_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
 }
@@ -102,6 +108,7 @@ void OptionsWindow::LoadOptions() {
   (program.Solver.GridSize == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
   autoCreateBox_->setChecked(program.Creator.AutoCreate);
   rightClickBox_->setChecked(program.RightClickEnabled);
+  highlightsBox_->setChecked(program.Highlights);
 }
 
 void OptionsWindow::Ok() {

@@ -28,6 +28,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* GuessingBox() const { return guessingBox_; }
   QCheckBox* AutoCreateBox() const { return autoCreateBox_; }
   QCheckBox* RightClickBox() const { return rightClickBox_; }
+  QCheckBox* HighlightsBox() const { return highlightsBox_; }
   QPushButton* CreateBookButton() const { return createBookButton_; }
   QPushButton* OkButton() const { return okButton_; }
 
@@ -41,6 +42,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* guessingBox_ = nullptr;
   QCheckBox* autoCreateBox_ = nullptr;
   QCheckBox* rightClickBox_ = nullptr;
+  QCheckBox* highlightsBox_ = nullptr;
   QPushButton* createBookButton_ = nullptr;
   QPushButton* okButton_ = nullptr;
 };

@@ -27,6 +27,12 @@ namespace {
 using testing_support::kEasyPuzzle;
 using testing_support::kEasySolution;
 
+// The colour a cell's text shows in.
+QColor TextColour(vadivu::CellColour colour) {
+  const Rgb rgb = CellColourRgb(colour);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
@@ -62,7 +68,7 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(window->objectName(), "frmSOLVER");
   EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());  // fixed
-  ASSERT_EQ(window->menuBar()->actions().size(), 1);
+  ASSERT_EQ(window->menuBar()->actions().size(), 2);        // File and Edit
   QMenu* file = window->menuBar()->actions().front()->menu();
   EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
   std::vector<std::string> items;
@@ -79,7 +85,7 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
 
   EXPECT_EQ(window->Cell(81)->geometry(), QRect(380, 294, 32, 32));
   EXPECT_DOUBLE_EQ(window->Cell(1)->font().pointSizeF(), 16);
-  EXPECT_EQ(CellColour(1), QColor(128, 128, 128));
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Grey));
   EXPECT_EQ(window->Cell(1)->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
   EXPECT_EQ(window->ColumnLabel(9)->geometry(), QRect(391, 336, 10, 217));
@@ -144,12 +150,12 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
 TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
   form().ClearGrid(true);
   form().FillGridFromString(kEasyPuzzle);
-  EXPECT_EQ(CellColour(1), QColor(Qt::red));
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
   Click(MainButton::Solve);
   EXPECT_EQ(form().ReadGridText(), kEasySolution);
   EXPECT_EQ(CellText(2), "7");
   EXPECT_EQ(CellColour(2), QColor(Qt::black));
-  EXPECT_EQ(CellColour(1), QColor(Qt::red));
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
   EXPECT_EQ(window->RowLabel(5)->text(), "");
   EXPECT_EQ(windows.ProgressWidget(ProgressWindow::Solving), nullptr);  // closed again
 
@@ -162,7 +168,7 @@ TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
   Click(MainButton::Clear);
   EXPECT_EQ(form().ReadGridText(), std::string(81, '0'));
   EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
-  EXPECT_EQ(CellColour(40), QColor(Qt::red));
+  EXPECT_EQ(CellColour(40), TextColour(vadivu::CellColour::Red));
 }
 
 TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
@@ -183,7 +189,7 @@ TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
       ++changed;
       EXPECT_EQ(after[k - 1], kEasySolution[k - 1]);
       EXPECT_EQ(CellText(k).toStdString(), std::string(1, kEasySolution[k - 1]));
-      EXPECT_EQ(CellColour(k), QColor(Qt::red));
+      EXPECT_EQ(CellColour(k), TextColour(vadivu::CellColour::Red));
     }
   }
   EXPECT_EQ(changed, 1);

@@ -1,11 +1,12 @@
-// Pictures of the main window (9 x 9 and 16 x 16), of the status window after a solve and of the
-// help window, for a person to look at, written when VADIVU_SCREENSHOTS names a folder. Under a
-// real X server:
+// Pictures of the main window (9 x 9 and 16 x 16, plain and with notes and highlights), of the
+// status window after a solve and of the help window, for a person to look at, written when
+// VADIVU_SCREENSHOTS names a folder. Under a real X server:
 //   VADIVU_SCREENSHOTS=build xvfb-run -a build/tests/vadivu_qt_tests --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "ui/qt/cell_edit.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_test_support.h"
@@ -60,6 +61,42 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
       "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
   Save(window.get(), "main_16x16");
+}
+
+// Notes in every empty cell, the focused cell's row, column and block shaded and its symbol
+// marked wherever it stands; then the shades after a hint.
+TEST(Screenshots, NotesAndHighlightsBothSizes) {
+  TestApplication();
+  QtWindowSystem windows;
+  Program program(windows);
+  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
+  ShowMainWindow(window.get());
+  GridForm& form = window->Form();
+
+  form.Paste("302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  form.FillInAllNotes();
+  form.SetNotesMode(true);
+  form.TypeInCell(80, "7");  // one note taken off again by hand
+  form.SetNotesMode(false);
+  window->Cell(18)->setFocus();  // a 3
+  form.CellFocused(18);
+  Save(window.get(), "play_9x9_notes_highlights");
+  {
+    BoxAnswerer answers({QMessageBox::Yes});
+    form.Hint();
+  }
+  Save(window.get(), "play_9x9_hint");
+
+  program.Solver.GridSize = 4;
+  form.RepaintGrid();
+  form.Paste(
+      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
+      "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
+      "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
+  form.FillInAllNotes();
+  window->Cell(1)->setFocus();  // a 3
+  form.CellFocused(1);
+  Save(window.get(), "play_16x16_notes_highlights");
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// What a cell of the main window looks like, as plain data: its text colour (which says where
+// the value came from) and its background shade (which says how it relates to the focused cell
+// or the last hint). The colours are chosen so that every text colour stays readable on every
+// shade: a contrast ratio of at least 4.5:1.
+namespace vadivu {
+
+// Red marks the values of a puzzle that was handed out, loaded or reset, black the values the
+// person or the solver filled in later, grey the cells of a freshly built grid.
+enum class CellColour { Grey, Red, Black };
+
+enum class CellShade {
+  Plain,       // white
+  Unit,        // the focused cell's row, column and block
+  SameSymbol,  // holds the focused cell's symbol
+  HintCell,    // the cell of the hint just placed
+  HintUnit,    // the row and column that the hint's sentence names
+  Selected,    // behind the selected text of the focused cell
+};
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+Rgb CellColourRgb(CellColour colour);
+Rgb CellShadeRgb(CellShade shade);
+// The small notes of an empty cell.
+inline constexpr Rgb kNoteRgb{64, 64, 64};
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as accessibility
+// guidelines define it from the colours' relative luminance.
+double ContrastRatio(Rgb a, Rgb b);
+
+}  // namespace vadivu
