@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     exitCode = app.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
     exitCode = app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    exitCode = app.exit(e);
   } catch (const CLI::ParseError& e) {
     vadivu::cli::Complain(ParseErrorText(app, e, argc, argv));
     return 2;

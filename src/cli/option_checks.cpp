@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/escape.h"
-
 namespace vadivu::cli {
 namespace {
 
+// The value stays raw here: every option error is escaped once where it is printed.
 std::string Refusal(const std::string& text, const std::string& what) {
-  return (text.empty() ? std::string("\"\"") : EscapeControlBytes(text)) + " is not " + what;
+  return (text.empty() ? std::string("\"\"") : text) + " is not " + what;
 }
 
 }  // namespace

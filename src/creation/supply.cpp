@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/text_escape.h"
+#include "core/escape.h"
 #include "creation/book.h"
 #include "creation/book_messages.h"
 #include "creation/generator.h"

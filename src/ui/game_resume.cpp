@@ -115,7 +115,8 @@ std::optional<std::map<std::string, std::string, std::less<>>> ReadLines(std::st
 }
 
 // Whether every filled cell's symbol is alone in its row, column and block.
-bool NoValueTwice(const SolverState& s, const std::vector<PlayCell>& cells) {
+bool NoValueTwice(const SolverState& state, const std::vector<PlayCell>& cells) {
+  const Geometry& s = state.Geo();
   for (int cell = 1; cell <= s.CellCount; ++cell) {
     const std::string& text = cells[static_cast<std::size_t>(cell - 1)].text;
     if (text.empty()) continue;
@@ -148,7 +149,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
       notes->size() != 4 * count || (!gridString->empty() && gridString->size() != count)) {
     return std::nullopt;
   }
-  auto isCellChar = [&](char ch) { return ch == '0' || s.SymbolIndexOf(ch) >= 0; };
+  auto isCellChar = [&](char ch) { return ch == '0' || s.Geo().SymbolIndexOf(ch) >= 0; };
   for (char ch : *gridString) {
     if (!isCellChar(ch)) return std::nullopt;
   }

@@ -33,7 +33,7 @@ void GridForm::TypeInCell(int cell, std::string_view text) {
   if (!ValidCell(cell)) return;
   const PlayStep step(*this);
   if (notesMode_) {
-    const int symbol = text.size() == 1 ? program_.Solver.SymbolIndexOf(text.front()) : -1;
+    const int symbol = text.size() == 1 ? program_.Solver.Geo().SymbolIndexOf(text.front()) : -1;
     if (symbol < 0 || !CellText(cell).empty()) return;
     CandidateSet notes = NotesOf(cell);
     if (notes.Contains(symbol)) {
@@ -138,7 +138,7 @@ void GridForm::SetNotes(int cell, CandidateSet notes) {
 }
 
 void GridForm::StrikeNotes(int cell) {
-  const SolverState& s = program_.Solver;
+  const Geometry& s = program_.Solver.Geo();
   SetNotes(cell, CandidateSet{});
   const int symbol = s.SymbolIndexOf(CellText(cell).front());
   if (symbol < 0 || cell > s.CellCount) return;
@@ -169,7 +169,7 @@ void GridForm::FillInAllNotes() {
     ComputeCellPossibilities(k);
     CandidateSet notes;
     for (char symbol : CellPossibilities)
-      notes.Add(program_.Solver.SymbolIndexOf(symbol));
+      notes.Add(program_.Solver.Geo().SymbolIndexOf(symbol));
     SetNotes(k, notes);
   }
 }

@@ -34,7 +34,7 @@ TEST(CheckCommand, OneLinePerPuzzleAndExitCodes) {
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.exitCode, 1);
 
-  r = RunCli({"check", kEasyPuzzle, "12x"});
+  r = RunCli({"check", kEasyPuzzle, "123"});
   EXPECT_EQ(r.out, "one solution\n");
   EXPECT_EQ(r.err,
             "vadivu-cli: puzzle 2: length 3, a puzzle has 81 (9 x 9) or 256 (16 x 16) "

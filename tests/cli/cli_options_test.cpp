@@ -40,9 +40,9 @@ TEST(CliOptions, RefusalsSayWhatIsWrong) {
        "vadivu-cli solve --help"},
       {{"frobnicate", easy},
        "\"frobnicate\" is not a command; the commands are solve, hint, grade, scramble, "
-       "generate, book, print; see vadivu-cli --help"},
+       "generate, book, print, check; see vadivu-cli --help"},
       {{},
-       "a command is needed: solve, hint, grade, scramble, generate, book, print; see "
+       "a command is needed: solve, hint, grade, scramble, generate, book, print, check; see "
        "vadivu-cli --help"},
   };
   for (const auto& c : cases) {

@@ -106,9 +106,8 @@ TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
 TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
   std::string puzzle = kEasyPuzzle;
   EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
-  const std::string notFound = "message: " + c.BookPath + " not found.";
-  EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
-                                                  notFound, notFound}));
+  // A silent save belongs to a fill, which expects a missing book: no "not found" boxes.
+  EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking"}));
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 

@@ -96,10 +96,9 @@ TEST(CreationCli, BookAddListGet) {
   const std::string before = ReadFile(book);
   r = RunCli({"book", "add",
               "372495186495186723861273594180549302239768415540312809653827941724951638918634257",
-              "--book", book},
-             err);
+              "--book", book});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(ReadFile(err),
+  EXPECT_EQ(r.err,
             "vadivu: This puzzle has more than one solution; it was not saved in the book.\n");
   EXPECT_EQ(ReadFile(book), before);
 
@@ -118,28 +117,27 @@ TEST(CreationCli, BookAddListGet) {
 // empty book or "done".
 TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   TempFolder folder;
-  const std::string err = folder.File("err.txt");
   const std::string missing = folder.File("no-such-folder/Vadivubook.sbk");
-  RunResult r = RunCli({"book", "fill", "--book", missing, "--seed", "1"}, err);
+  CliResult r = RunCli({"book", "fill", "--book", missing, "--seed", "1"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(ReadFile(err), "vadivu-cli: book fill: " + missing +
+  EXPECT_EQ(r.err, "vadivu-cli: book fill: " + missing +
                                " cannot be written: No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
 
   const std::string readOnly = folder.File("Vadivubook.sbk");
   WriteFile(readOnly, "[3Easy]\r\n1=HIJ\r\n");
   ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-  r = RunCli({"book", "fill", "--book", readOnly, "--seed", "1"}, err);
+  r = RunCli({"book", "fill", "--book", readOnly, "--seed", "1"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(ReadFile(err), "vadivu-cli: book fill: " + readOnly +
+  EXPECT_EQ(r.err, "vadivu-cli: book fill: " + readOnly +
                                " cannot be written: the book file is read-only\n");
   EXPECT_EQ(ReadFile(readOnly), "[3Easy]\r\n1=HIJ\r\n");
 
   const std::string aFolder = folder.Path().string();
-  r = RunCli({"book", "list", "--book", aFolder}, err);
+  r = RunCli({"book", "list", "--book", aFolder});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(ReadFile(err), "File Not Read: " + aFolder + " could not be read: Is a directory\n");
+  EXPECT_EQ(r.err, "File Not Read: " + aFolder + " could not be read: Is a directory\n");
 }
 
 }  // namespace

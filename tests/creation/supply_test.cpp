@@ -163,7 +163,9 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
   EXPECT_EQ(CountSolutions(kept).solutions, 1);
   int added = 0;
   for (std::size_t i = 0; i < two.size(); ++i) {
-    if (two[i] != '0') EXPECT_EQ(kept[i], two[i]);
+    if (two[i] != '0') {
+      EXPECT_EQ(kept[i], two[i]);
+    }
     added += two[i] == '0' && kept[i] != '0';
   }
   EXPECT_EQ(added, 1);

@@ -161,7 +161,9 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
   f.Load(kNoSolution);
   EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
   f.Load(kTwoSolutions);
-  if (SolvePuzzle(f.solver, SolveOptions{})) EXPECT_GT(f.solver.SolutionCount.Doublings(), 0);
+  if (SolvePuzzle(f.solver, SolveOptions{})) {
+    EXPECT_GT(f.solver.SolutionCount.Doublings(), 0);
+  }
   f.Load(kEasyPuzzle);
   EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));
 }

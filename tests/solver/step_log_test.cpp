@@ -4,6 +4,7 @@
 #include "solver/points.h"
 #include "solver/solve_driver.h"
 #include "solver/step_log.h"
+#include "solver/step_text.h"
 #include "support/solver_fixture.h"
 
 namespace vadivu {

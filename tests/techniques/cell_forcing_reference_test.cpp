@@ -118,7 +118,7 @@ void CompareAlongSolve(const std::string& puzzle, bool hintAtForcing, int& calls
       }
     }
     if (progress) continue;
-    s.HintMode = hintAtForcing;
+    s.Options.HintMode = hintAtForcing;
     SolverState plain = s;
     const bool found = CellForcing(s);
     EXPECT_EQ(found, PlainCellForcing(plain)) << puzzle;

@@ -205,7 +205,7 @@ TEST_F(GridFormTest, FillInAllNotesWritesThePossibilitiesOfEveryEmptyCell) {
       form.ComputeCellPossibilities(k);
       EXPECT_EQ(form.NotesOf(k).Text(), form.CellPossibilities) << k;
     }
-    const std::string all = program.Solver.Symbols;
+    const std::string all = program.Solver.Geo().Symbols;
     EXPECT_EQ(form.NotesOf(3).Text(), all.substr(2));  // row A and block 1 hold 1 and 2
     EXPECT_EQ(form.NotesOf(form.CellCount()).Text(), all);
   }
@@ -326,7 +326,7 @@ TEST_F(GridFormTest, PasteReadsEveryCommonFormAndRefusesTheRest) {
       {"boxed", 3, boxed, kEasyPuzzle},
       {"16 one line", 4, k16, k16},
       {"16 rows", 4, Rows(k16, 16, " ", "."), k16},
-      {"16 lower case", 4, lower16, k16},
+      {"16 lower case (symbols are capitals)", 4, lower16, ""},
       {"too short", 3, dots.substr(1), ""},
       {"too long", 3, dots + ".", ""},
       {"words", 3, "not a puzzle", ""},

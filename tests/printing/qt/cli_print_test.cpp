@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,16 +131,16 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
   { std::ofstream(victim) << "keep me"; }
   const std::string file = PathOf("out.pdf");
   ASSERT_EQ(::symlink(victim.c_str(), (file + ".part").c_str()), 0);
-  auto r = Cli("--pdf " + Quoted(file) + " " + kPuzzles[0]);
-  ASSERT_EQ(r.exitCode, 0) << Errors();
-  EXPECT_EQ(testing_support::ReadFile(victim), "keep me");
+  auto r = Print({"--pdf", file, kPuzzles[0]});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
   EXPECT_EQ(PdfPageCount(file), 1);
 
   const std::string link = PathOf("link.pdf");
   ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
-  r = Cli("--pdf " + Quoted(link) + " --per-page 2 " + kPuzzles[0] + " " + kPuzzles[1] + " " +
-          kPuzzles[2]);
-  ASSERT_EQ(r.exitCode, 0) << Errors();
+  r = Print({"--pdf", link, "--per-page", "2", kPuzzles[0], kPuzzles[1], kPuzzles[2]});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(PdfPageCount(file), 2);  // the file the link names was replaced
   EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
 
@@ -151,14 +154,14 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
                         Case{dir_.path().toStdString(), "Is a directory"},
                         Case{"/dev/null", "not a regular file (a device)"}}) {
     SCOPED_TRACE(c.target);
-    r = Cli("--pdf " + Quoted(c.target) + " " + kPuzzles[0]);
+    r = Print({"--pdf", c.target, kPuzzles[0]});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(Errors(), "vadivu-cli: cannot write " + c.target + ": " + c.reason + "\n");
+    EXPECT_EQ(r.err, "vadivu-cli: cannot write " + c.target + ": " + c.reason + "\n");
   }
   EXPECT_EQ(
       QDir(dir_.path())
           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
-      QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "stderr.txt", "victim.txt"}));
+      QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "victim.txt"}));
 }
 
 }  // namespace

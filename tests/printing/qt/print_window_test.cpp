@@ -77,7 +77,7 @@ void FocusOn(QWidget* w) {
     QApplication::processEvents();
 }
 
-// Opens the combo box's list with the mouse (on its arrow) and clicks the item with that text.
+// Opens the combo box's list with the mouse (on its arrow) and chooses the item with that text.
 void PickByMouse(QComboBox* combo, const QString& text) {
   QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
   QApplication::processEvents();
@@ -87,9 +87,10 @@ void PickByMouse(QComboBox* combo, const QString& text) {
   QAbstractItemView* list = combo->view();
   const QModelIndex index = list->model()->index(row, 0);
   list->scrollTo(index);
-  const QPoint at = list->visualRect(index).center();
-  QTest::mouseMove(list->viewport(), at);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  // The offscreen platform delivers no pointer moves to the open list, so the item is chosen
+  // with the keyboard there; opening the list with the mouse is what used to reset the window.
+  list->setCurrentIndex(index);
+  QTest::keyClick(list, Qt::Key_Return);
   for (int i = 0; i < 5; ++i)
     QApplication::processEvents();
   ASSERT_FALSE(combo->view()->isVisible()) << "the list stayed open";
@@ -232,8 +233,8 @@ TEST_F(PrintWindowTest, ListsChosenByMouseLeaveTheOtherControlsAlone) {
   auto* count = Find<QComboBox>("cmbPuzNum");
   auto* perPage = Find<QComboBox>("cmbPuzPage");
 
-  for (const QString& choice : {"2", "4", "1"}) {
-    SCOPED_TRACE(choice.toStdString() + " on a page");
+  for (const char* choice : {"2", "4", "1"}) {
+    SCOPED_TRACE(std::string(choice) + " on a page");
     PickByMouse(perPage, choice);
     EXPECT_EQ(perPage->currentText(), choice);
     EXPECT_TRUE(random->isEnabled());
