@@ -10,10 +10,11 @@
 #include "cli/puzzle_input.h"
 #include "creation/book.h"
 #include "creation/book_file.h"
-#include "creation/book_messages.h"
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "creation/supply.h"
+#include "ui/book_commands.h"
+#include "ui/book_messages.h"
 #include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
@@ -92,7 +93,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
     return;
   }
   SaveOutcome outcome = SaveOutcome::Saved;
-  SaveInBook(program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
+  SaveInBook(windows, program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
 }
 
@@ -121,6 +122,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
                   << toMake << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed()
                   << " s\n";
       });
+  ShowBookNotices(windows, result.notices);
   if (result.failed) {
     std::cerr << "vadivu-cli: book fill stopped after " << result.saved
               << " saved puzzles: the book could not be written\n";
@@ -148,7 +150,7 @@ void RunGet(const BookOptions& options, int& exitCode) {
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   program.Creator.AutoCreate = options.autoCreate;
-  const std::string puzzle = GetPuzzleForLevel(s, program.Random, program.Creator, *level);
+  const std::string puzzle = GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level);
   if (puzzle.empty()) {
     exitCode = 1;
     return;

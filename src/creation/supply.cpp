@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "core/escape.h"
 #include "creation/book.h"
-#include "creation/book_messages.h"
 #include "creation/generator.h"
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
@@ -20,8 +18,67 @@ int RandomFromOne(RandomSource& random, int n) {
   return value > n ? n : value;
 }
 
-// Turns the stored letters back into symbols under a random one-to-one renaming, and "x" into
-// "0".
+}  // namespace
+
+std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
+  for (;;) {
+    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
+    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const int graded = GradePuzzle(s, random, p, 2);
+    if (s.ProgressWindows->StopRequested()) return "";
+    if (graded == level) return p;
+  }
+}
+
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level) {
+  const std::string section = BookSection(s, c, level);
+  BookPick pick;
+  BookNotices notices;
+  const Book book(c.BookPath, Book::Access::Read, notices);
+  const int n = book.NumKeys(section, notices);
+  if (n == 0) {
+    // With AutoCreate on, an empty book or level is simply filled: no "not found" notices.
+    AppendNotices(pick.notices, notices, c.AutoCreate);
+    if (!c.AutoCreate) {
+      pick.notices.push_back({.kind = BookNotice::Kind::NoPuzzles, .section = section});
+      return pick;
+    }
+    pick.makeNew = true;
+    return pick;
+  }
+  const int b = RandomFromOne(random, n);
+  if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
+    pick.makeNew = true;
+    return pick;
+  }
+  c.LastBookPick = {level, b};
+  const std::string key = book.GetKey(section, b - 1, notices);
+  std::string p = book.ReadIniValue(section, key, notices);
+  AppendNotices(pick.notices, notices, false);
+  if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
+    // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
+    pick.notices.push_back({.kind = BookNotice::Kind::DamagedPuzzle,
+                            .path = c.BookPath,
+                            .section = section,
+                            .key = key});
+    pick.makeNew = c.AutoCreate;
+    return pick;
+  }
+  pick.encoded = std::move(p);
+  return pick;
+}
+
+std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
+                              BookNotices& notices) {
+  std::string p = MakeNewPuzzle(s, random, c, level);
+  if (p.empty()) return "";  // stopped before it was made
+  AppendNotices(notices, SaveInBook(s, random, c, p).notices, true);
+  EncodePuzzle(s, p);
+  c.LastBookPick = {level, 0};
+  return p;
+}
+
 std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   std::array<int, kMaxUnitSize> entry{};
   for (int i = 0; i < s.Geo().UnitSize; ++i) {
@@ -47,68 +104,6 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   return p;
 }
 
-}  // namespace
-
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
-  for (;;) {
-    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
-    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
-    if (p.empty()) continue;
-    const int graded = TestLevel(s, random, c, p, 2);
-    if (s.ProgressWindows->StopRequested()) return "";
-    if (graded == level) return p;
-  }
-}
-
-std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState& c, int level) {
-  WindowSystem& ws = *c.Windows;
-  const std::string section = BookSection(s, c, level);
-  std::string p;
-  bool makeNew = false;
-  {
-    BookNotices notices;
-    const Book book(c.BookPath, Book::Access::Read, notices);
-    const int n = book.NumKeys(section, notices);
-    if (n == 0) {
-      // With AutoCreate on, an empty book or level is simply filled: no "not found" boxes.
-      ShowBookNotices(ws, notices, c.AutoCreate);
-      if (!c.AutoCreate) {
-        ShowMessage(ws, "There are no puzzles for this level");
-        return "";
-      }
-      makeNew = true;
-    } else {
-      const int b = RandomFromOne(random, n);
-      if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
-        makeNew = true;
-      } else {
-        c.LastBookPick = {level, b};
-        const std::string key = book.GetKey(section, b - 1, notices);
-        p = book.ReadIniValue(section, key, notices);
-        ShowBookNotices(ws, notices);
-        if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
-          // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
-          // The key's bytes come from the file, so they are shown escaped.
-          ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(key) +
-                             "\" in section [" + section + "] of " + c.BookPath +
-                             " is not a valid puzzle and was skipped.",
-                         Buttons::OK, Icon::Error, "Damaged Puzzle");
-          if (!c.AutoCreate) return "";
-          makeNew = true;
-        }
-      }
-    }
-  }
-  if (makeNew) {
-    p = MakeNewPuzzle(s, random, c, level);
-    if (p.empty()) return "";  // stopped before it was made
-    SaveInBook(s, random, c, p, true);
-    EncodePuzzle(s, p);
-    c.LastBookPick = {level, 0};
-  }
-  return Relabel(s, random, std::move(p));
-}
-
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                       const BookProgress& progress) {
   FillResult result;
@@ -118,14 +113,15 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
       BookNotices notices;
       const Book book(c.BookPath, Book::Access::Read, notices);
       n = PuzzlesTowardsQuota(s, c, book, level, notices);
-      ShowBookNotices(*c.Windows, notices, true);  // an empty book or level is what we fill
+      AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
     }
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
     for (int made = 1; made <= toMake; ++made) {
       std::string p = MakeNewPuzzle(s, random, c, level);
-      if (p.empty()) return result;  // stopped before it was made
-      SaveOutcome outcome = SaveOutcome::Saved;
-      SaveInBook(s, random, c, p, true, &outcome);  // takes the book's lock for this save only
+      if (p.empty()) return result;                          // stopped before it was made
+      const SaveResult saved = SaveInBook(s, random, c, p);  // the book's lock for this save only
+      AppendNotices(result.notices, saved.notices, true);
+      const SaveOutcome outcome = saved.outcome;
       if (outcome == SaveOutcome::WriteFailed) {
         result.failed = true;
         return result;
