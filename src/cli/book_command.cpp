@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
@@ -28,6 +29,7 @@ struct BookOptions {
   std::string level;
   bool autoCreate = false;
   bool allowMultiple = false;
+  int jobs = 0;
   std::string puzzle;
 };
 
@@ -102,6 +104,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   Program program(windows);
   StartBookProgram(program, options);
   program.Creator.AllowMultipleSolutions = options.allowMultiple;
+  program.Creator.Workers = WorkerCount(options.jobs);
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   const CreatorState& c = program.Creator;
@@ -198,6 +201,7 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);
   AddAllowMultipleOption(fill, options->allowMultiple);
+  AddJobsOption(fill, options->jobs);
   fill->callback([options, &exitCode] { RunFill(*options, exitCode); });
 
   CLI::App* get = book->add_subcommand(

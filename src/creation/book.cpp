@@ -38,6 +38,10 @@ SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& 
                       std::string& puzzle) {
   SaveResult result;
   result.level = GradePuzzle(s, random, puzzle, 0);
+  if (s.ProgressWindows->StopRequested()) {
+    result.outcome = SaveOutcome::Stopped;  // the job ends: nothing half-done is stored
+    return result;
+  }
   const std::string section = BookSection(s, c, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
   Book book(c.BookPath, Book::Access::Change, result.notices);

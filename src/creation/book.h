@@ -24,7 +24,8 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
 // the current grid size. Only such values are handed out from the book.
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value);
 
-enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed };
+// Stopped: the person asked the running job to stop during the grading; nothing was written.
+enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed, Stopped };
 
 // What a save did: the outcome, the level the grading gave, and what the book had to tell
 // (a failed write among it), in order.

@@ -17,6 +17,8 @@ struct CreatorState {
   // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
   // one solution are kept and counted.
   bool AllowMultipleSolutions = false;
+  // Threads that make new puzzles; 0: one per core of the machine.
+  int Workers = 0;
 };
 
 }  // namespace vadivu

@@ -1,10 +1,12 @@
 #include "creation/supply.h"
 
 #include <array>
+#include <thread>
 
 #include "creation/book.h"
 #include "creation/generator.h"
 #include "creation/grading.h"
+#include "creation/puzzle_maker.h"
 #include "creation/puzzle_validity.h"
 
 namespace vadivu {
@@ -16,6 +18,12 @@ constexpr int kBookQuota = 15;
 int RandomFromOne(RandomSource& random, int n) {
   const int value = static_cast<int>(random.Rnd() * n + 1);
   return value > n ? n : value;
+}
+
+// The threads that make puzzles: CreatorState::Workers, or one per core.
+int MakingWorkers(const CreatorState& c) {
+  if (c.Workers > 0) return c.Workers;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -71,9 +79,19 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
 
 std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
                               BookNotices& notices) {
-  std::string p = MakeNewPuzzle(s, random, c, level);
+  // Made on a worker thread from a seed of the program's random source, so the windows stay
+  // responsive and the person can stop it.
+  const MakeOrder order{
+      .gridSize = s.GridSize, .level = level, .seeds = {random.NextSeed()}, .workers = 1};
+  std::string p;
+  MakePuzzles(c, order, *s.ProgressWindows, [&p](int, std::string made) {
+    p = std::move(made);
+    return true;
+  });
   if (p.empty()) return "";  // stopped before it was made
-  AppendNotices(notices, SaveInBook(s, random, c, p).notices, true);
+  const SaveResult saved = SaveInBook(s, random, c, p);
+  if (saved.outcome == SaveOutcome::Stopped) return "";
+  AppendNotices(notices, saved.notices, true);
   EncodePuzzle(s, p);
   c.LastBookPick = {level, 0};
   return p;
@@ -116,19 +134,28 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
       AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
     }
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
-    for (int made = 1; made <= toMake; ++made) {
-      std::string p = MakeNewPuzzle(s, random, c, level);
-      if (p.empty()) return result;                          // stopped before it was made
-      const SaveResult saved = SaveInBook(s, random, c, p);  // the book's lock for this save only
+    // Every seed of the level is drawn before the first save draws for its grading, so the
+    // book comes out the same for any number of workers.
+    MakeOrder order{
+        .gridSize = s.GridSize, .level = level, .seeds = {}, .workers = MakingWorkers(c)};
+    for (int i = 0; i < toMake; ++i)
+      order.seeds.push_back(random.NextSeed());
+    bool ended = false;
+    // The puzzles are saved on this thread in item order, each under the book's lock for this
+    // save only, while the workers make the next ones.
+    MakePuzzles(c, order, *s.ProgressWindows, [&](int index, std::string p) {
+      const SaveResult saved = SaveInBook(s, random, c, p);
       AppendNotices(result.notices, saved.notices, true);
-      const SaveOutcome outcome = saved.outcome;
-      if (outcome == SaveOutcome::WriteFailed) {
-        result.failed = true;
-        return result;
+      if (saved.outcome == SaveOutcome::Stopped || saved.outcome == SaveOutcome::WriteFailed) {
+        result.failed = saved.outcome == SaveOutcome::WriteFailed;
+        ended = true;
+        return false;
       }
-      ++(outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
-      if (progress) progress(level, made, toMake);
-    }
+      ++(saved.outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
+      if (progress) progress(level, index + 1, toMake);
+      return true;
+    });
+    if (ended || s.ProgressWindows->StopRequested()) return result;
   }
   return result;
 }

@@ -29,8 +29,9 @@ struct BookPick {
 BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level);
 
 // The second half when the book had nothing to hand out: a new puzzle of the level, made
-// (MakeNewPuzzle) and filed in the book, in its encoded form; "" when the person asked the job
-// to stop. The save's faults are added to `notices`; the expected "not found" ones are not.
+// (MakeNewPuzzle, on a worker thread from a seed of `random`) and filed in the book, in its
+// encoded form; "" when the person asked the job to stop. The save's faults are added to
+// `notices`; the expected "not found" ones are not.
 std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
                               BookNotices& notices);
 
@@ -54,8 +55,10 @@ struct FillResult {
 };
 
 // Fills every level of the current grid size up to 15 puzzles (counting those with exactly one
-// solution, or every stored one with AllowMultipleSolutions). The book's lock is taken for
-// each save, not for the whole fill. Stops early when the book cannot be written.
+// solution, or every stored one with AllowMultipleSolutions). The puzzles of a level are made
+// on CreatorState::Workers threads, each from a seed drawn from `random`, and saved in order
+// on the calling thread; the book's lock is taken for each save, not for the whole fill. Stops
+// early when the book cannot be written or the person asks the job to stop.
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                       const BookProgress& progress = {});
 

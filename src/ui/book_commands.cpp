@@ -26,7 +26,9 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
   std::string encoded = std::move(pick.encoded);
   if (pick.makeNew) {
     BookNotices notices;
+    ws.ShowProgress(ProgressWindow::Making);
     encoded = MakeAndFilePuzzle(s, random, c, level, notices);
+    ws.CloseProgress(ProgressWindow::Making);
     ShowBookNotices(ws, notices);
   }
   if (encoded.empty()) return "";
@@ -34,9 +36,17 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
 }
 
 FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c) {
-  const FillResult result = CreateBook(s, random, c);
+  ws.ShowProgress(ProgressWindow::Making);
+  const FillResult result = CreateBook(s, random, c, [&ws](int level, int made, int toMake) {
+    ws.ReportMaking(level, made, toMake);
+  });
+  const bool stopped = ws.StopRequested();  // read before closing the window clears a Cancel
+  ws.CloseProgress(ProgressWindow::Making);
   ShowBookNotices(ws, result.notices);
-  if (!result.failed && result.saved + result.duplicates > 0) {
+  if (stopped) {
+    ShowMessage(ws,
+                "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
+  } else if (!result.failed && result.saved + result.duplicates > 0) {
     ShowMessage(ws,
                 "The book has been filled: " + std::to_string(result.saved) + " new puzzles saved");
   }

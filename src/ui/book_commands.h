@@ -27,9 +27,10 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
                               CreatorState& c, int level);
 
-// Create book: fills every level of the current grid size (CreateBook), then tells the book's
-// faults and, when anything was made, "The book has been filled: N new puzzles saved" (the
-// fill shows no box per new section or empty book).
+// Create book: fills every level of the current grid size (CreateBook) under the Making window,
+// which counts the puzzles and can stop the fill, then tells the book's faults and either
+// "The book has been filled: N new puzzles saved" (when anything was made) or, after a stop,
+// "Create book was stopped: N new puzzles saved". No box per new section or empty book.
 FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c);
 
 // GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a

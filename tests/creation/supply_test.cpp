@@ -228,6 +228,28 @@ TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
                                      c.BookPath + " is not a valid puzzle and was skipped."});
 }
 
+// Cancel during Create book: the puzzles saved so far stay, the rest is not made, and the
+// person is told how many were saved.
+TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
+  ScriptedWindowSystem stopping;
+  stopping.stopAtYield = 3;  // during the grading of the third save
+  SolverState state{stopping};
+  state.GridSize = 3;
+  InitGrid(state);
+  ClearSolverState(state);
+  c.Workers = 2;
+  const FillResult result = FillBook(stopping, state, random, c);
+  EXPECT_EQ(result.saved, 2);
+  EXPECT_FALSE(result.failed);
+  EXPECT_EQ(stopping.Messages(),
+            std::vector<std::string>{"Create book was stopped: 2 new puzzles saved"});
+  const std::vector<std::string> trace = stopping.Trace();
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front(), "show frmMaking");
+  EXPECT_EQ(trace[trace.size() - 2], "close frmMaking");
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 2);
+}
+
 // Closing the program during the job: making stops at the next yield, nothing half-made is
 // stored, no further message.
 TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
@@ -235,8 +257,11 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     const char* job;
     int stopAtYield;
   };
-  for (const Case& k : {Case{"CreateBook", 1}, Case{"CreateBook", 40}, Case{"AutoCreate", 1},
-                        Case{"AutoCreate", 25}}) {
+  // The puzzles are made on worker threads; this thread yields in the grading of each save. A
+  // stop before the first yield ends the job before any save, a stop during the first save's
+  // grading ends it before that save writes.
+  for (const Case& k : {Case{"CreateBook", 0}, Case{"CreateBook", 1}, Case{"AutoCreate", 0},
+                        Case{"AutoCreate", 1}}) {
     SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
