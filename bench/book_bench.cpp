@@ -68,7 +68,7 @@ void BookAdd(benchmark::State& state) {
         vadivu::ScramblePuzzle(s, b.program.Random, vadivu::testing_support::kEasyPuzzle);
     state.ResumeTiming();
     benchmark::DoNotOptimize(
-        vadivu::SaveInBook(s, b.program.Random, b.program.Creator, puzzle, true));
+        vadivu::SaveInBook(s, b.program.Random, b.program.Creator, puzzle).outcome);
   }
 }
 BENCHMARK(BookAdd)->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -78,7 +78,8 @@ void BookGet(benchmark::State& state) {
   LargeBook b;
   vadivu::SolverState& s = b.program.Solver;
   for (auto _ : state) {
-    const std::string puzzle = vadivu::GetPuzzleForLevel(s, b.program.Random, b.program.Creator, 0);
+    const std::string puzzle =
+        vadivu::GetPuzzleForLevel(b.program.Windows, s, b.program.Random, b.program.Creator, 0);
     benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.Random, puzzle));
   }
 }

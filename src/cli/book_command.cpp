@@ -5,15 +5,17 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
 #include "creation/book.h"
 #include "creation/book_file.h"
-#include "creation/book_messages.h"
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "creation/supply.h"
+#include "ui/book_commands.h"
+#include "ui/book_messages.h"
 #include "ui/headless_window_system.h"
 
 namespace vadivu::cli {
@@ -27,6 +29,7 @@ struct BookOptions {
   std::string level;
   bool autoCreate = false;
   bool allowMultiple = false;
+  int jobs = 0;
   std::string puzzle;
 };
 
@@ -92,7 +95,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
     return;
   }
   SaveOutcome outcome = SaveOutcome::Saved;
-  SaveInBook(program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
+  SaveInBook(windows, program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
 }
 
@@ -101,6 +104,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   Program program(windows);
   StartBookProgram(program, options);
   program.Creator.AllowMultipleSolutions = options.allowMultiple;
+  program.Creator.Workers = WorkerCount(options.jobs);
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   const CreatorState& c = program.Creator;
@@ -121,6 +125,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
                   << toMake << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed()
                   << " s\n";
       });
+  ShowBookNotices(windows, result.notices);
   if (result.failed) {
     std::cerr << "vadivu-cli: book fill stopped after " << result.saved
               << " saved puzzles: the book could not be written\n";
@@ -148,7 +153,7 @@ void RunGet(const BookOptions& options, int& exitCode) {
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   program.Creator.AutoCreate = options.autoCreate;
-  const std::string puzzle = GetPuzzleForLevel(s, program.Random, program.Creator, *level);
+  const std::string puzzle = GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level);
   if (puzzle.empty()) {
     exitCode = 1;
     return;
@@ -196,6 +201,7 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);
   AddAllowMultipleOption(fill, options->allowMultiple);
+  AddJobsOption(fill, options->jobs);
   fill->callback([options, &exitCode] { RunFill(*options, exitCode); });
 
   CLI::App* get = book->add_subcommand(

@@ -14,6 +14,8 @@ const char* ProgressWindowName(ProgressWindow w) {
       return "frmCollecting";
     case ProgressWindow::Printing:
       return "frmPrinting";
+    case ProgressWindow::Making:
+      return "frmMaking";
   }
   return "";
 }

@@ -6,8 +6,10 @@
 
 namespace vadivu {
 
-// The five progress windows; their captions and texts are fixed.
-enum class ProgressWindow { Solving, Checking, NewPuzzle, Collecting, Printing };
+// The progress windows. The first five have fixed captions and texts; Making, shown while
+// puzzles are made on worker threads (Create book, Auto create), counts them and has a Cancel.
+enum class ProgressWindow { Solving, Checking, NewPuzzle, Collecting, Printing, Making };
+inline constexpr int kProgressWindowCount = 6;
 
 const char* ProgressWindowName(ProgressWindow w);  // "frmSolving", "frmChecking", ...
 
@@ -21,6 +23,11 @@ class Progress {
   // True once the person asked the running job to stop (closed the main window, pressed
   // Cancel). Jobs look at it after each yield and end early without further messages.
   virtual bool StopRequested() const { return false; }
+  // Lets the window system handle its events while the calling thread waits for worker
+  // threads; called as often as the wait needs, so it is not one of the job's yields.
+  virtual void KeepResponsive() {}
+  // The Making window's count: `made` of `toMake` puzzles of the level are done.
+  virtual void ReportMaking(int /*level*/, int /*made*/, int /*toMake*/) {}
 };
 
 // For callers with nobody watching: batch runs, worker threads, tests.

@@ -1,11 +1,11 @@
 #include "creation/book.h"
 
-#include "creation/book_messages.h"
 #include "creation/grading.h"
 
 namespace vadivu {
 void InitCreator(CreatorState& c) {
-  c.LevelNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
+  for (int level = 0; level < kLevelCount; ++level)
+    c.LevelNames[static_cast<std::size_t>(level)] = kLevelNames[static_cast<std::size_t>(level)];
   c.BookPath = DefaultBookPath();
   c.AutoCreate = false;
 }
@@ -34,35 +34,26 @@ bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
   return true;
 }
 
-bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
-                bool silent, SaveOutcome* outcome) {
-  WindowSystem& ws = *c.Windows;
-  const int level = GradePuzzle(s, random, puzzle, 0);
-  const std::string section = BookSection(s, c, level);
+SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
+                      std::string& puzzle) {
+  SaveResult result;
+  result.level = GradePuzzle(s, random, puzzle, 0);
+  if (s.ProgressWindows->StopRequested()) {
+    result.outcome = SaveOutcome::Stopped;  // the job ends: nothing half-done is stored
+    return result;
+  }
+  const std::string section = BookSection(s, c, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
-  // A silent save is part of a fill, which expects an empty book or a new section.
-  // The lock is let go before any message box opens, so no other writer waits on a person.
-  BookNotices notices;
-  SaveOutcome result = SaveOutcome::Saved;
-  {
-    Book book(c.BookPath, Book::Access::Change, notices);
-    book.NumKeys(section, notices);
-    EncodePuzzle(s, puzzle);
-    if (IsInBook(book, section, puzzle, notices)) {
-      result = SaveOutcome::AlreadyInBook;
-    } else {
-      book.WriteIniValue(section, book.NewKey(section), puzzle);
-      if (!book.Save(notices)) result = SaveOutcome::WriteFailed;  // nothing was saved
-    }
+  Book book(c.BookPath, Book::Access::Change, result.notices);
+  book.NumKeys(section, result.notices);
+  EncodePuzzle(s, puzzle);
+  if (IsInBook(book, section, puzzle, result.notices)) {
+    result.outcome = SaveOutcome::AlreadyInBook;
+  } else {
+    book.WriteIniValue(section, book.NewKey(section), puzzle);
+    if (!book.Save(result.notices)) result.outcome = SaveOutcome::WriteFailed;  // nothing saved
   }
-  ShowBookNotices(ws, notices, silent);
-  if (!silent && result == SaveOutcome::AlreadyInBook) {
-    ShowMessage(ws, "This puzzle is already in the book");
-  } else if (!silent && result == SaveOutcome::Saved) {
-    ShowMessage(ws, "Puzzle saved as " + c.LevelNames[static_cast<std::size_t>(level)]);
-  }
-  if (outcome != nullptr) *outcome = result;
-  return result == SaveOutcome::Saved;
+  return result;
 }
 
 bool IsInBook(const Book& book, const std::string& section, const std::string& encoded,
@@ -76,12 +67,10 @@ bool IsInBook(const Book& book, const std::string& section, const std::string& e
   return false;
 }
 
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level) {
-  BookNotices notices;
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,
+              BookNotices& notices) {
   const Book book(c.BookPath, Book::Access::Read, notices);
-  const bool found = IsInBook(book, BookSection(s, c, level), encoded, notices);
-  ShowBookNotices(*c.Windows, notices);
-  return found;
+  return IsInBook(book, BookSection(s, c, level), encoded, notices);
 }
 
 }  // namespace vadivu

@@ -24,19 +24,27 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
 // the current grid size. Only such values are handed out from the book.
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value);
 
-enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed };
+// Stopped: the person asked the running job to stop during the grading; nothing was written.
+enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed, Stopped };
 
-// Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. Returns
-// true when the puzzle was written to the book; `outcome`, when given, tells a duplicate from
-// a failed write (which the write has reported). The new key never replaces a stored puzzle
-// (see Book::NewKey). A silent save belongs to a fill: besides the outcome messages, it leaves
-// out the expected "not found" messages of an empty book or a new section.
-bool SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c, std::string& puzzle,
-                bool silent, SaveOutcome* outcome = nullptr);
+// What a save did: the outcome, the level the grading gave, and what the book had to tell
+// (a failed write among it), in order.
+struct SaveResult {
+  SaveOutcome outcome = SaveOutcome::Saved;
+  int level = 0;
+  BookNotices notices;
+};
+
+// Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. The new key
+// never replaces a stored puzzle (see Book::NewKey). The book's lock is held from the read to
+// the write only, so no message box the caller opens afterwards keeps another writer waiting.
+SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
+                      std::string& puzzle);
 
 // True when the level's section for the current grid size holds a value equal to the encoded
-// puzzle.
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level);
+// puzzle; what the book had to tell is added to `notices`.
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,
+              BookNotices& notices);
 // The same look-up in a book already read.
 bool IsInBook(const Book& book, const std::string& section, const std::string& encoded,
               BookNotices& notices);

@@ -12,17 +12,27 @@ struct BookNotice {
     SectionNotFound,  // the section's header line is not in the book (routine: NumKeys, GetKey)
     ReadFailed,       // the book exists but cannot be read (reason)
     WriteFailed,      // the book could not be written (reason); it is as it was
+    NoPuzzles,        // the level's section holds no puzzle (section)
+    DamagedPuzzle,    // the value under `key` in `section` is not a puzzle that may be handed out
   };
-  Kind kind;
-  std::string path;
-  std::string section;
-  std::string routine;
-  std::string reason;
+  Kind kind = Kind::FileNotFound;
+  std::string path{};
+  std::string section{};
+  std::string routine{};
+  std::string reason{};
+  std::string key{};
 
   // An empty book or a section not started yet: what a fill expects and creates.
   bool Expected() const { return kind == Kind::FileNotFound || kind == Kind::SectionNotFound; }
 };
 
 using BookNotices = std::vector<BookNotice>;
+
+// Appends `more` to `notices`; with dropExpected, leaves out the expected ones (a fill).
+inline void AppendNotices(BookNotices& notices, const BookNotices& more, bool dropExpected) {
+  for (const BookNotice& notice : more) {
+    if (!(dropExpected && notice.Expected())) notices.push_back(notice);
+  }
+}
 
 }  // namespace vadivu

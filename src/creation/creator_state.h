@@ -4,11 +4,9 @@
 #include <array>
 #include <string>
 
-#include "ui/window_system.h"
+#include "core/levels.h"
 
 namespace vadivu {
-
-inline constexpr int kLevelCount = 7;
 
 struct CreatorState {
   std::array<std::string, kLevelCount> LevelNames;
@@ -19,8 +17,8 @@ struct CreatorState {
   // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
   // one solution are kept and counted.
   bool AllowMultipleSolutions = false;
-  // Where the book's messages go.
-  WindowSystem* Windows = nullptr;
+  // Threads that make new puzzles; 0: one per core of the machine.
+  int Workers = 0;
 };
 
 }  // namespace vadivu

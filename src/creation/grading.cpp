@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <utility>
 
-#include "creation/puzzle_validity.h"
 #include "solver/points.h"
 #include "solver/solve_driver.h"
 
@@ -104,19 +103,6 @@ int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, i
   }
   const int level = LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
   if (mode == 0) s.ProgressWindows->CloseProgress(ProgressWindow::Checking);
-  return level;
-}
-
-int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
-              std::string_view puzzle, int mode) {
-  const int level = GradePuzzle(s, random, puzzle, mode);
-  if (mode == 0 && !s.ProgressWindows->StopRequested()) {
-    std::string text =
-        "Puzzle scaled as level " + creator.LevelNames[static_cast<std::size_t>(level)];
-    const std::string note = SolutionNote(puzzle);
-    if (!note.empty()) text += "\r\n" + note;
-    ShowMessage(*creator.Windows, text);
-  }
   return level;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "creation/creator_state.h"
 #include "creation/random_source.h"
 #include "solver/points.h"
 #include "solver/solver_state.h"
@@ -26,10 +25,5 @@ std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::stri
 // that trial keeps its text when keepText is set (the program shows it under Show status).
 int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode,
                 bool keepText = true);
-
-// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
-// second line when the puzzle has no solution or more than one.
-int TestLevel(SolverState& s, RandomSource& random, const CreatorState& creator,
-              std::string_view puzzle, int mode);
 
 }  // namespace vadivu

@@ -14,6 +14,8 @@ class RandomSource {
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }
   double Rnd() { return static_cast<double>(engine_()) / 4294967296.0; }
+  // One draw as a whole number: the seed of a puzzle made on a worker thread.
+  std::uint32_t NextSeed() { return static_cast<std::uint32_t>(engine_()); }
 
  private:
   std::mt19937 engine_;

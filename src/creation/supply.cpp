@@ -1,12 +1,12 @@
 #include "creation/supply.h"
 
 #include <array>
+#include <thread>
 
-#include "core/escape.h"
 #include "creation/book.h"
-#include "creation/book_messages.h"
 #include "creation/generator.h"
 #include "creation/grading.h"
+#include "creation/puzzle_maker.h"
 #include "creation/puzzle_validity.h"
 
 namespace vadivu {
@@ -20,8 +20,83 @@ int RandomFromOne(RandomSource& random, int n) {
   return value > n ? n : value;
 }
 
-// Turns the stored letters back into symbols under a random one-to-one renaming, and "x" into
-// "0".
+// The threads that make puzzles: CreatorState::Workers, or one per core.
+int MakingWorkers(const CreatorState& c) {
+  if (c.Workers > 0) return c.Workers;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+}  // namespace
+
+std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
+  for (;;) {
+    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
+    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const int graded = GradePuzzle(s, random, p, 2);
+    if (s.ProgressWindows->StopRequested()) return "";
+    if (graded == level) return p;
+  }
+}
+
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level) {
+  const std::string section = BookSection(s, c, level);
+  BookPick pick;
+  BookNotices notices;
+  const Book book(c.BookPath, Book::Access::Read, notices);
+  const int n = book.NumKeys(section, notices);
+  if (n == 0) {
+    // With AutoCreate on, an empty book or level is simply filled: no "not found" notices.
+    AppendNotices(pick.notices, notices, c.AutoCreate);
+    if (!c.AutoCreate) {
+      pick.notices.push_back({.kind = BookNotice::Kind::NoPuzzles, .section = section});
+      return pick;
+    }
+    pick.makeNew = true;
+    return pick;
+  }
+  const int b = RandomFromOne(random, n);
+  if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
+    pick.makeNew = true;
+    return pick;
+  }
+  c.LastBookPick = {level, b};
+  const std::string key = book.GetKey(section, b - 1, notices);
+  std::string p = book.ReadIniValue(section, key, notices);
+  AppendNotices(pick.notices, notices, false);
+  if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
+    // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
+    pick.notices.push_back({.kind = BookNotice::Kind::DamagedPuzzle,
+                            .path = c.BookPath,
+                            .section = section,
+                            .key = key});
+    pick.makeNew = c.AutoCreate;
+    return pick;
+  }
+  pick.encoded = std::move(p);
+  return pick;
+}
+
+std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
+                              BookNotices& notices) {
+  // Made on a worker thread from a seed of the program's random source, so the windows stay
+  // responsive and the person can stop it.
+  const MakeOrder order{
+      .gridSize = s.GridSize, .level = level, .seeds = {random.NextSeed()}, .workers = 1};
+  std::string p;
+  MakePuzzles(c, order, *s.ProgressWindows, [&p](int, std::string made) {
+    p = std::move(made);
+    return true;
+  });
+  if (p.empty()) return "";  // stopped before it was made
+  const SaveResult saved = SaveInBook(s, random, c, p);
+  if (saved.outcome == SaveOutcome::Stopped) return "";
+  AppendNotices(notices, saved.notices, true);
+  EncodePuzzle(s, p);
+  c.LastBookPick = {level, 0};
+  return p;
+}
+
 std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   std::array<int, kMaxUnitSize> entry{};
   for (int i = 0; i < s.Geo().UnitSize; ++i) {
@@ -47,68 +122,6 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   return p;
 }
 
-}  // namespace
-
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
-  for (;;) {
-    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
-    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
-    if (p.empty()) continue;
-    const int graded = TestLevel(s, random, c, p, 2);
-    if (s.ProgressWindows->StopRequested()) return "";
-    if (graded == level) return p;
-  }
-}
-
-std::string GetPuzzleForLevel(SolverState& s, RandomSource& random, CreatorState& c, int level) {
-  WindowSystem& ws = *c.Windows;
-  const std::string section = BookSection(s, c, level);
-  std::string p;
-  bool makeNew = false;
-  {
-    BookNotices notices;
-    const Book book(c.BookPath, Book::Access::Read, notices);
-    const int n = book.NumKeys(section, notices);
-    if (n == 0) {
-      // With AutoCreate on, an empty book or level is simply filled: no "not found" boxes.
-      ShowBookNotices(ws, notices, c.AutoCreate);
-      if (!c.AutoCreate) {
-        ShowMessage(ws, "There are no puzzles for this level");
-        return "";
-      }
-      makeNew = true;
-    } else {
-      const int b = RandomFromOne(random, n);
-      if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
-        makeNew = true;
-      } else {
-        c.LastBookPick = {level, b};
-        const std::string key = book.GetKey(section, b - 1, notices);
-        p = book.ReadIniValue(section, key, notices);
-        ShowBookNotices(ws, notices);
-        if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
-          // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
-          // The key's bytes come from the file, so they are shown escaped.
-          ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(key) +
-                             "\" in section [" + section + "] of " + c.BookPath +
-                             " is not a valid puzzle and was skipped.",
-                         Buttons::OK, Icon::Error, "Damaged Puzzle");
-          if (!c.AutoCreate) return "";
-          makeNew = true;
-        }
-      }
-    }
-  }
-  if (makeNew) {
-    p = MakeNewPuzzle(s, random, c, level);
-    if (p.empty()) return "";  // stopped before it was made
-    SaveInBook(s, random, c, p, true);
-    EncodePuzzle(s, p);
-    c.LastBookPick = {level, 0};
-  }
-  return Relabel(s, random, std::move(p));
-}
-
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                       const BookProgress& progress) {
   FillResult result;
@@ -118,21 +131,31 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
       BookNotices notices;
       const Book book(c.BookPath, Book::Access::Read, notices);
       n = PuzzlesTowardsQuota(s, c, book, level, notices);
-      ShowBookNotices(*c.Windows, notices, true);  // an empty book or level is what we fill
+      AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
     }
     const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
-    for (int made = 1; made <= toMake; ++made) {
-      std::string p = MakeNewPuzzle(s, random, c, level);
-      if (p.empty()) return result;  // stopped before it was made
-      SaveOutcome outcome = SaveOutcome::Saved;
-      SaveInBook(s, random, c, p, true, &outcome);  // takes the book's lock for this save only
-      if (outcome == SaveOutcome::WriteFailed) {
-        result.failed = true;
-        return result;
+    // Every seed of the level is drawn before the first save draws for its grading, so the
+    // book comes out the same for any number of workers.
+    MakeOrder order{
+        .gridSize = s.GridSize, .level = level, .seeds = {}, .workers = MakingWorkers(c)};
+    for (int i = 0; i < toMake; ++i)
+      order.seeds.push_back(random.NextSeed());
+    bool ended = false;
+    // The puzzles are saved on this thread in item order, each under the book's lock for this
+    // save only, while the workers make the next ones.
+    MakePuzzles(c, order, *s.ProgressWindows, [&](int index, std::string p) {
+      const SaveResult saved = SaveInBook(s, random, c, p);
+      AppendNotices(result.notices, saved.notices, true);
+      if (saved.outcome == SaveOutcome::Stopped || saved.outcome == SaveOutcome::WriteFailed) {
+        result.failed = saved.outcome == SaveOutcome::WriteFailed;
+        ended = true;
+        return false;
       }
-      ++(outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
-      if (progress) progress(level, made, toMake);
-    }
+      ++(saved.outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
+      if (progress) progress(level, index + 1, toMake);
+      return true;
+    });
+    if (ended || s.ProgressWindows->StopRequested()) return result;
   }
   return result;
 }

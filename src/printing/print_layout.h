@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "creation/creator_state.h"
+#include "core/levels.h"
 #include "printing/print_settings.h"
 #include "printing/printer_surface.h"
 

@@ -18,10 +18,6 @@
 
 namespace vadivu {
 
-// The captions of the level menu, Easy (level 0) to Hardest (level 6).
-inline constexpr std::array<std::string_view, 7> kLevelMenuCaptions = {
-    "Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
-
 inline constexpr std::string_view kLevelLabelPrefix = "Level : ";
 
 // Told about every visible change of the form, so a window can mirror it.

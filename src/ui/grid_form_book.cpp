@@ -1,6 +1,6 @@
 // The Save menu: Save as File (the puzzle file's own command) and Save in Book.
-#include "creation/book.h"
 #include "creation/puzzle_validity.h"
+#include "ui/book_commands.h"
 #include "ui/grid_form.h"
 
 namespace vadivu {
@@ -21,7 +21,7 @@ void GridForm::SaveInBookCommand() {
     ShowMessage(program_.Windows, refusal);
     return;
   }
-  SaveInBook(program_.Solver, program_.Random, program_.Creator, puzzle, false);
+  SaveInBook(program_.Windows, program_.Solver, program_.Random, program_.Creator, puzzle, false);
 }
 
 }  // namespace vadivu

@@ -11,9 +11,7 @@
 namespace vadivu {
 
 struct Program {
-  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {
-    Creator.Windows = &windows;
-  }
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
 
   WindowSystem& Windows;
   SolverState Solver;    // also holds the options GridSize and UseGuessing

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <set>
 
-#include "creation/book_messages.h"
-#include "creation/ini_file.h"
 #include "creation/temp_folder.h"
+#include "ui/book_messages.h"
+#include "ui/ini_file.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {

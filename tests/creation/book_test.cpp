@@ -6,9 +6,10 @@
 
 #include <cstdlib>
 
-#include "creation/ini_file.h"
 #include "creation/temp_folder.h"
 #include "support/sample_puzzles.h"
+#include "ui/book_commands.h"
+#include "ui/ini_file.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -34,11 +35,7 @@ std::string SectionMissing(const std::string& section) {
 struct BookFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c = [this] {
-    CreatorState made;
-    made.Windows = &ws;
-    return made;
-  }();
+  CreatorState c;
   RandomSource random{21};
   TempFolder folder;
   void SetUp() override {
@@ -93,7 +90,7 @@ TEST_F(BookFixture, EncodedValueCheck) {
 TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
   WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) + "\r\n");
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, false));
+  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, false));
   EXPECT_EQ(puzzle, Encoded(s, kEasyPuzzle));
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: " + SectionMissing("3Easy"),
@@ -105,25 +102,26 @@ TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
 
 TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
   // A silent save belongs to a fill, which expects a missing book: no "not found" boxes.
-  EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking"}));
+  EXPECT_EQ(ws.Trace(),
+            (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking"}));
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 
 TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
   for (const char* p : {kEasyPuzzle, kEasyPuzzleB}) {
     std::string puzzle = p;
-    EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+    EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
   }
   ws.Clear();
   std::string again = kEasyPuzzle;
-  EXPECT_FALSE(SaveInBook(s, random, c, again, false));
+  EXPECT_FALSE(SaveInBook(ws, s, random, c, again, false));
   EXPECT_EQ(ws.Messages(), std::vector<std::string>{"This puzzle is already in the book"});
   ws.Clear();
   again = kEasyPuzzleB;
   SaveOutcome outcome = SaveOutcome::Saved;
-  EXPECT_FALSE(SaveInBook(s, random, c, again, true, &outcome));
+  EXPECT_FALSE(SaveInBook(ws, s, random, c, again, true, &outcome));
   EXPECT_EQ(outcome, SaveOutcome::AlreadyInBook);
   EXPECT_TRUE(ws.Messages().empty());
 
@@ -135,25 +133,26 @@ TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
   // puzzle takes the smallest free number above it and the stored one stays.
   WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
   std::string third = kEasyPuzzleC;
-  EXPECT_TRUE(SaveInBook(s, random, c, third, true));
+  EXPECT_TRUE(SaveInBook(ws, s, random, c, third, true));
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + b + "\r\n3=" + cc + "\r\n");
 }
 
 TEST_F(BookFixture, TransformedCopyCountsAsNew) {
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
   std::string moved = kEasyPuzzle;
   std::swap(moved[0], moved[1]);  // columns 1 and 2 of the first row only: a different string
-  EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), 0));
-  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 0));
-  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 1));
+  BookNotices notices;
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), 0, notices));
+  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 0, notices));
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 1, notices));
 }
 
 TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   std::string puzzle = kEasyPuzzle;
   SaveOutcome outcome = SaveOutcome::Saved;
-  EXPECT_FALSE(SaveInBook(s, random, c, puzzle, false, &outcome));
+  EXPECT_FALSE(SaveInBook(ws, s, random, c, puzzle, false, &outcome));
   EXPECT_EQ(outcome, SaveOutcome::WriteFailed);
   const std::vector<std::string> messages = ws.Messages();
   ASSERT_EQ(messages.size(), 3u);
@@ -170,7 +169,7 @@ TEST_F(BookFixture, BigGridValueReadsBackWhole) {
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130"
       "BG000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7";
   ASSERT_EQ(puzzle.size(), 256u);
-  ASSERT_TRUE(SaveInBook(s, random, c, puzzle, true));
+  ASSERT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
   EXPECT_EQ(puzzle.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
   const std::string text = ReadFile(c.BookPath);
   const std::string section = text.substr(1, text.find(']') - 1);

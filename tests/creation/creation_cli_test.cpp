@@ -13,6 +13,7 @@
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "support/run_cli.h"
+#include "support/sample_puzzles.h"
 
 namespace vadivu {
 namespace {
@@ -113,6 +114,34 @@ TEST(CreationCli, BookAddListGet) {
                 book + " is not a valid puzzle and was skipped.\n");
 }
 
+// The puzzles of a fill are made on worker threads, each from its own seed: a seeded fill
+// stores the same book for any number of jobs.
+TEST(CreationCli, BookFillIsTheSameForAnyNumberOfJobs) {
+  // Every level already holds 14 puzzles with one solution, so each fill makes one per level.
+  std::string stored = testing_support::kEasyPuzzle;
+  for (char& ch : stored)
+    ch = ch == '0' ? 'x' : static_cast<char>('H' + (ch - '1'));
+  std::string start;
+  for (const char* level : {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"}) {
+    start += std::string("[3") + level + "]\r\n";
+    for (int key = 1; key <= 14; ++key)
+      start += std::to_string(key) + "=" + stored + "\r\n";
+  }
+  TempFolder folder;
+  std::vector<std::string> books;
+  for (const char* jobs : {"1", "2", "3"}) {
+    const std::string book = folder.File(std::string("jobs") + jobs + ".sbk");
+    WriteFile(book, start);
+    const CliResult r = RunCli({"book", "fill", "--book", book, "--seed", "5", "--jobs", jobs});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    books.push_back(ReadFile(book));
+  }
+  EXPECT_NE(books[0], start);
+  EXPECT_EQ(books[1], books[0]);
+  EXPECT_EQ(books[2], books[0]);
+  EXPECT_EQ(books[0].size(), start.size() + 7 * (std::string("15=").size() + 81 + 2));
+}
+
 // A book that cannot be read or written is a failure with its reason on one line, never an
 // empty book or "done".
 TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
@@ -121,7 +150,7 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   CliResult r = RunCli({"book", "fill", "--book", missing, "--seed", "1"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "vadivu-cli: book fill: " + missing +
-                               " cannot be written: No such file or directory\n");
+                       " cannot be written: No such file or directory\n");
   EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
 
   const std::string readOnly = folder.File("Vadivubook.sbk");
@@ -130,7 +159,7 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   r = RunCli({"book", "fill", "--book", readOnly, "--seed", "1"});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "vadivu-cli: book fill: " + readOnly +
-                               " cannot be written: the book file is read-only\n");
+                       " cannot be written: the book file is read-only\n");
   EXPECT_EQ(ReadFile(readOnly), "[3Easy]\r\n1=HIJ\r\n");
 
   const std::string aFolder = folder.Path().string();

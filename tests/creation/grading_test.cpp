@@ -11,6 +11,7 @@
 #include "creation/seed_grids.h"
 #include "solver/solve_driver.h"
 #include "support/sample_puzzles.h"
+#include "ui/book_commands.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -26,11 +27,7 @@ using testing_support::kEasyPuzzle;
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c = [this] {
-    CreatorState made;
-    made.Windows = &ws;
-    return made;
-  }();
+  CreatorState c;
   void SetUp() override {
     Use(3);
     InitCreator(c);
@@ -164,7 +161,7 @@ TEST_F(GradingFixture, NeverGuessesAndRestoresUseGuessing) {
 
 TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   RandomSource random(9);
-  EXPECT_EQ(TestLevel(s, random, c, kEasyPuzzle, 0), 0);
+  EXPECT_EQ(TestLevel(ws, s, random, c, kEasyPuzzle, 0), 0);
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: Puzzle scaled as level Easy"}));
   EXPECT_EQ(ws.events.back().buttons, Buttons::OK);
@@ -172,7 +169,7 @@ TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   EXPECT_EQ(ws.events.back().title, "");
   for (int mode : {1, 2}) {
     ws.Clear();
-    EXPECT_EQ(TestLevel(s, random, c, kEasyPuzzle, mode), 0);
+    EXPECT_EQ(TestLevel(ws, s, random, c, kEasyPuzzle, mode), 0);
     EXPECT_EQ(ws.Trace(), std::vector<std::string>{"yield"});
   }
 }

@@ -8,11 +8,13 @@
 
 #include "creation/book.h"
 #include "creation/grid_check.h"
-#include "creation/ini_file.h"
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
 #include "solver/solution_counter.h"
 #include "support/sample_puzzles.h"
+#include "ui/book_commands.h"
+#include "ui/book_messages.h"
+#include "ui/ini_file.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -28,11 +30,7 @@ using testing_support::kEasyPuzzleB;
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  CreatorState c = [this] {
-    CreatorState made;
-    made.Windows = &ws;
-    return made;
-  }();
+  CreatorState c;
   RandomSource random{5};
   TempFolder folder;
   void SetUp() override {
@@ -65,7 +63,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
   std::set<std::string> seen;
   for (int i = 0; i < 5; ++i) {
-    const std::string p = GetPuzzleForLevel(s, random, c, 0);
+    const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
     EXPECT_TRUE(IsRelabelling(stored, p)) << p;
     EXPECT_TRUE(testing::HasNoConflicts(p, 3));
     EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
@@ -77,7 +75,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
 
 TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(s, random, c, 3), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 3), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
                                "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
                                "capitilization is correct.  Case-sensative.",
@@ -90,22 +88,22 @@ TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   const std::string storedB = Encoded(kEasyPuzzleB);
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
 
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(s, random, c, 0)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0)));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
   // Another level in between clears the repeat.
-  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(s, random, c, 1)));
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(s, random, c, 0)));
+  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, 1)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0)));
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 1);
 
   // The same pick twice in a row: a new puzzle is made and stored.
-  const std::string made = GetPuzzleForLevel(s, random, c, 0);
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_FALSE(IsRelabelling(storedA, made));
   EXPECT_TRUE(testing::HasNoConflicts(made, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
   const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
   EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
   // After a new puzzle, the next pick from the book is never a repeat.
-  const std::string next = GetPuzzleForLevel(s, random, c, 0);
+  const std::string next = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_NE(c.LastBookPick[1], 0);
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), easyCount);
   EXPECT_FALSE(next.empty());
@@ -119,7 +117,7 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
     ws.Clear();
     c.AutoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(s, random, c, 4), "");
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
     ASSERT_EQ(ws.events.size(), 1u);
     EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
                                      c.BookPath + " is not a valid puzzle and was skipped.");
@@ -138,7 +136,7 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
     ws.Clear();
     c.AutoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(s, random, c, 4), "");
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
     EXPECT_EQ(ws.Messages(),
               std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
                                        c.BookPath + " is not a valid puzzle and was skipped."});
@@ -178,7 +176,7 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
 TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
   c.AutoCreate = true;
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
-  const std::string p = GetPuzzleForLevel(s, random, c, 0);
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_EQ(p.size(), 81u);
   EXPECT_TRUE(testing::HasNoConflicts(p, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
@@ -205,8 +203,9 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   EXPECT_EQ(saves, 0);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.saved, 0);
-  // The expected "not found" boxes of the missing book stay away during the fill; the real
-  // fault shows, once.
+  // The expected "not found" notices of the missing book are left out of the fill's result;
+  // the real fault is there, once.
+  ShowBookNotices(ws, result.notices);
   EXPECT_EQ(ws.Messages(),
             std::vector<std::string>{c.BookPath + " could not be written: No such file or "
                                                   "directory. The file has not been changed."});
@@ -214,7 +213,7 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
 
 TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
   c.AutoCreate = true;
-  const std::string p = GetPuzzleForLevel(s, random, c, 0);
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_TRUE(testing::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
@@ -222,11 +221,33 @@ TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
 
 TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
   WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(s, random, c, 0), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 0), "");
   EXPECT_EQ(ws.Messages(),
             std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
                                      "in section [3Easy] of " +
                                      c.BookPath + " is not a valid puzzle and was skipped."});
+}
+
+// Cancel during Create book: the puzzles saved so far stay, the rest is not made, and the
+// person is told how many were saved.
+TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
+  ScriptedWindowSystem stopping;
+  stopping.stopAtYield = 3;  // during the grading of the third save
+  SolverState state{stopping};
+  state.GridSize = 3;
+  InitGrid(state);
+  ClearSolverState(state);
+  c.Workers = 2;
+  const FillResult result = FillBook(stopping, state, random, c);
+  EXPECT_EQ(result.saved, 2);
+  EXPECT_FALSE(result.failed);
+  EXPECT_EQ(stopping.Messages(),
+            std::vector<std::string>{"Create book was stopped: 2 new puzzles saved"});
+  const std::vector<std::string> trace = stopping.Trace();
+  ASSERT_FALSE(trace.empty());
+  EXPECT_EQ(trace.front(), "show frmMaking");
+  EXPECT_EQ(trace[trace.size() - 2], "close frmMaking");
+  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 2);
 }
 
 // Closing the program during the job: making stops at the next yield, nothing half-made is
@@ -236,8 +257,11 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     const char* job;
     int stopAtYield;
   };
-  for (const Case& k : {Case{"CreateBook", 1}, Case{"CreateBook", 40}, Case{"AutoCreate", 1},
-                        Case{"AutoCreate", 25}}) {
+  // The puzzles are made on worker threads; this thread yields in the grading of each save. A
+  // stop before the first yield ends the job before any save, a stop during the first save's
+  // grading ends it before that save writes.
+  for (const Case& k : {Case{"CreateBook", 0}, Case{"CreateBook", 1}, Case{"AutoCreate", 0},
+                        Case{"AutoCreate", 1}}) {
     SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
@@ -254,7 +278,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
       CreateBook(state, random, c, [&](int, int, int) { ++saves; });
     } else {
       c.AutoCreate = true;
-      EXPECT_EQ(GetPuzzleForLevel(state, random, c, 4), "");
+      EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, 4), "");
     }
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "creation/creator_state.h"
-#include "printing/print_window_logic.h"
+#include "ui/print_window_logic.h"
 #include "ui/program.h"
 
 class QCheckBox;

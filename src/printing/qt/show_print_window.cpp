@@ -1,6 +1,6 @@
-#include "printing/book_puzzle_source.h"
 #include "printing/qt/current_printer.h"
 #include "printing/qt/print_window.h"
+#include "ui/book_puzzle_source.h"
 
 namespace vadivu {
 

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <array>
 
-#include "creation/supply.h"
+#include "ui/book_commands.h"
 #include "ui/grid_form.h"
 #include "ui/qt/qt_fonts.h"
 #include "ui/window_system.h"
@@ -81,11 +81,7 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   Program& program = form_.program();
   // The fill shows no box per new section or empty book; it reports once, at its end.
   CreateBookAction = [&program] {
-    const FillResult result = CreateBook(program.Solver, program.Random, program.Creator);
-    if (!result.failed && result.saved + result.duplicates > 0) {
-      ShowMessage(program.Windows, "The book has been filled: " + std::to_string(result.saved) +
-                                       " new puzzles saved");
-    }
+    FillBook(program.Windows, program.Solver, program.Random, program.Creator);
   };
 
   LoadOptions();

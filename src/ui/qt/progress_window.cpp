@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "core/levels.h"
 #include "ui/qt/qt_fonts.h"
 
 namespace vadivu {
@@ -43,6 +44,12 @@ ProgressLook LookOf(ProgressWindow kind) {
               99};
     case ProgressWindow::Printing:
       return {"Print puzzles", {{"Printing puzzles", 24}}, false, 249, 66};
+    case ProgressWindow::Making:
+      return {"Making puzzles",
+              {{"Making new puzzles", 18}, {"One moment please", 12}},
+              true,
+              312,
+              150};
   }
   return {"", {}, false, 0, 0};
 }
@@ -55,10 +62,14 @@ ProgressWindowWidget::ProgressWindowWidget(ProgressWindow kind, QWidget* owner)
   setObjectName(ProgressWindowName(kind));
   setWindowTitle(look.caption);
   setAttribute(Qt::WA_DeleteOnClose);
-  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(look.width, look.height);
-  // It takes no input; the long work runs on the same thread anyway.
-  setFocusPolicy(Qt::NoFocus);
+  if (kind == ProgressWindow::Making) {
+    setWindowModality(Qt::ApplicationModal);
+  } else {
+    // It takes no input; the long work runs on the same thread anyway.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(6, 6, 6, 6);
@@ -69,8 +80,28 @@ ProgressWindowWidget::ProgressWindowWidget(ProgressWindow kind, QWidget* owner)
     label->setFont(ProgramFont("MS Sans Serif", line.points));
     label->setAlignment(look.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     layout->addWidget(label);
+    countLabel_ = label;  // the last line, which the Making window updates
   }
   layout->addStretch();
+  if (kind == ProgressWindow::Making) {
+    cancelButton_ = new QPushButton("Cancel", this);
+    cancelButton_->setObjectName("cmdCancel");
+    cancelButton_->setDefault(true);
+    layout->addWidget(cancelButton_, 0, Qt::AlignHCenter);
+  } else {
+    countLabel_ = nullptr;
+  }
+}
+
+void ProgressWindowWidget::SetCount(int level, int made, int toMake) {
+  if (countLabel_ == nullptr || level < 0 || level >= kLevelCount) return;
+  countLabel_->setText(
+      QString("%1: %2 of %3 puzzles made")
+          .arg(QString::fromUtf8(
+              kLevelNames[static_cast<std::size_t>(level)].data(),
+              static_cast<qsizetype>(kLevelNames[static_cast<std::size_t>(level)].size())))
+          .arg(made)
+          .arg(toMake));
 }
 
 void ProgressWindowWidget::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,10 @@
 #pragma once
-// The five fixed progress windows: a caption bar without buttons, one or two lines of fixed
-// text in "MS Sans Serif", no input. Shown modeless, centred on the owner.
+// The progress windows: a caption bar without buttons, one or two lines of fixed text in
+// "MS Sans Serif", centred on the owner. The five of the single-threaded jobs take no input and
+// are modeless. The Making window, shown while puzzles are made on worker threads, counts them
+// and has a Cancel button; it is modal, so nothing else changes the program meanwhile.
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 #include "ui/window_system.h"
@@ -12,6 +16,10 @@ class ProgressWindowWidget : public QWidget {
  public:
   ProgressWindowWidget(ProgressWindow kind, QWidget* owner);
   ProgressWindow Kind() const { return kind_; }
+  // The Making window's Cancel button; null in the other windows.
+  QPushButton* CancelButton() const { return cancelButton_; }
+  // The Making window's count line: "<level>: <made> of <toMake> puzzles made".
+  void SetCount(int level, int made, int toMake);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -19,6 +27,8 @@ class ProgressWindowWidget : public QWidget {
  private:
   ProgressWindow kind_;
   bool closing_ = false;
+  QLabel* countLabel_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   friend class QtWindowSystem;
 };
 

@@ -100,7 +100,12 @@ int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon i
 void QtWindowSystem::ShowProgress(ProgressWindow window) {
   if (stopRequested_) return;
   QPointer<ProgressWindowWidget>& slot = progress_[Slot(window)];
-  if (slot == nullptr) slot = new ProgressWindowWidget(window, owner_);
+  if (slot == nullptr) {
+    slot = new ProgressWindowWidget(window, owner_);
+    if (QPushButton* cancel = slot->CancelButton()) {
+      QObject::connect(cancel, &QPushButton::clicked, [this] { RequestCancel(); });
+    }
+  }
   CentreOn(slot, owner_);
   slot->show();
   slot->raise();
@@ -108,6 +113,7 @@ void QtWindowSystem::ShowProgress(ProgressWindow window) {
 }
 
 void QtWindowSystem::CloseProgress(ProgressWindow window) {
+  if (window == ProgressWindow::Making) cancelRequested_ = false;
   QPointer<ProgressWindowWidget>& slot = progress_[Slot(window)];
   if (slot == nullptr) return;
   slot->closing_ = true;
@@ -117,6 +123,16 @@ void QtWindowSystem::CloseProgress(ProgressWindow window) {
 
 void QtWindowSystem::YieldToWindowSystem() {
   QCoreApplication::processEvents();
+}
+
+void QtWindowSystem::KeepResponsive() {
+  QCoreApplication::processEvents();
+}
+
+void QtWindowSystem::ReportMaking(int level, int made, int toMake) {
+  if (ProgressWindowWidget* making = progress_[Slot(ProgressWindow::Making)]) {
+    making->SetCount(level, made, toMake);
+  }
 }
 
 void QtWindowSystem::ShowStatusWindow(const std::string& text) {

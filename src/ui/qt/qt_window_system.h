@@ -1,5 +1,5 @@
 #pragma once
-// The desktop program's window system: real message boxes, the five progress windows, the
+// The desktop program's window system: real message boxes, the progress windows, the
 // status window, the file dialog and popup menus, all on Qt Widgets.
 #include <QPointer>
 #include <QWidget>
@@ -25,6 +25,8 @@ class QtWindowSystem : public WindowSystem {
   void ShowProgress(ProgressWindow window) override;
   void CloseProgress(ProgressWindow window) override;
   void YieldToWindowSystem() override;
+  void KeepResponsive() override;
+  void ReportMaking(int level, int made, int toMake) override;
   void ShowStatusWindow(const std::string& text) override;
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
@@ -34,7 +36,10 @@ class QtWindowSystem : public WindowSystem {
   // The program is ending (its main window was closed): the running job stops at its next
   // yield, and from now on no box, menu, dialog or progress window opens.
   void RequestStop() { stopRequested_ = true; }
-  bool StopRequested() const override { return stopRequested_; }
+  // Cancel in the Making window: the running job stops at its next yield; the boxes that
+  // report it still open. Closing the Making window clears it for the next job.
+  void RequestCancel() { cancelRequested_ = true; }
+  bool StopRequested() const override { return stopRequested_ || cancelRequested_; }
 
   // The open progress window of that kind, or null; for tests and screenshots.
   QWidget* ProgressWidget(ProgressWindow window) const;
@@ -43,9 +48,10 @@ class QtWindowSystem : public WindowSystem {
 
  private:
   QPointer<QWidget> owner_;
-  std::array<QPointer<ProgressWindowWidget>, 5> progress_;
+  std::array<QPointer<ProgressWindowWidget>, kProgressWindowCount> progress_;
   QPointer<StatusWindow> status_;
   bool stopRequested_ = false;
+  bool cancelRequested_ = false;
 };
 
 // Texts of the core use CR LF or CR alone for line breaks; Qt widgets want LF.

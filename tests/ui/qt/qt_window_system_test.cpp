@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/qt/progress_window.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/status_window.h"
@@ -96,6 +97,10 @@ TEST_F(QtWindowSystemTest, ProgressWindowsHaveTheirCaptionTextAndSize) {
        {"Collecting puzzles", "One moment please"},
        {291, 99}},
       {ProgressWindow::Printing, "Print puzzles", {"Printing puzzles"}, {249, 66}},
+      {ProgressWindow::Making,
+       "Making puzzles",
+       {"Making new puzzles", "One moment please"},
+       {312, 150}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption.toStdString());
@@ -115,6 +120,36 @@ TEST_F(QtWindowSystemTest, ProgressWindowsHaveTheirCaptionTextAndSize) {
     windows.CloseProgress(c.window);
     EXPECT_EQ(windows.ProgressWidget(c.window), nullptr);
   }
+}
+
+// The Making window counts the puzzles, keeps the rest of the program still, and its Cancel
+// stops the running job until the window closes; closing the program stops it for good.
+TEST_F(QtWindowSystemTest, TheMakingWindowCountsAndCancels) {
+  windows.ShowProgress(ProgressWindow::Making);
+  auto* making =
+      qobject_cast<ProgressWindowWidget*>(windows.ProgressWidget(ProgressWindow::Making));
+  ASSERT_NE(making, nullptr);
+  EXPECT_EQ(making->windowModality(), Qt::ApplicationModal);
+  QPushButton* cancel = making->findChild<QPushButton*>("cmdCancel");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(cancel->text(), "Cancel");
+  EXPECT_EQ(making->CancelButton(), cancel);
+
+  windows.ReportMaking(4, 3, 15);
+  QStringList texts;
+  for (QLabel* label : making->findChildren<QLabel*>())
+    texts << label->text();
+  EXPECT_EQ(texts, (QStringList{"Making new puzzles", "Hard: 3 of 15 puzzles made"}));
+
+  EXPECT_FALSE(windows.StopRequested());
+  cancel->click();
+  EXPECT_TRUE(windows.StopRequested());
+  windows.CloseProgress(ProgressWindow::Making);
+  EXPECT_FALSE(windows.StopRequested());  // the next job runs
+
+  windows.RequestStop();
+  windows.CloseProgress(ProgressWindow::Making);
+  EXPECT_TRUE(windows.StopRequested());
 }
 
 TEST_F(QtWindowSystemTest, TheStatusWindowOpensOnceAndReplacesItsText) {

@@ -1,6 +1,6 @@
 #pragma once
 // Where the print window gets its puzzles: the puzzle supply, each puzzle scrambled.
-#include "printing/print_window_logic.h"
+#include "ui/print_window_logic.h"
 #include "ui/program.h"
 
 namespace vadivu {

@@ -1,6 +1,7 @@
 #pragma once
 // The person's messages for what the book has to tell (missing book or section, a book that
-// cannot be read or written), in the order the notices were made.
+// cannot be read or written, a level without puzzles, a damaged value), in the order the
+// notices were made.
 #include "creation/book_notice.h"
 #include "ui/window_system.h"
 

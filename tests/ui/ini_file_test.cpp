@@ -1,6 +1,6 @@
 // The INI layer: the line readers on files of every shape, value access and its rewrite
 // rules, and the exact messages for a missing file or section.
-#include "creation/ini_file.h"
+#include "ui/ini_file.h"
 
 #include <gtest/gtest.h>
 

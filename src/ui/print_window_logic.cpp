@@ -1,4 +1,4 @@
-#include "printing/print_window_logic.h"
+#include "ui/print_window_logic.h"
 
 #include <cmath>
 

@@ -1,4 +1,6 @@
-#include "creation/book_messages.h"
+#include "ui/book_messages.h"
+
+#include "core/escape.h"
 
 namespace vadivu {
 
@@ -20,6 +22,16 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
       ws.ShowMessage(notice.path + " could not be written: " + notice.reason +
                          ". The file has not been changed.",
                      Buttons::OK, Icon::Error, "File Not Saved");
+      return;
+    case BookNotice::Kind::NoPuzzles:
+      ShowMessage(ws, "There are no puzzles for this level");
+      return;
+    case BookNotice::Kind::DamagedPuzzle:
+      // The key's bytes come from the file, so they are shown escaped.
+      ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
+                         "\" in section [" + notice.section + "] of " + notice.path +
+                         " is not a valid puzzle and was skipped.",
+                     Buttons::OK, Icon::Error, "Damaged Puzzle");
       return;
   }
 }

@@ -1,7 +1,7 @@
-#include "creation/ini_file.h"
+#include "ui/ini_file.h"
 
 #include "creation/book_file.h"
-#include "creation/book_messages.h"
+#include "ui/book_messages.h"
 
 namespace vadivu {
 namespace {

@@ -1,0 +1,68 @@
+#include "ui/book_commands.h"
+
+#include "creation/grading.h"
+#include "creation/puzzle_validity.h"
+#include "ui/book_messages.h"
+
+namespace vadivu {
+
+bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
+                std::string& puzzle, bool silent, SaveOutcome* outcome) {
+  const SaveResult result = SaveInBook(s, random, c, puzzle);
+  ShowBookNotices(ws, result.notices, silent);
+  if (!silent && result.outcome == SaveOutcome::AlreadyInBook) {
+    ShowMessage(ws, "This puzzle is already in the book");
+  } else if (!silent && result.outcome == SaveOutcome::Saved) {
+    ShowMessage(ws, "Puzzle saved as " + c.LevelNames[static_cast<std::size_t>(result.level)]);
+  }
+  if (outcome != nullptr) *outcome = result.outcome;
+  return result.outcome == SaveOutcome::Saved;
+}
+
+std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
+                              CreatorState& c, int level) {
+  BookPick pick = PickFromBook(s, random, c, level);
+  ShowBookNotices(ws, pick.notices);
+  std::string encoded = std::move(pick.encoded);
+  if (pick.makeNew) {
+    BookNotices notices;
+    ws.ShowProgress(ProgressWindow::Making);
+    encoded = MakeAndFilePuzzle(s, random, c, level, notices);
+    ws.CloseProgress(ProgressWindow::Making);
+    ShowBookNotices(ws, notices);
+  }
+  if (encoded.empty()) return "";
+  return Relabel(s, random, std::move(encoded));
+}
+
+FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c) {
+  ws.ShowProgress(ProgressWindow::Making);
+  const FillResult result = CreateBook(s, random, c, [&ws](int level, int made, int toMake) {
+    ws.ReportMaking(level, made, toMake);
+  });
+  const bool stopped = ws.StopRequested();  // read before closing the window clears a Cancel
+  ws.CloseProgress(ProgressWindow::Making);
+  ShowBookNotices(ws, result.notices);
+  if (stopped) {
+    ShowMessage(ws,
+                "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
+  } else if (!result.failed && result.saved + result.duplicates > 0) {
+    ShowMessage(ws,
+                "The book has been filled: " + std::to_string(result.saved) + " new puzzles saved");
+  }
+  return result;
+}
+
+int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
+              std::string_view puzzle, int mode) {
+  const int level = GradePuzzle(s, random, puzzle, mode);
+  if (mode == 0 && !s.ProgressWindows->StopRequested()) {
+    std::string text = "Puzzle scaled as level " + c.LevelNames[static_cast<std::size_t>(level)];
+    const std::string note = SolutionNote(puzzle);
+    if (!note.empty()) text += "\r\n" + note;
+    ShowMessage(ws, text);
+  }
+  return level;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,41 @@
+#pragma once
+// The book's routines as the person meets them: the creation layer's results turned into the
+// messages, in the order they happen.
+#include <string>
+#include <string_view>
+
+#include "creation/book.h"
+#include "creation/creator_state.h"
+#include "creation/random_source.h"
+#include "creation/supply.h"
+#include "solver/solver_state.h"
+#include "ui/window_system.h"
+
+namespace vadivu {
+
+// Grades, files and stores the puzzle (see the creation layer's SaveInBook) and tells the
+// outcome: the book's notices, then "This puzzle is already in the book" or "Puzzle saved as "
+// + the level. A silent save belongs to a fill: it shows neither the outcome nor the expected
+// "not found" notices of an empty book or a new section. Returns true when the puzzle was
+// written; `outcome`, when given, tells a duplicate from a failed write.
+bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
+                std::string& puzzle, bool silent, SaveOutcome* outcome = nullptr);
+
+// A puzzle string of the level under a fresh random relabelling, or "" when there is none
+// (the person has been told why). With AutoCreate on, a new puzzle is made and filed when the
+// book has none to hand out.
+std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
+                              CreatorState& c, int level);
+
+// Create book: fills every level of the current grid size (CreateBook) under the Making window,
+// which counts the puzzles and can stop the fill, then tells the book's faults and either
+// "The book has been filled: N new puzzles saved" (when anything was made) or, after a stop,
+// "Create book was stopped: N new puzzles saved". No box per new section or empty book.
+FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c);
+
+// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
+// second line when the puzzle has no solution or more than one.
+int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
+              std::string_view puzzle, int mode);
+
+}  // namespace vadivu
