@@ -67,9 +67,16 @@ void BM_16x16Forcing(benchmark::State& state) {
   SolveCorpus(state, "16x16-forcing.txt");
 }
 
-BENCHMARK(BM_Mixed9x9)->ArgNames({"text", "guess"})->Args({1, 0})->Args({0, 0})->Args({1, 1});
-BENCHMARK(BM_Hard9x9)->ArgNames({"text", "guess"})->Args({1, 0})->Args({1, 1});
-BENCHMARK(BM_16x16)->ArgNames({"text", "guess"})->Args({1, 0});
+// text 0, guess 1 is `vadivu-cli solve --guess` (every grid finished, no step log); text 1,
+// guess 1 adds the step log that --log and --json print.
+BENCHMARK(BM_Mixed9x9)
+    ->ArgNames({"text", "guess"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1});
+BENCHMARK(BM_Hard9x9)->ArgNames({"text", "guess"})->Args({1, 0})->Args({1, 1})->Args({0, 1});
+BENCHMARK(BM_16x16)->ArgNames({"text", "guess"})->Args({1, 0})->Args({0, 0});
 BENCHMARK(BM_16x16Forcing)
     ->ArgNames({"text", "guess"})
     ->Args({1, 0})

@@ -1,4 +1,7 @@
 // vadivu-cli: the batch tool for setters, scripts and our own end-to-end tests.
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 
 #include "cli/commands.h"
@@ -38,6 +41,11 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int ar
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A batch prints its results one after another; into a file or a pipe they go through a large
+  // buffer, so that the system is called once per megabyte instead of once per puzzle. Output
+  // is flushed before every wait for input and at the end.
+  static char outputBuffer[std::size_t{1} << 20];
+  if (isatty(fileno(stdout)) == 0) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   CLI::App app{
       "vadivu-cli - solve, hint, grade, scramble, generate, check and print Vadivu puzzles.\n"
       "Puzzles are 81 (9 x 9) or 256 (16 x 16) cells in one line, or 9 (16) lines of cells "

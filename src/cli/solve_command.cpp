@@ -5,8 +5,8 @@
 #include "cli/commands.h"
 #include "cli/puzzle_batch.h"
 #include "cli/solver_json.h"
-#include "solver/solution_counter.h"
 #include "cli/worker_program.h"
+#include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
 
 namespace vadivu::cli {
@@ -36,7 +36,8 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
     std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w) programs.push_back(std::make_unique<WorkerProgram>());
+    for (int w = 0; w < workers; ++w)
+      programs.push_back(std::make_unique<WorkerProgram>());
     const SolveOptions solveOptions{.UseGuessing = options->guess,
                                     .Text = options->log || options->json,
                                     .KeepSteps = options->steps};
@@ -51,13 +52,17 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
       const bool solved = SolvePuzzle(s, solveOptions);
       BatchResult result;
       if (options->json) {
-        nlohmann::json j = SolveResultJson(s, solved);
-        j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
-        if (options->steps) j["steps"] = StepsJson(s);
-        result.out = j.dump() + '\n';
+        AppendSolveResultJson(result.out, s, solved, CountSolutions(input.puzzle, 2).solutions,
+                              options->steps);
+        result.out += '\n';
       } else {
-        result.out = DecidedGrid(s) + '\n';
-        if (options->log) result.out += s.StatusText + '\n';
+        result.out.reserve(static_cast<std::size_t>(s.Geo().CellCount) + s.StatusText.size() + 2);
+        result.out = DecidedGrid(s);
+        result.out += '\n';
+        if (options->log) {
+          result.out += s.StatusText;
+          result.out += '\n';
+        }
       }
       result.err = w.TakeMessages();
       if (!solved && !options->json) result.err += "vadivu-cli: " + input.label + ": not solved\n";

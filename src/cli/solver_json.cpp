@@ -1,5 +1,12 @@
 #include "cli/solver_json.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "solver/step_text.h"
+
 namespace vadivu::cli {
 
 std::string DecidedGrid(const SolverState& s) {
@@ -13,27 +20,136 @@ std::string DecidedGrid(const SolverState& s) {
   return grid;
 }
 
-nlohmann::json SolveResultJson(const SolverState& s, bool result) {
-  nlohmann::json j;
-  j["result"] = result ? -1 : 0;
-  j["StatusText"] = s.StatusText;
-  j["MethodsUsed"] = s.MethodsUsed;
-  j["DifficultyScore"] = s.DifficultyScore;
-  if (s.SolutionCount.IsZero()) {
-    j["SolutionCount"] = 0;
-  } else if (s.SolutionCount.Doublings() < 63) {
-    j["SolutionCount"] = std::uint64_t{1} << s.SolutionCount.Doublings();
-  } else {
-    j["SolutionCount"] = s.SolutionCount.Text();  // beyond 64 bits: exact decimal text
+namespace {
+
+// The bytes that a JSON string spells with an escape: the quote, the backslash and the control
+// characters below 0x20.
+constexpr std::array<bool, 256> kNeedsEscape = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c)
+    table[static_cast<std::size_t>(c)] = true;
+  table['"'] = true;
+  table['\\'] = true;
+  return table;
+}();
+
+// Whether any of the eight bytes of `chunk` needs an escape. Bit tricks on the whole word:
+// a byte below 0x20, or one equal to the quote or the backslash (that byte xor the character
+// is zero).
+bool ChunkNeedsEscape(std::uint64_t chunk) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x8080808080808080u;
+  const auto below = [&](std::uint64_t x, std::uint64_t n) { return (x - kOnes * n) & ~x & kHigh; };
+  return (below(chunk, 0x20) | below(chunk ^ (kOnes * '"'), 1) |
+          below(chunk ^ (kOnes * '\\'), 1)) != 0;
+}
+
+// `text` as a JSON string, escaped as nlohmann::json escapes it: \" \\ \b \f \n \r \t, other
+// control characters as \u00xx; everything else as it is. Runs without an escape are copied
+// whole, and looked through eight bytes at a time.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    while (i + 8 <= text.size()) {
+      std::uint64_t chunk;
+      std::memcpy(&chunk, text.data() + i, 8);
+      if (ChunkNeedsEscape(chunk)) break;
+      i += 8;
+    }
+    if (i == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!kNeedsEscape[byte]) continue;
+    out.append(text, run, i - run);
+    run = i + 1;
+    switch (byte) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default: {
+        static constexpr std::string_view kHex = "0123456789abcdef";
+        out += "\\u00";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+      }
+    }
   }
-  j["GuessUsed"] = s.GuessUsed ? -1 : 0;
-  j["CellsToGo"] = s.CellsToGo;
-  j["grid"] = DecidedGrid(s);
-  nlohmann::json cands = nlohmann::json::array();
-  for (int i = 1; i <= s.Geo().CellCount; ++i)
-    cands.push_back(s.Candidates[i].Text());
-  j["Candidates"] = std::move(cands);
-  return j;
+  out.append(text, run, text.size() - run);
+  out += '"';
+}
+
+// ,"key": before a value (without the comma for the first key).
+void AppendKey(std::string& out, std::string_view key) {
+  out += out.back() == '{' ? "\"" : ",\"";
+  out += key;
+  out += "\":";
+}
+
+}  // namespace
+
+void AppendSolveResultJson(std::string& out, const SolverState& s, bool result, int solutions,
+                           bool steps) {
+  const Geometry& g = s.Geo();
+  out.reserve(out.size() + s.StatusText.size() + s.StatusText.size() / 8 +
+              static_cast<std::size_t>(g.CellCount) * 24 + 256);
+  out += '{';
+  // The keys in the order nlohmann::json keeps them: sorted, capitals first.
+  AppendKey(out, "Candidates");
+  out += '[';
+  for (int i = 1; i <= g.CellCount; ++i) {
+    if (i > 1) out += ',';
+    out += '"';
+    s.Candidates[i].AppendText(out);
+    out += '"';
+  }
+  out += ']';
+  AppendKey(out, "CellsToGo");
+  AppendInt(out, s.CellsToGo);
+  AppendKey(out, "DifficultyScore");
+  AppendInt(out, s.DifficultyScore);
+  AppendKey(out, "GuessUsed");
+  out += s.GuessUsed ? "-1" : "0";
+  AppendKey(out, "MethodsUsed");
+  AppendJsonString(out, s.MethodsUsed);
+  AppendKey(out, "SolutionCount");
+  if (s.SolutionCount.IsZero()) {
+    out += '0';
+  } else if (s.SolutionCount.Doublings() < 63) {
+    AppendInt(out, std::int64_t{1} << s.SolutionCount.Doublings());
+  } else {
+    AppendJsonString(out, s.SolutionCount.Text());  // beyond 64 bits: exact decimal text
+  }
+  AppendKey(out, "StatusText");
+  AppendJsonString(out, s.StatusText);
+  AppendKey(out, "grid");
+  AppendJsonString(out, DecidedGrid(s));
+  AppendKey(out, "result");
+  out += result ? "-1" : "0";
+  AppendKey(out, "solutions");
+  AppendInt(out, solutions);
+  if (steps) {
+    AppendKey(out, "steps");
+    out += StepsJson(s).dump();
+  }
+  out += '}';
 }
 
 nlohmann::json StepsJson(const SolverState& s) {

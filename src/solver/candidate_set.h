@@ -15,11 +15,13 @@ inline constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
 
 // 0-based index of ch in the first unitSize symbols, or -1 when ch is not a symbol there.
 constexpr int SymbolIndex(char ch, int unitSize) {
-  for (int i = 0; i < unitSize && i < static_cast<int>(kAllSymbols.size()); ++i) {
-    if (kAllSymbols[static_cast<std::size_t>(i)] == ch) return i;
-  }
-  return -1;
+  // The alphabet is "1" to "9", then "A" to "G".
+  const int i = ch >= '1' && ch <= '9' ? ch - '1' : ch >= 'A' && ch <= 'G' ? 9 + (ch - 'A') : -1;
+  return i < unitSize && i < static_cast<int>(kAllSymbols.size()) ? i : -1;
 }
+static_assert(SymbolIndex('1', 9) == 0 && SymbolIndex('9', 9) == 8 && SymbolIndex('A', 9) == -1 &&
+              SymbolIndex('A', 16) == 9 && SymbolIndex('G', 16) == 15 &&
+              SymbolIndex('H', 16) == -1 && SymbolIndex('0', 16) == -1);
 
 // Number of set bits. Without the popcnt instruction std::popcount becomes a library call that
 // costs more than the strike loop around it; four shift-and-add rounds count 16 bits inline.
@@ -83,5 +85,12 @@ class CandidateSet {
  private:
   std::uint16_t bits_ = 0;
 };
+
+// The symbols of an undecided cell (two or more), or none for a decided or emptied one. Without
+// a branch: in mid-solve whether a cell is decided is a coin toss to the branch predictor.
+constexpr std::uint16_t OpenBits(CandidateSet cands) {
+  const unsigned bits = cands.Bits();
+  return static_cast<std::uint16_t>(bits & (0u - static_cast<unsigned>((bits & (bits - 1)) != 0)));
+}
 
 }  // namespace vadivu

@@ -47,6 +47,16 @@ Geometry::Geometry(int boxSide)
     for (int k = 0; k < UnitSize; ++k)
       add(UnitCell(Unit::Column, ColumnOf(cell), k));
     PeerCount = n;  // the same for every cell
+
+    // Row letter, then the 1-based column number.
+    auto& name = names_[static_cast<std::size_t>(cell)];
+    const int column = ColumnOf(cell) + 1;
+    int length = 0;
+    name[static_cast<std::size_t>(length++)] = static_cast<char>('A' + RowOf(cell));
+    if (column >= 10)
+      name[static_cast<std::size_t>(length++)] = static_cast<char>('0' + column / 10);
+    name[static_cast<std::size_t>(length++)] = static_cast<char>('0' + column % 10);
+    name[3] = static_cast<char>(length);
   }
 }
 
@@ -57,11 +67,8 @@ const Geometry& Geometry::ForBoxSide(int boxSide) {
 }
 
 void Geometry::AppendCellName(int cell, std::string& out) const {
-  const int row1 = (cell - 1) / UnitSize + 1;
-  const int col1 = cell - (row1 - 1) * UnitSize;
-  out += static_cast<char>(64 + row1);
-  if (col1 >= 10) out += static_cast<char>('0' + col1 / 10);
-  out += static_cast<char>('0' + col1 % 10);
+  const auto& name = names_[static_cast<std::size_t>(cell)];
+  out.append(name.data(), static_cast<std::size_t>(name[3]));
 }
 
 std::string Geometry::CellName(int cell) const {

@@ -56,7 +56,7 @@ struct Geometry {
   char SymbolChar(int index) const { return kAllSymbols[static_cast<std::size_t>(index)]; }
   int SymbolIndexOf(char ch) const { return SymbolIndex(ch, UnitSize); }
 
-  // Row letter followed by the 1-based column number: "C5", "P16".
+  // Row letter followed by the 1-based column number: "C5", "P16" (cell 1 to CellCount).
   std::string CellName(int cell) const;
   void AppendCellName(int cell, std::string& out) const;
 
@@ -66,6 +66,8 @@ struct Geometry {
  private:
   explicit Geometry(int boxSide);
   std::array<std::array<std::array<int, kMaxUnitSize>, kMaxUnitSize>, 3> units_{};
+  // The name of every cell, spelled once: up to three characters, then its length.
+  std::array<std::array<char, 4>, kMaxCellCount + 1> names_{};
 };
 
 }  // namespace vadivu

@@ -22,10 +22,10 @@ void TakeTally(const SolverState& s, Unit unit, int u, Tally& t) {
   std::uint16_t once = 0;
   std::uint16_t more = 0;
   for (int k = 0; k < g.UnitSize; ++k) {
-    const CandidateSet cands = s.Candidates[g.UnitCell(unit, u, k)];
-    if (cands.IsSingle()) continue;
-    more = static_cast<std::uint16_t>(more | (once & cands.Bits()));
-    once = static_cast<std::uint16_t>(once | cands.Bits());
+    // A decided cell adds nothing.
+    const std::uint16_t open = OpenBits(s.Candidates[g.UnitCell(unit, u, k)]);
+    more = static_cast<std::uint16_t>(more | (once & open));
+    once = static_cast<std::uint16_t>(once | open);
   }
   t.lone = static_cast<std::uint16_t>(once & ~more);
   if (t.lone == 0) return;

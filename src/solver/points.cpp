@@ -5,45 +5,10 @@
 namespace vadivu {
 namespace {
 
-struct KindPoints {
-  StepKind Kind;
-  int Points;
-};
-
-// One row per kind of step, in StepKind order.
-constexpr std::array<KindPoints, kStepKindCount> kStepPoints = {{
-    {StepKind::SetCell, 0},
-    {StepKind::PeerLeftSingle, 1},
-    {StepKind::HiddenSingle, 30},
-    {StepKind::LineBlock, 100},
-    {StepKind::LineBlockStrike, 0},
-    {StepKind::BlockLine, 200},  // 100 as a block-line step, 100 more as its report
-    {StepKind::BlockLineStrike, 100},
-    {StepKind::HiddenSubset, 80},
-    {StepKind::Square, 50},
-    {StepKind::NakedPair, 50},
-    {StepKind::NakedPairStrike, 0},
-    {StepKind::Forcing, 200},
-    {StepKind::Guess, 0},
-    {StepKind::Summary, 0},
-}};
-
-constexpr bool RowsInKindOrder() {
-  for (std::size_t i = 0; i < kStepPoints.size(); ++i) {
-    if (static_cast<std::size_t>(kStepPoints[i].Kind) != i) return false;
-  }
-  return true;
-}
-static_assert(RowsInKindOrder());
-
 // The grading's weight of methods 1 to 8.
 constexpr std::array<int, 8> kMethodWeights = {1, 30, 100, 100, 80, 100, 100, 600};
 
 }  // namespace
-
-int StepPoints(StepKind kind) {
-  return kStepPoints[static_cast<std::size_t>(kind)].Points;
-}
 
 int MethodWeight(Method method) {
   const int n = MethodNumber(method);

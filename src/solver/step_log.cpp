@@ -69,9 +69,7 @@ void LogStep(SolverState& s, const Step& step) {
   const bool quiet = s.QuietDepth > 0;
   const bool text = s.Options.Text && !quiet;
 
-  s.DifficultyScore += StepPoints(step.Kind);
-  if (step.Kind == StepKind::SetCell) --s.CellsToGo;
-  if (step.Kind == StepKind::Square) s.SolutionCount.Double();
+  CountStep(s, step.Kind);
 
   const bool keep = s.Options.KeepSteps && !quiet;
   const std::size_t stepStart = s.StatusText.size();

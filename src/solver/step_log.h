@@ -3,12 +3,33 @@
 // of undecided cells and of possible solutions, writes a header and a grid picture whenever
 // the method changes, writes the step's line, in hint mode captures the first usable step as
 // the hint, and keeps the step when asked to.
+#include "solver/points.h"
 #include "solver/solver_state.h"
 #include "solver/step.h"
 
 namespace vadivu {
 
 void LogStep(SolverState& s, const Step& step);
+
+// The points and counters of a step.
+inline void CountStep(SolverState& s, StepKind kind) {
+  s.DifficultyScore += StepPoints(kind);
+  if (kind == StepKind::SetCell) --s.CellsToGo;
+  if (kind == StepKind::Square) s.SolutionCount.Double();
+}
+
+// What LogStep keeps of a step that nobody reads (no text, no hint search, no kept steps, or a
+// trial placement of cell forcing, which is undone): its points and counters, and the method
+// as the last logged one.
+inline void LogQuietStep(SolverState& s, StepKind kind) {
+  CountStep(s, kind);
+  s.LastLoggedMethod = s.CurrentMethod;
+}
+// Whether LogStep does more with a step than LogQuietStep: builds text, captures a hint or
+// keeps the step.
+inline bool LogIsRead(const SolverState& s) {
+  return s.QuietDepth == 0 && (s.Options.Text || s.Options.HintMode || s.Options.KeepSteps);
+}
 
 // The position among the kept Steps of the step just logged, or kNotKept when steps are not
 // kept; NoteRemoval adds to that step what was struck after it was logged.

@@ -238,35 +238,48 @@ void DumpGrid(const SolverState& s, std::string& out) {
   for (int i = 1; i <= g.CellCount; ++i)
     w = std::max(w, s.Candidates[i].Count());
   const int half = w / 2;
+  const auto u = static_cast<std::size_t>(g.UnitSize);
+  const auto width = static_cast<std::size_t>(w);
 
-  out += kCrLf;
-  out += " |";
-  for (int n = 1; n <= g.UnitSize; ++n) {
-    out.append(static_cast<std::size_t>(half), ' ');
-    AppendInt(out, n);
-    const int digits = n >= 10 ? 2 : 1;
-    out.append(static_cast<std::size_t>(std::max(0, w - half - digits)), ' ');
+  // The picture is written into its place at the end of `out`, all of it sized at once: CR LF,
+  // the column numbers, the dashes, then one line per row.
+  const std::size_t lineLength = 2 + u * width;
+  const std::size_t start = out.size();
+  out.resize(start + 2 + (lineLength + 2) + (lineLength - 2 + 2) + u * (lineLength + 2), ' ');
+  char* p = out.data() + start;
+  const auto lineEnd = [&p] {
+    *p++ = '\r';
+    *p++ = '\n';
+  };
+  lineEnd();
+  *p++ = ' ';
+  *p++ = '|';
+  for (std::size_t n = 1; n <= u; ++n) {
+    // The number at `half` within its column, the rest of the column blank.
+    char* column = p + half;
+    if (n >= 10) *column++ = static_cast<char>('0' + n / 10);
+    *column = static_cast<char>('0' + n % 10);
+    p += width;
   }
-  out += kCrLf;
-  out.append(static_cast<std::size_t>(g.UnitSize * w), '-');
-  out += kCrLf;
+  lineEnd();
+  std::fill(p, p + static_cast<std::ptrdiff_t>(u * width), '-');
+  p += u * width;
+  lineEnd();
 
-  const std::size_t lineLength = 2 + static_cast<std::size_t>(g.UnitSize * w);
-  for (int j = 0; j < g.UnitSize; ++j) {
-    const std::size_t start = out.size();
-    out += static_cast<char>(65 + j);
-    out += '|';
-    out.append(lineLength - 2, ' ');
-    for (int k = 0; k < g.UnitSize; ++k) {
-      const CandidateSet cands = s.Candidates[j * g.UnitSize + k + 1];
-      const int len = cands.Count();
+  for (std::size_t j = 0; j < u; ++j) {
+    char* line = p;
+    line[0] = static_cast<char>('A' + j);
+    line[1] = '|';
+    for (std::size_t k = 0; k < u; ++k) {
+      const CandidateSet cands = s.Candidates[j * u + k + 1];
       // 1-based position k * w + half + 3 - len / 2 within the line.
-      std::size_t pos = start + static_cast<std::size_t>(k * w + half + 2 - len / 2);
+      char* pos = line + k * width + static_cast<std::size_t>(half + 2 - cands.Count() / 2);
       for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
-        out[pos++] = kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
+        *pos++ = kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
       }
     }
-    out += kCrLf;
+    p += lineLength;
+    lineEnd();
   }
 }
 

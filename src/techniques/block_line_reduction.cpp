@@ -52,6 +52,29 @@ bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int in
   return false;
 }
 
+// For each symbol, in symbol order, that lies in exactly one of the block's lines (of `line`'s
+// kind; `inLine` holds the symbols of each, the first line being `firstLine` of the grid),
+// strikes it along that line outside the block. Returns true when a hint was captured.
+bool StrikeAlongLines(SolverState& s, int block, Unit line,
+                      const std::array<std::uint16_t, 4>& inLine, int firstLine, bool& result) {
+  const int lines = s.Geo().BoxSide;
+  std::uint16_t once = 0;
+  std::uint16_t more = 0;
+  for (int l = 0; l < lines; ++l) {
+    more = static_cast<std::uint16_t>(more | (once & inLine[static_cast<std::size_t>(l)]));
+    once = static_cast<std::uint16_t>(once | inLine[static_cast<std::size_t>(l)]);
+  }
+  for (std::uint16_t m = static_cast<std::uint16_t>(once & ~more); m != 0;
+       m = static_cast<std::uint16_t>(m & (m - 1))) {
+    const int index = std::countr_zero(m);
+    int l = 0;
+    while (!CandidateSet(inLine[static_cast<std::size_t>(l)]).Contains(index))
+      ++l;
+    if (StrikeAlongLine(s, block, line, firstLine + l, index, result)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool BlockLineReduction(SolverState& s) {
@@ -59,32 +82,22 @@ bool BlockLineReduction(SolverState& s) {
   s.CurrentMethod = Method::BlockLine;
   bool result = false;
   for (int b = 0; b < g.UnitSize; ++b) {
-    // Rows and columns (as bits) in which each symbol is a candidate among the block's
-    // undecided cells; built once for the block and not refreshed while it is worked on.
-    std::array<std::uint16_t, kMaxUnitSize> rows{};
-    std::array<std::uint16_t, kMaxUnitSize> columns{};
-    for (int p = 0; p < g.UnitSize; ++p) {
-      const int cell = g.UnitCell(Unit::Block, b, p);
-      const CandidateSet cands = s.Candidates[cell];
-      if (cands.Count() <= 1) continue;
-      const auto rowBit = static_cast<std::uint16_t>(1u << g.RowOf(cell));
-      const auto columnBit = static_cast<std::uint16_t>(1u << g.ColumnOf(cell));
-      for (std::uint16_t m = cands.Bits(); m != 0; m = static_cast<std::uint16_t>(m & (m - 1))) {
-        const auto index = static_cast<std::size_t>(std::countr_zero(m));
-        rows[index] |= rowBit;
-        columns[index] |= columnBit;
+    // The symbols of the block's undecided cells in each of its rows and columns, and those
+    // that lie in exactly one row (column); built once for the block and not refreshed while
+    // it is worked on.
+    std::array<std::uint16_t, 4> inRow{};
+    std::array<std::uint16_t, 4> inColumn{};
+    for (int r = 0, p = 0; r < g.BoxSide; ++r) {
+      for (int c = 0; c < g.BoxSide; ++c, ++p) {
+        const std::uint16_t open = OpenBits(s.Candidates[g.UnitCell(Unit::Block, b, p)]);
+        inRow[static_cast<std::size_t>(r)] |= open;
+        inColumn[static_cast<std::size_t>(c)] |= open;
       }
     }
-    for (int index = 0; index < g.UnitSize; ++index) {
-      const std::uint16_t r = rows[static_cast<std::size_t>(index)];
-      if (!CandidateSet(r).IsSingle()) continue;  // exactly one row
-      if (StrikeAlongLine(s, b, Unit::Row, std::countr_zero(r), index, result)) return result;
-    }
-    for (int index = 0; index < g.UnitSize; ++index) {
-      const std::uint16_t c = columns[static_cast<std::size_t>(index)];
-      if (!CandidateSet(c).IsSingle()) continue;  // exactly one column
-      if (StrikeAlongLine(s, b, Unit::Column, std::countr_zero(c), index, result)) return result;
-    }
+    const int topRow = (b / g.BoxSide) * g.BoxSide;
+    const int leftColumn = (b % g.BoxSide) * g.BoxSide;
+    if (StrikeAlongLines(s, b, Unit::Row, inRow, topRow, result)) return result;
+    if (StrikeAlongLines(s, b, Unit::Column, inColumn, leftColumn, result)) return result;
   }
   return result;
 }

@@ -24,14 +24,44 @@ struct Group {
   std::array<int, kMaxUnitSize> symbols;
 };
 
+// The symbols that are candidates in exactly n cells of the unit (decided cells included), for
+// n = 2, 3 and 4, each set kept only when it holds at least n symbols: a hidden subset of n
+// cells is made of n such symbols, so no other symbol matters. The cells' candidates are added
+// up bit-sliced, one counter bit per symbol and weight.
+std::array<std::uint16_t, 5> SubsetSymbols(const SolverState& s, Unit unit, int u) {
+  const Geometry& g = s.Geo();
+  unsigned ones = 0, twos = 0, fours = 0, eightsOrMore = 0;
+  for (int k = 0; k < g.UnitSize; ++k) {
+    const unsigned bits = s.Candidates[g.UnitCell(unit, u, k)].Bits();
+    const unsigned carry1 = ones & bits;
+    ones ^= bits;
+    const unsigned carry2 = twos & carry1;
+    twos ^= carry1;
+    eightsOrMore |= fours & carry2;
+    fours ^= carry2;
+  }
+  const unsigned small = ~eightsOrMore;
+  const auto exactly = [&](int n, unsigned one, unsigned two, unsigned four) {
+    const auto symbols = static_cast<std::uint16_t>(one & two & four & small);
+    return CountBits(symbols) >= n ? symbols : std::uint16_t{0};
+  };
+  return {0, 0, exactly(2, ~ones, twos, ~fours), exactly(3, ones, twos, ~fours),
+          exactly(4, ~ones, ~twos, fours)};
+}
+
 void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
   const Geometry& g = s.Geo();
-  // Built once per unit; later subset sizes work from the table as first built.
+  const std::array<std::uint16_t, 5> sized = SubsetSymbols(s, unit, u);
+  const auto relevant = static_cast<std::uint16_t>(sized[2] | sized[3] | sized[4]);
+  if (relevant == 0) return;
+  // Built once per unit, for the symbols that matter; later subset sizes work from the table as
+  // first built.
   Occurrences occ;
   for (int k = 0; k < g.UnitSize; ++k) {
     const int cell = g.UnitCell(unit, u, k);
     const CandidateSet cands = s.Candidates[cell];
-    for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
+    for (std::uint16_t b = cands.Bits() & relevant; b != 0;
+         b = static_cast<std::uint16_t>(b & (b - 1))) {
       const auto index = static_cast<std::size_t>(std::countr_zero(b));
       const int count = ++occ.count[index];
       if (count <= 4) occ.cells[index][static_cast<std::size_t>(count - 1)] = cell;
@@ -41,9 +71,10 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
   for (int n = 2; n <= 4; ++n) {
     std::array<Group, kMaxUnitSize> groups;
     int groupCount = 0;
-    for (int index = 0; index < g.UnitSize; ++index) {
+    for (std::uint16_t b = sized[static_cast<std::size_t>(n)]; b != 0;
+         b = static_cast<std::uint16_t>(b & (b - 1))) {
+      const int index = std::countr_zero(b);
       const auto si = static_cast<std::size_t>(index);
-      if (occ.count[si] != n) continue;
       const int firstCell = occ.cells[si][0];
       int g = 0;
       while (g < groupCount && groups[static_cast<std::size_t>(g)].firstCell != firstCell)

@@ -14,22 +14,27 @@ namespace {
 bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
   const Geometry& g = s.Geo();
   const bool isRow = line == Unit::Row;
-  // Bands (block columns for a row, block rows for a column) per symbol, as bits. Built once
-  // for the line and not refreshed after removals or placements.
-  std::array<std::uint16_t, kMaxUnitSize> bands{};
-  for (int k = 0; k < g.UnitSize; ++k) {
-    const CandidateSet cands = s.Candidates[g.UnitCell(line, u, k)];
-    if (cands.Count() <= 1) continue;
-    const auto band = static_cast<std::uint16_t>(1u << (k / g.BoxSide));
-    for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
-      bands[static_cast<std::size_t>(std::countr_zero(b))] |= band;
-    }
+  // The symbols of the line's undecided cells in each band (block column for a row, block row
+  // for a column), and those that lie in exactly one band. Built once for the line and not
+  // refreshed after removals or placements.
+  std::array<std::uint16_t, 4> inBand{};
+  std::uint16_t once = 0;
+  std::uint16_t more = 0;
+  for (int band = 0; band < g.BoxSide; ++band) {
+    std::uint16_t symbols = 0;
+    for (int k = band * g.BoxSide; k < (band + 1) * g.BoxSide; ++k)
+      symbols |= OpenBits(s.Candidates[g.UnitCell(line, u, k)]);
+    inBand[static_cast<std::size_t>(band)] = symbols;
+    more = static_cast<std::uint16_t>(more | (once & symbols));
+    once = static_cast<std::uint16_t>(once | symbols);
   }
+  const std::uint16_t oneBand = static_cast<std::uint16_t>(once & ~more);
 
-  for (int index = 0; index < g.UnitSize; ++index) {
-    const std::uint16_t symbolBands = bands[static_cast<std::size_t>(index)];
-    if (!CandidateSet(symbolBands).IsSingle()) continue;  // exactly one band
-    const int band = std::countr_zero(symbolBands);
+  for (std::uint16_t m = oneBand; m != 0; m = static_cast<std::uint16_t>(m & (m - 1))) {
+    const int index = std::countr_zero(m);
+    int band = 0;
+    while (!CandidateSet(inBand[static_cast<std::size_t>(band)]).Contains(index))
+      ++band;
     const int block = isRow ? (u / g.BoxSide) * g.BoxSide + band : band * g.BoxSide + u / g.BoxSide;
     bool reported = false;
     std::size_t kept = kNotKept;

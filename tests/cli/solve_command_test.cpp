@@ -78,6 +78,27 @@ TEST(SolveCommand, StepsNeedJson) {
   EXPECT_NE(r.exitCode, 0);
 }
 
+// The JSON lines are written without a JSON library: each must be exactly what the library
+// writes for the object it reads back (keys in its order, its escapes, its numbers).
+TEST(SolveCommand, JsonLinesAreWhatAJsonLibraryWrites) {
+  for (const char* file : {"9x9-hard.txt", "16x16-forcing.txt"}) {
+    std::string input;
+    for (const std::string& puzzle : testing_support::ReadPuzzleFile(file))
+      input += puzzle + "\n";
+    for (const char* steps : {"", "--steps"}) {
+      std::vector<std::string> args = {"solve", "--json", "--guess", "-"};
+      if (*steps != '\0') args.insert(args.begin() + 1, steps);
+      const auto r = RunCli(args, input);
+      ASSERT_NE(r.exitCode, 2) << r.err;
+      std::istringstream lines(r.out);
+      int count = 0;
+      for (std::string line; std::getline(lines, line); ++count)
+        ASSERT_EQ(nlohmann::json::parse(line).dump(), line) << file << " puzzle " << count;
+      EXPECT_EQ(count, static_cast<int>(testing_support::ReadPuzzleFile(file).size()));
+    }
+  }
+}
+
 // Joined in order, the texts of the steps are the step log itself, on every corpus puzzle,
 // with and without guessing (a failed run of guesses takes its steps back with its text).
 TEST(SolveCommand, StepTextsJoinedAreTheStatusText) {
