@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
+#include "core/file_locations.h"
 #include "creation/book.h"
 #include "creation/book_file.h"
 #include "creation/grading.h"
@@ -42,7 +43,8 @@ void AddBookOption(CLI::App* cmd, std::string& book) {
 // A fresh program with the book chosen.
 void StartBookProgram(Program& program, const BookOptions& options) {
   StartProgram(program, options.seed);
-  if (!options.book.empty()) program.Creator.BookPath = options.book;
+  // The user's book, with the starter book copied on first use, unless --book names another.
+  program.Creator.BookPath = options.book.empty() ? DefaultBookPath() : options.book;
 }
 
 void RunList(const BookOptions& options, int& exitCode) {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cli/option_checks.h"
+#include "core/file_locations.h"
 #include "creation/book.h"
 
 namespace vadivu::cli {
@@ -38,7 +39,8 @@ void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple) {
 }
 
 void StartProgram(Program& program, const std::optional<std::uint32_t>& seed) {
-  InitCreator(program.Creator);
+  // Only the book commands use the book; they prepare it (see StartBookProgram).
+  InitCreator(program.Creator, DefaultBookLocation());
   if (seed) program.Random.Seed(*seed);
 }
 

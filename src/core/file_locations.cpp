@@ -130,4 +130,9 @@ std::string DefaultBookPath() {
   return PrepareBook(ProgramFolder(), Environment("XDG_DATA_HOME"), HomeFolder()).string();
 }
 
+std::string DefaultBookLocation() {
+  return BookPathFor(ProgramFolder(), UserDataFolder(Environment("XDG_DATA_HOME"), HomeFolder()))
+      .string();
+}
+
 }  // namespace vadivu

@@ -51,4 +51,8 @@ std::filesystem::path PrepareBook(const std::filesystem::path& programFolder,
 // PrepareBook for this program and this user.
 std::string DefaultBookPath();
 
+// Where DefaultBookPath puts the book, without making its folder or copying anything: for runs
+// that may never open the book.
+std::string DefaultBookLocation();
+
 }  // namespace vadivu

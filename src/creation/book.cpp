@@ -4,9 +4,13 @@
 
 namespace vadivu {
 void InitCreator(CreatorState& c) {
+  InitCreator(c, DefaultBookPath());
+}
+
+void InitCreator(CreatorState& c, const std::string& bookPath) {
   for (int level = 0; level < kLevelCount; ++level)
     c.LevelNames[static_cast<std::size_t>(level)] = kLevelNames[static_cast<std::size_t>(level)];
-  c.BookPath = DefaultBookPath();
+  c.BookPath = bookPath;
   c.AutoCreate = false;
 }
 

@@ -11,8 +11,11 @@
 
 namespace vadivu {
 
-// LevelNames, BookPath (DefaultBookPath of core/file_locations.h), AutoCreate off.
+// LevelNames, BookPath (DefaultBookPath of core/file_locations.h: the starter book is copied to
+// the user on first use), AutoCreate off.
 void InitCreator(CreatorState& c);
+// The same with the book at bookPath.
+void InitCreator(CreatorState& c, const std::string& bookPath);
 
 // The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
 std::string BookSection(const SolverState& s, const CreatorState& c, int level);

@@ -77,6 +77,12 @@ home=$stage/home
 mkdir "$home"
 bin_before=$(ls -A "$usr/bin")
 book=$home/.local/share/vadivu/Vadivubook.sbk
+# Commands that do not use the book, and a book named with --book, leave the data folder alone.
+env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" generate --level Easy --seed 1 >/dev/null ||
+  fail "generate in a new home"
+env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list --book "$stage/other.sbk" \
+  >/dev/null 2>&1
+[ -z "$(ls -A "$home")" ] || fail "a run that did not use the user's book wrote into the home"
 listed=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list --json 2>/dev/null)
 case $listed in
   "{\"book\":\"$book\","*) ;;
