@@ -13,6 +13,7 @@
 #include "creation/book.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
@@ -33,9 +34,7 @@ struct LargeBook {
     windows.SetQuiet(true);
     vadivu::InitCreator(program.Creator);
     program.Random.Seed(1);
-    program.Solver.GridSize = 3;
-    vadivu::InitGrid(program.Solver);
-    vadivu::ClearSolverState(program.Solver);
+    vadivu::test::StartEmptyGrid(program.Solver, 3);
     folder = (std::filesystem::temp_directory_path() / "vadivu-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) folder.clear();
     program.Creator.BookPath = folder + "/Vadivubook.sbk";
@@ -64,8 +63,7 @@ void BookAdd(benchmark::State& state) {
   vadivu::SolverState& s = b.program.Solver;
   for (auto _ : state) {
     state.PauseTiming();
-    std::string puzzle =
-        vadivu::ScramblePuzzle(s, b.program.Random, vadivu::testing_support::kEasyPuzzle);
+    std::string puzzle = vadivu::ScramblePuzzle(s, b.program.Random, vadivu::test::kEasyPuzzle);
     state.ResumeTiming();
     benchmark::DoNotOptimize(
         vadivu::SaveInBook(s, b.program.Random, b.program.Creator, puzzle).outcome);

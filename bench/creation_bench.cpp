@@ -30,16 +30,14 @@ struct QuietProgram {
     windows.SetQuiet(true);
     vadivu::InitCreator(program.Creator);
     program.Random.Seed(seed);
-    program.Solver.GridSize = gridSize;
-    vadivu::InitGrid(program.Solver);
-    vadivu::ClearSolverState(program.Solver);
+    vadivu::test::StartEmptyGrid(program.Solver, gridSize);
   }
 };
 
 // Ten-trial gradings (mode 2) over a fixture file; the last trial's log text is built when
 // logText is set, as it is in the desktop program.
 void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSize, bool logText) {
-  const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
+  const std::vector<std::string> puzzles = vadivu::test::ReadPuzzleFile(file);
   QuietProgram p(gridSize);
   std::size_t i = 0;
   for (auto _ : state) {

@@ -11,7 +11,7 @@
 namespace {
 
 void CountCorpus(benchmark::State& state, const char* file) {
-  const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
+  const std::vector<std::string> puzzles = vadivu::test::ReadPuzzleFile(file);
   if (puzzles.empty()) {
     state.SkipWithError("no puzzles");
     return;

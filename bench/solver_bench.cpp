@@ -25,7 +25,7 @@ double ThreadMilliseconds() {
 
 // Arguments: log text on (1) or off (0), guessing on (1) or off (0).
 void SolveCorpus(benchmark::State& state, const char* file) {
-  const std::vector<std::string> puzzles = vadivu::testing_support::ReadPuzzleFile(file);
+  const std::vector<std::string> puzzles = vadivu::test::ReadPuzzleFile(file);
   if (puzzles.empty()) {
     state.SkipWithError("no puzzles");
     return;
@@ -41,7 +41,7 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     const std::string& puzzle = puzzles[next];
     next = (next + 1) % puzzles.size();
     const double start = ThreadMilliseconds();
-    vadivu::testing_support::LoadPuzzle(s, puzzle);
+    vadivu::test::LoadPuzzle(s, puzzle);
     solved += vadivu::SolvePuzzle(s, options) ? 1 : 0;
     slowest = std::max(slowest, ThreadMilliseconds() - start);
     benchmark::DoNotOptimize(s.StatusText.data());

@@ -10,17 +10,17 @@
 namespace vadivu {
 namespace {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kNoSolution;
-using testing_support::kTwoSolutions;
-using testing_support::RunCli;
+using test::kEasyPuzzle;
+using test::kNoSolution;
+using test::kTwoSolutions;
+using test::RunCli;
 
 // Row 1 holds 3 twice: A1 and A9.
 const std::string kConflict =
     "3" + std::string(kEasyPuzzle).substr(1, 7) + "3" + std::string(kEasyPuzzle).substr(9);
 
 TEST(CheckCommand, OneLinePerPuzzleAndExitCodes) {
-  testing_support::CliResult r = RunCli({"check", kEasyPuzzle});
+  test::CliResult r = RunCli({"check", kEasyPuzzle});
   EXPECT_EQ(r.out, "one solution\n");
   EXPECT_EQ(r.exitCode, 0);
 
@@ -43,7 +43,7 @@ TEST(CheckCommand, OneLinePerPuzzleAndExitCodes) {
 }
 
 TEST(CheckCommand, JsonNamesSolutionsAndConflict) {
-  const testing_support::CliResult r = RunCli({"check", "--json", kTwoSolutions, kConflict});
+  const test::CliResult r = RunCli({"check", "--json", kTwoSolutions, kConflict});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, std::string("{\"puzzle\":\"") + kTwoSolutions +
                        "\",\"solutions\":2,\"conflict\":null}\n{\"puzzle\":\"" + kConflict +
@@ -54,7 +54,7 @@ TEST(CheckCommand, SolveHintAndGradeCountSolutionsInJson) {
   for (const auto& [puzzle, solutions] :
        {std::pair<std::string, int>{kEasyPuzzle, 1}, {kTwoSolutions, 2}, {kNoSolution, 0}}) {
     for (const std::string command : {"solve", "hint", "grade"}) {
-      const testing_support::CliResult r = RunCli({command, "--json", puzzle});
+      const test::CliResult r = RunCli({command, "--json", puzzle});
       const nlohmann::json j = nlohmann::json::parse(r.out);
       EXPECT_EQ(j.at("solutions"), solutions) << command << ' ' << puzzle;
     }
@@ -69,10 +69,10 @@ TEST(CheckCommand, GenerateKeepsOnlyPuzzlesWithOneSolution) {
   ASSERT_EQ(multiple.size(), 82u);
   EXPECT_EQ(RunCli({"check", multiple.substr(0, 81)}).exitCode, 1);
 
-  const testing_support::CliResult proper = RunCli({"generate", "--level", "2", "--seed", "11"});
+  const test::CliResult proper = RunCli({"generate", "--level", "2", "--seed", "11"});
   ASSERT_EQ(proper.out.size(), 82u);
   EXPECT_NE(proper.out, multiple);
-  const testing_support::CliResult check = RunCli({"check", proper.out.substr(0, 81)});
+  const test::CliResult check = RunCli({"check", proper.out.substr(0, 81)});
   EXPECT_EQ(check.out, "one solution\n");
   EXPECT_EQ(check.exitCode, 0);
 }

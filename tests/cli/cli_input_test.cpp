@@ -14,10 +14,10 @@ namespace vadivu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::kEasyPuzzle;
-using testing_support::kEasySolution;
-using testing_support::RunCli;
-using testing_support::RunCliRedirected;
+using test::kEasyPuzzle;
+using test::kEasySolution;
+using test::RunCli;
+using test::RunCliRedirected;
 
 const std::string kEasy = kEasyPuzzle;
 const std::string kSolved = std::string(kEasySolution) + "\n";

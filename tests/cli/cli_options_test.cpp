@@ -11,10 +11,10 @@
 namespace vadivu {
 namespace {
 
-using testing_support::RunCli;
+using test::RunCli;
 
 TEST(CliOptions, RefusalsSayWhatIsWrong) {
-  const std::string easy = testing_support::kEasyPuzzle;
+  const std::string easy = test::kEasyPuzzle;
   const struct {
     std::vector<std::string> args;
     std::string message;

@@ -12,8 +12,8 @@
 
 namespace {
 
-using vadivu::testing_support::CliResult;
-using vadivu::testing_support::RunCli;
+using vadivu::test::CliResult;
+using vadivu::test::RunCli;
 
 struct GoldenCase {
   std::string file;

@@ -10,11 +10,11 @@
 namespace vadivu {
 namespace {
 
-using testing_support::RunCli;
+using test::RunCli;
 
 // The fixture puzzles as standard input, with a bad line among them.
 std::string Batch() {
-  std::string text = testing_support::ReadFile(std::string(VADIVU_FIXTURES_DIR) + "/9x9-mixed.txt");
+  std::string text = test::ReadFile(std::string(VADIVU_FIXTURES_DIR) + "/9x9-mixed.txt");
   std::string input;
   std::size_t lines = 0;
   for (std::size_t start = 0; start < text.size() && lines < 24; ++lines) {

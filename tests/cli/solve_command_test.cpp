@@ -9,7 +9,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::RunCli;
+using test::RunCli;
 
 constexpr const char* kEasy =
     "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
@@ -104,7 +104,7 @@ TEST(SolveCommand, JsonLinesAreWhatAJsonLibraryWrites) {
 TEST(SolveCommand, StepTextsJoinedAreTheStatusText) {
   for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
     std::string input;
-    for (const std::string& puzzle : testing_support::ReadPuzzleFile(file))
+    for (const std::string& puzzle : test::ReadPuzzleFile(file))
       input += puzzle + "\n";
     for (bool guess : {false, true}) {
       std::vector<std::string> args = {"solve", "--steps", "--json"};
@@ -121,7 +121,7 @@ TEST(SolveCommand, StepTextsJoinedAreTheStatusText) {
           joined += step.at("text").get<std::string>();
         ASSERT_EQ(joined, j.at("StatusText").get<std::string>()) << file << " puzzle " << count;
       }
-      EXPECT_EQ(count, static_cast<int>(testing_support::ReadPuzzleFile(file).size()));
+      EXPECT_EQ(count, static_cast<int>(test::ReadPuzzleFile(file).size()));
     }
   }
 }

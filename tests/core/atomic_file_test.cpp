@@ -16,9 +16,9 @@
 namespace vadivu {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 std::vector<std::string> Names(const TempFolder& folder) {
   std::vector<std::string> names;

@@ -13,9 +13,9 @@ namespace vadivu {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 // Every file and folder under root, relative to it, sorted.
 std::vector<std::string> Listing(const fs::path& root) {

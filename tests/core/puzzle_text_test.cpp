@@ -9,8 +9,8 @@
 namespace vadivu {
 namespace {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasyPuzzleB;
+using test::kEasyPuzzle;
+using test::kEasyPuzzleB;
 
 const std::string kEasy = kEasyPuzzle;
 

@@ -19,9 +19,9 @@
 namespace vadivu {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 TEST(BookFile, NewKeyNeverNamesAStoredPuzzle) {
   struct Case {

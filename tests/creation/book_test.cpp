@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "creation/temp_folder.h"
+#include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/book_commands.h"
 #include "ui/ini_file.h"
@@ -15,12 +16,12 @@
 namespace vadivu {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
-using testing_support::kEasyPuzzle;
-using testing_support::kEasyPuzzleB;
-using testing_support::kEasyPuzzleC;
+using test::kEasyPuzzle;
+using test::kEasyPuzzleB;
+using test::kEasyPuzzleC;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 std::string Encoded(SolverState& s, std::string puzzle) {
   return EncodePuzzle(s, puzzle);
@@ -39,9 +40,7 @@ struct BookFixture : ::testing::Test {
   RandomSource random{21};
   TempFolder folder;
   void SetUp() override {
-    s.GridSize = 3;
-    InitGrid(s);
-    ClearSolverState(s);
+    test::StartEmptyGrid(s, 3);
     InitCreator(c);
     c.BookPath = folder.File("Vadivubook.sbk");
   }

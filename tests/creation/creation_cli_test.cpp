@@ -18,11 +18,11 @@
 namespace vadivu {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
-using testing_support::CliResult;
-using testing_support::RunCli;
+using test::CliResult;
+using test::ReadFile;
+using test::RunCli;
+using test::TempFolder;
+using test::WriteFile;
 
 TEST(CreationCli, SeededRunsRepeat) {
   const std::string puzzle =
@@ -49,7 +49,7 @@ TEST(CreationCli, PlainOutputAndBadInput) {
   EXPECT_EQ(RunCli({"grade", easy}).out, "Easy\n");
   const CliResult scrambled = RunCli({"scramble", "--seed", "1", easy});
   EXPECT_EQ(scrambled.out.size(), 82u);
-  EXPECT_EQ(testing::CountEmpty(scrambled.out), testing::CountEmpty(easy));
+  EXPECT_EQ(test::CountEmpty(scrambled.out), test::CountEmpty(easy));
   EXPECT_EQ(RunCli({"grade", "123"}).exitCode, 2);
   EXPECT_EQ(RunCli({"scramble", easy.substr(1)}).exitCode, 2);
   EXPECT_EQ(RunCli({"generate", "--level", "Impossible"}).exitCode, 2);
@@ -90,8 +90,8 @@ TEST(CreationCli, BookAddListGet) {
   r = RunCli({"book", "get", "--level", "0", "--seed", "4", "--book", book, "--json"});
   EXPECT_EQ(r.exitCode, 0);
   const std::string got = nlohmann::json::parse(r.out)["puzzle"];
-  EXPECT_EQ(testing::CountEmpty(got), testing::CountEmpty(easy));
-  EXPECT_TRUE(testing::HasNoConflicts(got, 3));
+  EXPECT_EQ(test::CountEmpty(got), test::CountEmpty(easy));
+  EXPECT_TRUE(test::HasNoConflicts(got, 3));
 
   // A puzzle with two solutions is refused, and the book stays as it was.
   const std::string before = ReadFile(book);
@@ -118,7 +118,7 @@ TEST(CreationCli, BookAddListGet) {
 // stores the same book for any number of jobs.
 TEST(CreationCli, BookFillIsTheSameForAnyNumberOfJobs) {
   // Every level already holds 14 puzzles with one solution, so each fill makes one per level.
-  std::string stored = testing_support::kEasyPuzzle;
+  std::string stored = test::kEasyPuzzle;
   for (char& ch : stored)
     ch = ch == '0' ? 'x' : static_cast<char>('H' + (ch - '1'));
   std::string start;

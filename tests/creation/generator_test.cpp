@@ -10,12 +10,13 @@
 #include "creation/grid_check.h"
 #include "creation/seed_grids.h"
 #include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
 namespace {
 
-using testing::IsSolvedGrid;
+using test::IsSolvedGrid;
 
 TEST(SeedGrids, EveryOneIsAValidSolvedGrid) {
   for (int gridSize : {3, 4}) {
@@ -46,11 +47,7 @@ int MatchingSeed(std::string_view puzzle, int gridSize) {
 struct GeneratorFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
-  void Use(int gridSize) {
-    s.GridSize = gridSize;
-    InitGrid(s);
-    ClearSolverState(s);
-  }
+  void Use(int gridSize) { test::StartEmptyGrid(s, gridSize); }
   // The level of the one-trial grading whose solve the state still holds.
   int LastQuickGrade() const {
     const bool solved = IsSolved(s);
@@ -69,7 +66,7 @@ TEST_F(GeneratorFixture, KeepsASeedsSymbolsAndMeetsTheLevel) {
       ws.Clear();
       const std::string puzzle = GeneratePuzzle(s, random, level);
       EXPECT_GE(MatchingSeed(puzzle, 3), 0);
-      EXPECT_GT(testing::CountEmpty(puzzle), 0u);
+      EXPECT_GT(test::CountEmpty(puzzle), 0u);
       if (level > 0) {
         EXPECT_EQ(LastQuickGrade(), level);
       }

@@ -10,6 +10,7 @@
 #include "creation/grid_check.h"
 #include "creation/seed_grids.h"
 #include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/book_commands.h"
 #include "ui/scripted_window_system.h"
@@ -17,12 +18,12 @@
 namespace vadivu {
 namespace {
 
-using testing::CountEmpty;
-using testing::HasNoConflicts;
-using testing::IsSolvedGrid;
+using test::CountEmpty;
+using test::HasNoConflicts;
+using test::IsSolvedGrid;
 
 // Solved by placing alone, in any transformed copy: MethodsUsed "1" in every trial.
-using testing_support::kEasyPuzzle;
+using test::kEasyPuzzle;
 
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
@@ -32,11 +33,7 @@ struct GradingFixture : ::testing::Test {
     Use(3);
     InitCreator(c);
   }
-  void Use(int gridSize) {
-    s.GridSize = gridSize;
-    InitGrid(s);
-    ClearSolverState(s);
-  }
+  void Use(int gridSize) { test::StartEmptyGrid(s, gridSize); }
   void Load(std::string_view puzzle) { LoadGivens(s, puzzle); }
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 // True when no row, column or block holds a symbol twice ("0" cells are ignored) and every
 // character is "0" or a symbol of the grid size.
@@ -40,4 +40,4 @@ inline std::size_t CountEmpty(std::string_view grid) {
   return static_cast<std::size_t>(std::count(grid.begin(), grid.end(), '0'));
 }
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

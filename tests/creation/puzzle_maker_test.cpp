@@ -48,7 +48,7 @@ TEST(PuzzleMaker, TheSamePuzzlesForAnyNumberOfWorkers) {
   const std::vector<std::string> alone = Make(order);
   ASSERT_EQ(alone.size(), 5u);
   for (const std::string& p : alone) {
-    EXPECT_TRUE(testing::HasNoConflicts(p, 3)) << p;
+    EXPECT_TRUE(test::HasNoConflicts(p, 3)) << p;
     EXPECT_TRUE(HasOneSolution(p)) << p;
   }
   for (int workers : {2, 3, 8}) {

@@ -11,6 +11,7 @@
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
 #include "solver/solution_counter.h"
+#include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/book_commands.h"
 #include "ui/book_messages.h"
@@ -20,12 +21,12 @@
 namespace vadivu {
 namespace {
 
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasyPuzzleB;
+using test::kEasyPuzzle;
+using test::kEasyPuzzleB;
 
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
@@ -34,9 +35,7 @@ struct SupplyFixture : ::testing::Test {
   RandomSource random{5};
   TempFolder folder;
   void SetUp() override {
-    s.GridSize = 3;
-    InitGrid(s);
-    ClearSolverState(s);
+    test::StartEmptyGrid(s, 3);
     InitCreator(c);
     c.BookPath = folder.File("Vadivubook.sbk");
   }
@@ -65,7 +64,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
   for (int i = 0; i < 5; ++i) {
     const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
     EXPECT_TRUE(IsRelabelling(stored, p)) << p;
-    EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+    EXPECT_TRUE(test::HasNoConflicts(p, 3));
     EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
     seen.insert(p);
   }
@@ -98,7 +97,7 @@ TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   // The same pick twice in a row: a new puzzle is made and stored.
   const std::string made = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_FALSE(IsRelabelling(storedA, made));
-  EXPECT_TRUE(testing::HasNoConflicts(made, 3));
+  EXPECT_TRUE(test::HasNoConflicts(made, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
   const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
   EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
@@ -129,8 +128,8 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
 // out, and not counted towards the quota (unless several solutions are allowed).
 TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
   const std::string conflict = Encoded("11" + std::string(79, '0'));
-  const std::vector<std::string> improper = {Encoded(testing_support::kTwoSolutions),
-                                             Encoded(testing_support::kNoSolution), conflict};
+  const std::vector<std::string> improper = {Encoded(test::kTwoSolutions),
+                                             Encoded(test::kNoSolution), conflict};
   for (const std::string& value : improper) {
     SCOPED_TRACE(value);
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
@@ -156,7 +155,7 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
 // A candidate with several solutions is completed from its first solution until one is left;
 // one without a solution is dropped; with several solutions allowed, it stays as it is.
 TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
-  const std::string two = testing_support::kTwoSolutions;
+  const std::string two = test::kTwoSolutions;
   const std::string kept = KeepableMadePuzzle(c, two);
   EXPECT_EQ(CountSolutions(kept).solutions, 1);
   int added = 0;
@@ -167,7 +166,7 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
     added += two[i] == '0' && kept[i] != '0';
   }
   EXPECT_EQ(added, 1);
-  EXPECT_EQ(KeepableMadePuzzle(c, testing_support::kNoSolution), "");
+  EXPECT_EQ(KeepableMadePuzzle(c, test::kNoSolution), "");
   EXPECT_EQ(KeepableMadePuzzle(c, kEasyPuzzle), kEasyPuzzle);
   c.AllowMultipleSolutions = true;
   EXPECT_EQ(KeepableMadePuzzle(c, two), two);
@@ -178,7 +177,7 @@ TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
   const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
   EXPECT_EQ(p.size(), 81u);
-  EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+  EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
 }
 
@@ -214,7 +213,7 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
 TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
   c.AutoCreate = true;
   const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
-  EXPECT_TRUE(testing::HasNoConflicts(p, 3));
+  EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
 }
@@ -234,9 +233,7 @@ TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   ScriptedWindowSystem stopping;
   stopping.stopAtYield = 3;  // during the grading of the third save
   SolverState state{stopping};
-  state.GridSize = 3;
-  InitGrid(state);
-  ClearSolverState(state);
+  test::StartEmptyGrid(state, 3);
   c.Workers = 2;
   const FillResult result = FillBook(stopping, state, random, c);
   EXPECT_EQ(result.saved, 2);
@@ -270,9 +267,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     ScriptedWindowSystem stopping;
     stopping.stopAtYield = k.stopAtYield;
     SolverState state{stopping};
-    state.GridSize = 3;
-    InitGrid(state);
-    ClearSolverState(state);
+    test::StartEmptyGrid(state, 3);
     int saves = 0;
     if (std::string(k.job) == "CreateBook") {
       CreateBook(state, random, c, [&](int, int, int) { ++saves; });

@@ -7,7 +7,7 @@
 
 #include "support/test_files.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 class TempFolder {
  public:
@@ -33,6 +33,4 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-using testing_support::ReadFile;
-
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

@@ -6,7 +6,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::SolverFixture;
+using test::SolverFixture;
 
 constexpr int kC2 = 20;  // row C, column 2
 

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
 namespace {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasySolution;
+using test::kEasyPuzzle;
+using test::kEasySolution;
 // Its only way forward after the easier methods is a forced symbol (method 8).
 constexpr const char* kNeedsForcing =
     "319607048672008013845031076080305694093000850564809730050780309930000407020003105";
@@ -21,9 +22,7 @@ class HintsTest : public ::testing::Test {
   SolverState s{windows};
 
   void Load(const std::string& puzzle) {
-    s.GridSize = puzzle.size() == 81 ? 3 : 4;
-    InitGrid(s);
-    ClearSolverState(s);
+    test::StartEmptyGrid(s, puzzle.size() == 81 ? 3 : 4);
     for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
       const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
       if (ch != '0') SetGiven(s, cell, std::string_view(&ch, 1));

@@ -6,7 +6,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::SolverFixture;
+using test::SolverFixture;
 
 TEST(ApplyGivens, SingleGivenStrikesItsSymbolFromTwentyPeers) {
   SolverFixture f;

@@ -12,11 +12,11 @@
 namespace vadivu {
 namespace {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasySolution;
+using test::kEasyPuzzle;
+using test::kEasySolution;
 
-using testing_support::kNoSolution;
-using testing_support::kTwoSolutions;
+using test::kNoSolution;
+using test::kTwoSolutions;
 
 // Counts by trying every symbol in the first empty cell, nothing cleverer; stops at `limit`.
 int BruteForceCount(std::string& grid, int unit, int box, int limit) {
@@ -74,8 +74,7 @@ TEST(CountSolutions, AgreesWithBruteForce) {
       const SolutionTally tally = CountSolutions(puzzle, limit);
       EXPECT_EQ(tally.solutions, expected) << puzzle << " limit " << limit;
       if (expected > 0) {
-        EXPECT_TRUE(testing_support::IsValidSolutionOf(puzzle, tally.solution, unit == 9 ? 3 : 4))
-            << puzzle;
+        EXPECT_TRUE(test::IsValidSolutionOf(puzzle, tally.solution, unit == 9 ? 3 : 4)) << puzzle;
       }
     }
   }
@@ -141,10 +140,10 @@ TEST(CountSolutions, NamesTheFirstConflictOfTheGivens) {
 // square" step, which doubles its SolutionCount.
 TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
   for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt", "16x16.txt"}) {
-    const std::vector<std::string> puzzles = testing_support::ReadPuzzleFile(file);
+    const std::vector<std::string> puzzles = test::ReadPuzzleFile(file);
     ASSERT_FALSE(puzzles.empty()) << file;
     const int gridSize = puzzles.front().size() == 81 ? 3 : 4;
-    testing_support::SolverFixture f(gridSize);
+    test::SolverFixture f(gridSize);
     for (const std::string& puzzle : puzzles) {
       const SolutionTally tally = CountSolutions(puzzle);
       ASSERT_EQ(tally.solutions, 1) << file << ": " << puzzle;
@@ -157,7 +156,7 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
       }
     }
   }
-  testing_support::SolverFixture f;
+  test::SolverFixture f;
   f.Load(kNoSolution);
   EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
   f.Load(kTwoSolutions);

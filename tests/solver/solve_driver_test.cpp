@@ -6,8 +6,8 @@
 namespace vadivu {
 namespace {
 
-using testing_support::ReadPuzzleFile;
-using testing_support::SolverFixture;
+using test::ReadPuzzleFile;
+using test::SolverFixture;
 
 constexpr const char* kSolvedGrid =
     "147398256682475193539612748378249561915867324264531987796154832853726419421983675";

@@ -8,7 +8,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::SolverFixture;
+using test::SolverFixture;
 
 TEST(InitGrid, GridSizeZeroMeansNineByNine) {
   ScriptedWindowSystem windows;

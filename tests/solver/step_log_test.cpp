@@ -10,7 +10,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::SolverFixture;
+using test::SolverFixture;
 
 constexpr const char* kSolvedGrid =
     "147398256682475193539612748378249561915867324264531987796154832853726419421983675";

@@ -1,6 +1,7 @@
 #pragma once
-// The fixture puzzle files and loading a puzzle string into a solver the way the Solve button
-// does. Header-only so that the benchmarks, which are built without the tests, share it.
+// The fixture puzzle files, a fresh empty grid, and loading a puzzle string into a solver the
+// way the Solve button does. Header-only so that the benchmarks, which are built without the
+// tests, share it.
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 #include "solver/solver_state.h"
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 // The puzzles of a fixture file, one per line (81 or 256 characters; other lines are skipped).
 inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
@@ -22,6 +23,13 @@ inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
   return puzzles;
 }
 
+// An empty grid of that size (3: 9 x 9, 4: 16 x 16): every cell open for every symbol, empty log.
+inline void StartEmptyGrid(SolverState& s, int gridSize) {
+  s.GridSize = gridSize;
+  InitGrid(s);
+  ClearSolverState(s);
+}
+
 // Sets the grid size from the puzzle's length, then LoadGivens.
 inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
   const int gridSize = puzzle.size() == 256 ? 4 : 3;
@@ -32,4 +40,4 @@ inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
   LoadGivens(s, puzzle);
 }
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

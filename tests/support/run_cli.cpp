@@ -9,7 +9,7 @@
 
 #include "support/test_files.h"
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 namespace {
 
 std::string Quote(const std::string& arg) {
@@ -63,4 +63,4 @@ CliResult RunCliRedirected(const std::vector<std::string>& args, const std::stri
   return Run(args, nullptr, inputPath, outputPath);
 }
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

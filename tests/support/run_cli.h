@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 struct CliResult {
   std::string out;
@@ -18,4 +18,4 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input 
 CliResult RunCliRedirected(const std::vector<std::string>& args, const std::string& inputPath,
                            const std::string& outputPath);
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

@@ -2,7 +2,7 @@
 // 9 x 9 puzzles that any transformed copy solves by placing and hidden singles alone: "Easy" in
 // every grading. The first one's solution is given too. Then two puzzles without exactly one
 // solution.
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 inline constexpr char kEasyPuzzle[] =
     "302095100005086023001000004000040002000000000040012060650800900004000000018000050";
@@ -22,4 +22,4 @@ inline constexpr char kTwoSolutions[] =
 inline constexpr char kNoSolution[] =
     "362095100005086023001000004000040002000000000040012060650800900004000000018000050";
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

@@ -1,6 +1,6 @@
 #include "support/solver_fixture.h"
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 void SolverFixture::Load(std::string_view puzzle) {
   LoadGivens(solver, puzzle);
@@ -28,4 +28,4 @@ bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridS
   return true;
 }
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

@@ -9,14 +9,10 @@
 #include "support/puzzle_corpus.h"
 #include "ui/scripted_window_system.h"
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 struct SolverFixture {
-  explicit SolverFixture(int gridSize = 3) : solver(windows) {
-    solver.GridSize = gridSize;
-    InitGrid(solver);
-    ClearSolverState(solver);
-  }
+  explicit SolverFixture(int gridSize = 3) : solver(windows) { StartEmptyGrid(solver, gridSize); }
   // ClearSolverState, then SetGiven for every cell that is not "0" or ".".
   void Load(std::string_view puzzle);
 
@@ -27,4 +23,4 @@ struct SolverFixture {
 // True when `grid` is a complete valid grid that keeps every given of `puzzle`.
 bool IsValidSolutionOf(std::string_view puzzle, std::string_view grid, int gridSize);
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-namespace vadivu::testing_support {
+namespace vadivu::test {
 
 // The file's bytes, or "" when it cannot be read.
 inline std::string ReadFile(const std::string& path) {
@@ -12,4 +12,4 @@ inline std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-}  // namespace vadivu::testing_support
+}  // namespace vadivu::test

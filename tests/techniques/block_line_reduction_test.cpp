@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using BlockLineReductionTest = TechniqueFixture;
@@ -115,4 +115,4 @@ TEST_F(BlockLineReductionTest, SixteenBySixteenRowKOfBlockTen) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

@@ -12,7 +12,7 @@
 #include "techniques/techniques.h"
 #include "ui/scripted_window_system.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 bool PlainCellForcing(SolverState& s) {
@@ -161,4 +161,4 @@ TEST(CellForcingReferenceTest, SixteenBySixteen) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

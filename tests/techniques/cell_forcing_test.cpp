@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using CellForcingTest = TechniqueFixture;
@@ -108,4 +108,4 @@ TEST_F(CellForcingTest, WithoutTextNothingIsWrittenAndTheTrialsEndQuiet) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

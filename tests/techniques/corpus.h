@@ -7,10 +7,7 @@
 #include "solver/solver_state.h"
 #include "support/puzzle_corpus.h"
 
-namespace vadivu::testing {
-
-using testing_support::LoadPuzzle;
-using testing_support::ReadPuzzleFile;
+namespace vadivu::test {
 
 // Counts the solutions of a puzzle string, stopping at `limit`; the first one found is kept.
 class BacktrackingSolver {
@@ -97,4 +94,4 @@ class BacktrackingSolver {
   std::string solution_;
 };
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

@@ -6,7 +6,7 @@
 #include "solver/solve_driver.h"
 #include "ui/scripted_window_system.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 std::string DecidedGrid(const SolverState& s) {
@@ -92,4 +92,4 @@ TEST(CorpusLogTextTest, SolvingWithoutLogTextChangesNothingButTheText) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

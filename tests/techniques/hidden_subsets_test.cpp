@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using HiddenSubsetsTest = TechniqueFixture;
@@ -118,4 +118,4 @@ TEST_F(HiddenSubsetsTest, SubsetHiddenInARowAndABlockIsReducedOnceInTheRowPass) 
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

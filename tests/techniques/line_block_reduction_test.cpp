@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using LineBlockReductionTest = TechniqueFixture;
@@ -116,4 +116,4 @@ TEST_F(LineBlockReductionTest, SixteenBySixteenRowsAndColumnsAtTheFarEnd) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

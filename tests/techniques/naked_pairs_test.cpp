@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using NakedPairsTest = TechniqueFixture;
@@ -114,4 +114,4 @@ TEST_F(NakedPairsTest, SixteenBySixteenColumnTwelve) {
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

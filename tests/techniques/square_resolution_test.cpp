@@ -1,7 +1,7 @@
 #include "technique_fixture.h"
 #include "techniques/techniques.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 namespace {
 
 using SquareResolutionTest = TechniqueFixture;
@@ -91,4 +91,4 @@ TEST_F(SquareResolutionTest, HintCapturedByAnEarlierPlacementStopsAtTheNextSquar
 }
 
 }  // namespace
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "solver/solver_state.h"
+#include "support/puzzle_corpus.h"
 #include "ui/scripted_window_system.h"
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 class TechniqueFixture : public ::testing::Test {
  public:
@@ -16,11 +17,7 @@ class TechniqueFixture : public ::testing::Test {
   SolverState s{windows};
 
   // 9 x 9 (gridSize 3) or 16 x 16 (gridSize 4), every cell open for every symbol, empty log.
-  void NewGrid(int gridSize = 3) {
-    s.GridSize = gridSize;
-    InitGrid(s);
-    ClearSolverState(s);
-  }
+  void NewGrid(int gridSize = 3) { StartEmptyGrid(s, gridSize); }
 
   // Cell number from a name such as "C5" or "P16".
   int Cell(std::string_view name) const {
@@ -48,4 +45,4 @@ class TechniqueFixture : public ::testing::Test {
   }
 };
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

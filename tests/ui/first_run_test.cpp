@@ -28,15 +28,15 @@ std::string Stored(std::string puzzle) {
 }
 
 TEST(FirstRun, InstalledProgramWithAnEmptyHomeHandsOutAnEasyPuzzleWithoutAMessage) {
-  testing::TempFolder root;
+  test::TempFolder root;
   const fs::path bin = root.Path() / "usr/bin";
   const fs::path home = root.Path() / "home";
   fs::create_directories(bin);
   fs::create_directories(home);
   fs::create_directories(root.Path() / "usr/share/vadivu");
-  testing::WriteFile((root.Path() / "usr/share/vadivu/Vadivubook.sbk").string(),
-                     "[3Easy]\r\n1=" + Stored(testing_support::kEasyPuzzle) +
-                         "\r\n2=" + Stored(testing_support::kEasyPuzzleB) + "\r\n");
+  test::WriteFile(
+      (root.Path() / "usr/share/vadivu/Vadivubook.sbk").string(),
+      "[3Easy]\r\n1=" + Stored(test::kEasyPuzzle) + "\r\n2=" + Stored(test::kEasyPuzzleB) + "\r\n");
 
   ScriptedWindowSystem windows;
   Program program(windows);
@@ -55,9 +55,7 @@ TEST(FirstRun, InstalledProgramWithAnEmptyHomeHandsOutAnEasyPuzzleWithoutAMessag
   auto count = [](std::string_view puzzle) {
     return 81 - std::count(puzzle.begin(), puzzle.end(), '0');
   };
-  EXPECT_TRUE(givens == count(testing_support::kEasyPuzzle) ||
-              givens == count(testing_support::kEasyPuzzleB))
-      << givens;
+  EXPECT_TRUE(givens == count(test::kEasyPuzzle) || givens == count(test::kEasyPuzzleB)) << givens;
   EXPECT_TRUE(fs::is_empty(bin));
 }
 

@@ -20,7 +20,7 @@ class GridFormBookTest : public GridFormTest {
     program.Random.Seed(7);
   }
 
-  testing::TempFolder folder;
+  TempFolder folder;
 };
 
 std::size_t Givens(const std::string& grid) {

@@ -12,11 +12,6 @@
 
 namespace vadivu::test {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasySolution;
-using testing_support::kNoSolution;
-using testing_support::kTwoSolutions;
-
 class GridFormTest : public ::testing::Test {
  protected:
   GridFormTest() { form.StartUp(); }

@@ -20,7 +20,7 @@ class GridUndoTest : public GridFormTest {
     program.Creator.BookPath = folder.File("Vadivubook.sbk");
     program.Random.Seed(11);
   }
-  testing::TempFolder folder;
+  TempFolder folder;
 };
 
 TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
@@ -28,7 +28,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
   form.Paste(kEasyPuzzle);
   form.SaveInBookCommand();
   const std::string file = folder.File("puzzle.sud");
-  testing::WriteFile(file, std::string(testing_support::kEasyPuzzleB) + "\r\n");
+  WriteFile(file, std::string(kEasyPuzzleB) + "\r\n");
   windows.Clear();
 
   struct Command {

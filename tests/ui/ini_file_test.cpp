@@ -14,9 +14,9 @@ namespace vadivu {
 namespace {
 
 using namespace std::string_literals;
-using testing::ReadFile;
-using testing::TempFolder;
-using testing::WriteFile;
+using test::ReadFile;
+using test::TempFolder;
+using test::WriteFile;
 
 const std::string kMissingNumKeys =
     "Section, 3Easy, Not Found. ~(NumKeys)\r\nVerify spelling and capitilization is correct.  "

@@ -35,7 +35,7 @@ class PuzzleFileTest : public test::GridFormTest {
   void Write(const std::string& name, const std::string& content) const {
     std::ofstream(Path(name), std::ios::binary) << content;
   }
-  std::string Read(const std::string& name) const { return testing_support::ReadFile(Path(name)); }
+  std::string Read(const std::string& name) const { return test::ReadFile(Path(name)); }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) {
@@ -301,7 +301,7 @@ TEST_F(PuzzleFileTest, EveryCommonFormLoadsFromAnyFile) {
 
 TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
   const std::string a = test::kEasyPuzzle;
-  const std::string b = testing_support::kEasyPuzzleB;
+  const std::string b = test::kEasyPuzzleB;
   std::string dottedB = b;
   std::replace(dottedB.begin(), dottedB.end(), '0', '.');
   Write("one.sdm", a + "\r\n");

@@ -9,7 +9,7 @@
 namespace vadivu {
 namespace {
 
-using testing_support::ReadFile;
+using test::ReadFile;
 
 std::string HelpFile() {
   return ReadFile(std::string(VADIVU_RESOURCES_DIR) + "/SudHelp.rtf");

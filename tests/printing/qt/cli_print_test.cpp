@@ -18,10 +18,10 @@
 namespace vadivu {
 namespace {
 
-using testing::PdfPageCount;
-using testing::PdfPageText;
-using testing_support::CliResult;
-using testing_support::RunCli;
+using test::CliResult;
+using test::PdfPageCount;
+using test::PdfPageText;
+using test::RunCli;
 
 const std::vector<std::string> kPuzzles = {
     "302095100005086023001000004000040002000000000040012060650800900004000000018000050",
@@ -158,10 +158,9 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "vadivu-cli: cannot write " + c.target + ": " + c.reason + "\n");
   }
-  EXPECT_EQ(
-      QDir(dir_.path())
-          .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
-      QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "victim.txt"}));
+  EXPECT_EQ(QDir(dir_.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "victim.txt"}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace vadivu {
 namespace {
 
 TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
-  testing::TestApp();
+  test::TestApp();
   CurrentPrinter printer;
   if (printer.HasDestination()) GTEST_SKIP() << "this machine has a printer";
   QTemporaryDir home;
@@ -46,8 +46,8 @@ TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
   const std::string file =
       messages[0].substr(prefix.size(), messages[0].size() - prefix.size() - 1);
   EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).absoluteFilePath().startsWith(home.path()));
-  EXPECT_EQ(testing::PdfPageCount(file), 1);
-  EXPECT_NE(testing::PdfPageText(file, 1).find("level : Moderate"), std::string::npos);
+  EXPECT_EQ(test::PdfPageCount(file), 1);
+  EXPECT_NE(test::PdfPageText(file, 1).find("level : Moderate"), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 struct CommandResult {
   int exitCode = -1;
@@ -44,4 +44,4 @@ inline std::string PdfPageText(const std::string& file, int page) {
       .output;
 }
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

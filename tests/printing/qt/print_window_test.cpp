@@ -27,7 +27,7 @@ const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "
 class PrintWindowTest : public ::testing::Test {
  protected:
   PrintWindowTest() : program_(windows_) {
-    testing::TestApp();
+    test::TestApp();
     program_.Creator.LevelNames = kNames;
     program_.Solver.GridSize = 3;
     InitPrintSettings(program_.Print);

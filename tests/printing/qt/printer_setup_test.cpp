@@ -19,7 +19,7 @@ namespace vadivu {
 namespace {
 
 TEST(PrinterSetup, CopiesTheWholeChoice) {
-  testing::TestApp();
+  test::TestApp();
   QPrinter from(QPrinter::HighResolution);
   ConfigurePdfOutput(from, "/tmp/choice.pdf");
   from.setPageOrientation(QPageLayout::Landscape);
@@ -65,7 +65,7 @@ class PrinterSetupDialog : public ::testing::Test {
     ConfigurePdfOutput(printer_.Printer(), Path("current.pdf"));
   }
   QString Path(const char* name) const { return dir_.filePath(name); }
-  QApplication& app_ = testing::TestApp();  // before the printer, which needs it
+  QApplication& app_ = test::TestApp();  // before the printer, which needs it
   QTemporaryDir dir_;
   CurrentPrinter printer_;
 };

@@ -14,8 +14,8 @@
 namespace vadivu {
 namespace {
 
-using testing::PdfPageCount;
-using testing::PdfPageText;
+using test::PdfPageCount;
+using test::PdfPageText;
 
 const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
 
@@ -40,7 +40,7 @@ std::string GivenDigits(const std::string& puzzle) {
 class QtPrinterSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApp();
+    test::TestApp();
     ASSERT_TRUE(dir_.isValid());
   }
   std::string PathOf(const char* name) { return dir_.filePath(name).toStdString(); }

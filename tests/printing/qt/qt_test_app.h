@@ -18,7 +18,7 @@
 #include <QTimer>
 #include <cstdlib>
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 class UnexpectedDialogWatchdog : public QObject {
  public:
@@ -76,8 +76,10 @@ inline QApplication& TestApp() {
   static char name[] = "vadivu_qt_tests";
   static char* argv[] = {name, nullptr};
   auto* app = new QApplication(argc, argv);
+  // Named as the program names itself: the default caption of message boxes is this name.
+  QApplication::setApplicationName("Vadivu");
   ::testing::AddGlobalTestEnvironment(new QtAppEnvironment(app));
   return *app;
 }
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

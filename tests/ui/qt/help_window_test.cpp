@@ -18,7 +18,7 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApp();
+    test::TestApp();
     owner_ = std::make_unique<QWidget>();
     ASSERT_TRUE(folder_.isValid());
   }
@@ -66,7 +66,7 @@ TEST_F(HelpWindowTest, ShowsTheHelpDocumentReadOnly) {
   const QString text = help->Viewer()->toPlainText();
   EXPECT_TRUE(text.startsWith("Vadivu help\n")) << text.left(80).toStdString();
   EXPECT_TRUE(text.contains("Saving and loading files"));
-  testing::SaveScreenshot(*help, "help_window");
+  test::SaveScreenshot(*help, "help_window");
 
   // The window is sizeable; the viewer grows with it.
   help->resize(900, 600);

@@ -21,12 +21,10 @@
 namespace vadivu::test {
 namespace {
 
-using testing_support::kEasyPuzzle;
-
 // One run of the program: its own window system, program object and main window.
 struct GameRun {
   explicit GameRun(const QString& resumePath = {}) {
-    TestApplication();
+    TestApp();
     window.reset(CreateMainWindow(program, windows));
     if (!resumePath.isEmpty()) window->ResumeFrom(resumePath);
     ShowMainWindow(window.get());
@@ -207,7 +205,7 @@ TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
 
 // The game is kept in a file when the window closes and comes back at the next start.
 TEST(MainWindowPlay, TheGameComesBackAfterExit) {
-  testing::TempFolder folder;
+  TempFolder folder;
   const QString path = QString::fromStdString(folder.File("config/vadivu/game.txt"));
   {
     GameRun run(path);

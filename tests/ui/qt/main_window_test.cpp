@@ -24,9 +24,6 @@
 namespace vadivu::test {
 namespace {
 
-using testing_support::kEasyPuzzle;
-using testing_support::kEasySolution;
-
 // The colour a cell's text shows in.
 QColor TextColour(vadivu::CellColour colour) {
   const Rgb rgb = CellColourRgb(colour);
@@ -36,7 +33,7 @@ QColor TextColour(vadivu::CellColour colour) {
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest() {
-    TestApplication();
+    TestApp();
     window.reset(CreateMainWindow(program, windows));
     ShowMainWindow(window.get());
     QApplication::processEvents();
@@ -206,7 +203,7 @@ TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
 }
 
 TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
-  testing::TempFolder folder;
+  TempFolder folder;
   program.Creator.BookPath = folder.File("Vadivubook.sbk");
   TypeInto(1, '5');
   BoxAnswerer answers({});
@@ -251,12 +248,12 @@ TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {
 // Closing the main window while a job runs (the close arrives in one of its yields): the job
 // stops at its next yield, no further box opens, and no other window of the program comes back.
 TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) {
-  testing::TempFolder folder;
+  TempFolder folder;
   const std::string book = folder.File("Vadivubook.sbk");
   std::string emptyBook;  // every section there, no puzzle in any: nothing to say before the job
   for (const char* level : {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"})
     emptyBook += std::string("[3") + level + "]\r\n";
-  testing::WriteFile(book, emptyBook);
+  WriteFile(book, emptyBook);
   struct Case {
     const char* job;
     std::function<void(MainWindow&, const std::function<void()>& closeSoon)> run;
@@ -309,7 +306,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
     for (QWidget* top : QApplication::topLevelWidgets())
       EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
   }
-  EXPECT_EQ(testing_support::ReadFile(book), emptyBook);  // nothing half-made was stored
+  EXPECT_EQ(ReadFile(book), emptyBook);  // nothing half-made was stored
 }
 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {

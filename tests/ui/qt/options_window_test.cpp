@@ -29,7 +29,7 @@ constexpr char kWarning[] =
 class OptionsWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApp();
+    test::TestApp();
     form.StartUp();
   }
   void TearDown() override { delete window_.data(); }
@@ -59,7 +59,7 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   EXPECT_FALSE(start.RightClickBox()->isChecked());
   EXPECT_EQ(start.CreateBookButton()->text(), "Create\nbook");
   EXPECT_EQ(start.CreateBookButton()->geometry(), QRect(232, 120, 57, 33));
-  testing::SaveScreenshot(start, "options_window");
+  test::SaveScreenshot(start, "options_window");
   Close(start);
 
   program.Solver.GridSize = 4;
@@ -131,7 +131,7 @@ TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {
   EXPECT_EQ(windows.events[0].icon, Icon::None);
   EXPECT_EQ(windows.events[0].title, "Create book");
   EXPECT_TRUE(options.isVisible());
-  EXPECT_EQ(testing_support::ReadFile(book), content);
+  EXPECT_EQ(test::ReadFile(book), content);
   fs::remove(book);
 }
 

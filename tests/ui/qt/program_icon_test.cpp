@@ -19,7 +19,7 @@ namespace vadivu::test {
 namespace {
 
 TEST(ProgramIcon, IsDrawnFromTheBuiltInSvg) {
-  TestApplication();
+  TestApp();
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull()) << "the SVG icon engine (package libqt6svg6) is missing";
   // Drawn at any size: the blue frame in a corner's inside, the paper in the middle.
@@ -30,7 +30,7 @@ TEST(ProgramIcon, IsDrawnFromTheBuiltInSvg) {
 }
 
 TEST(ProgramIcon, EveryWindowShowsIt) {
-  TestApplication();
+  TestApp();
   UseProgramIcon();
   const QIcon applicationIcon = QApplication::windowIcon();
   EXPECT_EQ(applicationIcon.pixmap(64, 64).toImage(), ProgramIcon().pixmap(64, 64).toImage());

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for driving real Qt windows in tests: one application object for the whole test
-// program, answering modal boxes and popup menus that block the test's own call, typing.
+// Helpers for driving real Qt windows in tests: the one application object (TestApp), answering
+// modal boxes and popup menus that block the test's own call, typing.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -16,13 +16,6 @@
 #include "printing/qt/qt_test_app.h"
 
 namespace vadivu::test {
-
-inline QApplication& TestApplication() {
-  QApplication& app = testing::TestApp();
-  // The default caption of message boxes is the program's name.
-  QApplication::setApplicationName("Vadivu");
-  return app;
-}
 
 // What a message box showed.
 struct SeenBox {

@@ -15,7 +15,7 @@ namespace {
 
 class QtWindowSystemTest : public ::testing::Test {
  protected:
-  QtWindowSystemTest() { TestApplication(); }
+  QtWindowSystemTest() { TestApp(); }
   QtWindowSystem windows;
 };
 

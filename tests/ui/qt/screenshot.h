@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace vadivu::testing {
+namespace vadivu::test {
 
 inline void SaveScreenshot(QWidget& window, const char* name) {
   const QByteArray folder = qgetenv("VADIVU_SCREENSHOTS");
@@ -13,4 +13,4 @@ inline void SaveScreenshot(QWidget& window, const char* name) {
   window.grab().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
 }
 
-}  // namespace vadivu::testing
+}  // namespace vadivu::test

@@ -20,14 +20,14 @@ namespace {
 void Save(QWidget* widget, const char* name) {
   widget->raise();
   QApplication::processEvents();
-  testing::SaveScreenshot(*widget, name);
+  SaveScreenshot(*widget, name);
 }
 
 TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
   if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
     GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
   }
-  TestApplication();
+  TestApp();
   QtWindowSystem windows;
   Program program(windows);
   std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
@@ -66,7 +66,7 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
 // Notes in every empty cell, the focused cell's row, column and block shaded and its symbol
 // marked wherever it stands; then the shades after a hint.
 TEST(Screenshots, NotesAndHighlightsBothSizes) {
-  TestApplication();
+  TestApp();
   QtWindowSystem windows;
   Program program(windows);
   std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));

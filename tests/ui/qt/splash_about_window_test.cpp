@@ -28,7 +28,7 @@ void DeleteClosedWindows() {
 class SplashWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    testing::TestApp();
+    test::TestApp();
     splash_ = new SplashWindow([this] { ++opened_; });
   }
   void TearDown() override { delete splash_.data(); }
@@ -46,7 +46,7 @@ TEST_F(SplashWindowTest, IsABorderlessPictureWithItsTimer) {
   EXPECT_TRUE(splash_->ShowTimer().isActive());
   EXPECT_EQ(SplashPicture().size(), QSize(600, 300));
   EXPECT_EQ(opened_, 0);
-  testing::SaveScreenshot(*splash_, "splash_window");
+  test::SaveScreenshot(*splash_, "splash_window");
 }
 
 TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
@@ -76,7 +76,7 @@ TEST_F(SplashWindowTest, TimerOpensTheMainWindowOnce) {
 }
 
 TEST(AboutWindow, ShowsOnceAndCloses) {
-  testing::TestApp();
+  test::TestApp();
   auto owner = std::make_unique<QWidget>();
   AboutWindow* about = ShowAboutWindow(owner.get());
   ASSERT_NE(about, nullptr);
@@ -88,7 +88,7 @@ TEST(AboutWindow, ShowsOnceAndCloses) {
   const bool hasTitle =
       std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "VaDivu"; });
   EXPECT_TRUE(hasTitle);
-  testing::SaveScreenshot(*about, "about_window");
+  test::SaveScreenshot(*about, "about_window");
 
   EXPECT_EQ(ShowAboutWindow(owner.get()), about);  // brought forward, not a second one
   EXPECT_EQ(owner->findChildren<AboutWindow*>().size(), 1);
