@@ -83,7 +83,7 @@ TEST(SolveCommand, StepsNeedJson) {
 TEST(SolveCommand, JsonLinesAreWhatAJsonLibraryWrites) {
   for (const char* file : {"9x9-hard.txt", "16x16-forcing.txt"}) {
     std::string input;
-    for (const std::string& puzzle : testing_support::ReadPuzzleFile(file))
+    for (const std::string& puzzle : test::ReadPuzzleFile(file))
       input += puzzle + "\n";
     for (const char* steps : {"", "--steps"}) {
       std::vector<std::string> args = {"solve", "--json", "--guess", "-"};
@@ -94,7 +94,7 @@ TEST(SolveCommand, JsonLinesAreWhatAJsonLibraryWrites) {
       int count = 0;
       for (std::string line; std::getline(lines, line); ++count)
         ASSERT_EQ(nlohmann::json::parse(line).dump(), line) << file << " puzzle " << count;
-      EXPECT_EQ(count, static_cast<int>(testing_support::ReadPuzzleFile(file).size()));
+      EXPECT_EQ(count, static_cast<int>(test::ReadPuzzleFile(file).size()));
     }
   }
 }

@@ -99,5 +99,23 @@ TEST(Screenshots, NotesAndHighlightsBothSizes) {
   Save(window.get(), "play_16x16_notes_highlights");
 }
 
+// The Making window over the main window while Create book runs, with its count and Cancel.
+TEST(Screenshots, MakingWindow) {
+  if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
+    GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
+  }
+  TestApplication();
+  QtWindowSystem windows;
+  Program program(windows);
+  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
+  ShowMainWindow(window.get());
+  windows.ShowProgress(ProgressWindow::Making);
+  windows.ReportMaking(3, 7, 15);
+  QWidget* making = windows.ProgressWidget(ProgressWindow::Making);
+  ASSERT_NE(making, nullptr);
+  Save(making, "making_window");
+  windows.CloseProgress(ProgressWindow::Making);
+}
+
 }  // namespace
 }  // namespace vadivu::test
