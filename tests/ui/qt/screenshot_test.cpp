@@ -104,7 +104,7 @@ TEST(Screenshots, MakingWindow) {
   if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
     GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
   }
-  TestApplication();
+  TestApp();
   QtWindowSystem windows;
   Program program(windows);
   std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
