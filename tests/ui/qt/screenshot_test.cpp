@@ -23,15 +23,21 @@ void Save(QWidget* widget, const char* name) {
   SaveScreenshot(*widget, name);
 }
 
-TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
+// The program's main window, shown, with its Qt window system.
+class Screenshots : public ::testing::Test {
+ protected:
+  Screenshots() : window(CreateMainWindow(program, windows)) { ShowMainWindow(window.get()); }
+
+  QApplication& app = TestApp();
+  QtWindowSystem windows;
+  Program program{windows};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
     GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
   }
-  TestApp();
-  QtWindowSystem windows;
-  Program program(windows);
-  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
-  ShowMainWindow(window.get());
   GridForm& form = window->Form();
 
   form.ClearGrid(true);
@@ -65,12 +71,7 @@ TEST(Screenshots, MainWindowBothSizesAndStatusWindow) {
 
 // Notes in every empty cell, the focused cell's row, column and block shaded and its symbol
 // marked wherever it stands; then the shades after a hint.
-TEST(Screenshots, NotesAndHighlightsBothSizes) {
-  TestApp();
-  QtWindowSystem windows;
-  Program program(windows);
-  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
-  ShowMainWindow(window.get());
+TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   GridForm& form = window->Form();
 
   form.Paste("302095100005086023001000004000040002000000000040012060650800900004000000018000050");
@@ -100,15 +101,10 @@ TEST(Screenshots, NotesAndHighlightsBothSizes) {
 }
 
 // The Making window over the main window while Create book runs, with its count and Cancel.
-TEST(Screenshots, MakingWindow) {
+TEST_F(Screenshots, MakingWindow) {
   if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
     GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
   }
-  TestApp();
-  QtWindowSystem windows;
-  Program program(windows);
-  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
-  ShowMainWindow(window.get());
   windows.ShowProgress(ProgressWindow::Making);
   windows.ReportMaking(3, 7, 15);
   QWidget* making = windows.ProgressWidget(ProgressWindow::Making);
