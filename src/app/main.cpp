@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
   // The game and the options of the last run come back; they are kept again at exit.
   mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
-  // A puzzle file named on the command line (as the launcher passes it) loads as Load does.
-  vadivu::LoadPuzzleFile(mainWindow->Form(), commandLine.file);
+  // A puzzle file named on the command line (as the launcher passes it) loads as Load does:
+  // its values are the puzzle's givens, and Undo goes back to it, then to the resumed game.
+  vadivu::OpenPuzzleFile(mainWindow->Form(), commandLine.file);
   return QApplication::exec();
 }

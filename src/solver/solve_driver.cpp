@@ -143,11 +143,10 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
     Step summary;
     summary.Kind = StepKind::Summary;
     LogStep(s, summary);
-    if (guessCell == pastLastCell) {
-      s.StatusText = s.SavedStatusText;
-      s.DifficultyScore = s.SavedScore;
-      s.Steps.resize(s.SavedStepCount);
-    }
+    // Every guess failed: nothing a guess led to is kept. The grid, the count of cells to go,
+    // the log and the points are those of the snapshot taken before the first guess, so no
+    // value of a wrong guess is ever shown as decided.
+    if (guessCell == pastLastCell) RestoreState(s);
   }
   if (!options.Silent) {
     s.ProgressWindows->CloseProgress(ProgressWindow::Solving);

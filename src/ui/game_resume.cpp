@@ -141,9 +141,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
   const std::string* notes = get("Notes");
   const std::string* gridString = get("GridString");
   const std::string* level = get("Level");
-  const std::string* status = get("StatusText");
-  if (!cellsText || !colours || !givens || !notes || !gridString || !level || !status)
-    return std::nullopt;
+  if (!cellsText || !colours || !givens || !notes || !gridString || !level) return std::nullopt;
   const auto count = static_cast<std::size_t>(form.CellCount());
   if (cellsText->size() != count || colours->size() != count || givens->size() != count ||
       notes->size() != 4 * count || (!gridString->empty() && gridString->size() != count)) {
@@ -180,11 +178,11 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
   }
   if (!NoValueTwice(s, state.cells)) return std::nullopt;
   std::optional<std::string> levelLabel = Unescape(*level);
-  std::optional<std::string> statusText = Unescape(*status);
-  if (!levelLabel || levelLabel->size() > kMaxLevelLabel || !statusText) return std::nullopt;
+  if (!levelLabel || levelLabel->size() > kMaxLevelLabel) return std::nullopt;
   state.levelLabel = std::move(*levelLabel);
   state.gridString = *gridString;
-  state.statusText = std::move(*statusText);
+  // The step log of the last run is not brought back (a StatusText line of an older text is
+  // passed over): "Show status" speaks of solves of this run only.
   return state;
 }
 
@@ -218,7 +216,6 @@ std::string ResumeText(GridForm& form) {
   text += "Givens=" + givens + "\n";
   text += "Notes=" + notes + "\n";
   text += "GridString=" + state.gridString + "\n";
-  text += "StatusText=" + Escape(state.statusText) + "\n";
   text += "Focus=" + std::to_string(form.FocusedCell()) + "\n";
   return text;
 }

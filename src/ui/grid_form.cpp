@@ -30,6 +30,7 @@ void GridForm::StartUp() {
   InitGrid(program_.Solver);
   ApplyGridMetrics();
   BuildGrid();
+  ResetHistory();
   program_.RightClickEnabled = false;
 }
 
@@ -51,10 +52,21 @@ void GridForm::BuildGrid() {
   columnLabels_.assign(static_cast<std::size_t>(unitSize_) + 1, "123456789");
   focusedCell_ = 0;
   view_->GridRebuilt();
-  ResetHistory();
 }
 
 void GridForm::RepaintGrid() {
+  RebuildGrid();
+  ResetHistory();
+}
+
+void GridForm::ChangeGridSize(int gridSize) {
+  if ((gridSize != 3 && gridSize != 4) || gridSize == gridSize_) return;
+  const PlayStep step(*this);
+  program_.Solver.GridSize = gridSize;
+  RebuildGrid();
+}
+
+void GridForm::RebuildGrid() {
   BulkUpdate = true;
   InitPrintSettings(program_.Print);
   InitGrid(program_.Solver);
@@ -184,6 +196,7 @@ void GridForm::CellRightClicked(int cell) {
     ShowMessage(program_.Windows, "Right click not activated");
     return;
   }
+  if (IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
   PopupCell = cell;
   ComputeCellPossibilities(cell);
   if (CellPossibilities.empty()) {

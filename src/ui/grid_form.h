@@ -53,8 +53,12 @@ class GridForm {
   // --- The grid and its labels ---
   void ApplyGridMetrics();
   void BuildGrid();
-  // Rebuilds everything after GridSize changed: a new, empty grid of the new size.
+  // Rebuilds everything after GridSize changed: a new, empty grid of the new size and a new
+  // history.
   void RepaintGrid();
+  // The grid size switch of the options window: a new, empty grid of size gridSize (3 or 4) as
+  // one step that Undo takes back, game and all. The same size changes nothing.
+  void ChangeGridSize(int gridSize);
   void RefreshRemainderLabels();
   void ComputeRowColumnMissing(int cell);
 
@@ -64,7 +68,8 @@ class GridForm {
   void SetCellText(int cell, std::string_view text);
   void SetCellColour(int cell, CellColour colour);
   void ComputeCellPossibilities(int cell);
-  // The right mouse button went down on a cell: the menu of possible symbols.
+  // The right mouse button went down on a cell: the menu of possible symbols (none on a given
+  // of the puzzle, which cannot be changed).
   void CellRightClicked(int cell);
   // Item i (1..16) of the possibilities menu was chosen for PopupCell.
   void PopupClicked(int item);
@@ -123,7 +128,8 @@ class GridForm {
   void SetHighlights(bool on);
 
   PlayState CaptureState() const;
-  // Shows a picture of the game taken on a grid of the same size; nothing happens otherwise.
+  // Shows a picture of the game; a picture taken on the other grid size rebuilds the grid in
+  // that size first. A picture that does not fit its size changes nothing.
   void RestoreState(const PlayState& state);
   // The present game becomes the start of the history (at start-up and after a resume).
   void ResetHistory();
@@ -178,6 +184,8 @@ class GridForm {
   // A symbol of the current grid, or empty; "0" and anything else is not.
   bool IsSymbolOrEmpty(std::string_view text) const;
   void CellChanged(int cell);
+  // RepaintGrid without touching the history.
+  void RebuildGrid();
   void SetRowLabel(int row, std::string text);
   void SetColumnLabel(int column, std::string text);
   // Play helpers (grid_play.cpp).

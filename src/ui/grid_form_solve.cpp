@@ -1,4 +1,7 @@
 // The commands of the main window that work on the solver alone: Solve, Clear, Reset grid.
+#include <string>
+#include <vector>
+
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
 #include "ui/grid_form.h"
@@ -40,13 +43,23 @@ void GridForm::Clear() {
   ClearGrid(true);
 }
 
+// The recorded givens include the person's own entries of the last solve or hint; those come
+// back but stay the person's. Only a cell that gets back the symbol of its given of the puzzle
+// being played stays protected.
 void GridForm::ResetGrid() {
   const PlayStep step(*this);
   BulkUpdate = true;
   const std::string givens = GetGridString(program_.Solver);  // a copy: ClearGrid resets it
+  std::vector<std::string> puzzleGivens(cells_.size());
+  for (int k = 1; k <= CellCount(); ++k) {
+    if (IsGiven(k)) puzzleGivens[Index(k)] = CellText(k);
+  }
   ClearGrid(false);
   FillGridFromString(givens);
-  KeepFilledAsGivens();
+  for (int k = 1; k <= CellCount(); ++k) {
+    const std::string& given = puzzleGivens[Index(k)];
+    cells_[Index(k)].given = !given.empty() && CellText(k) == given;
+  }
   MoveFocus(1);
   RefreshRemainderLabels();
   BulkUpdate = false;

@@ -81,7 +81,15 @@ PlayState GridForm::CaptureState() const {
 }
 
 void GridForm::RestoreState(const PlayState& state) {
-  if (state.gridSize != gridSize_ || static_cast<int>(state.cells.size()) != CellCount()) return;
+  if ((state.gridSize != 3 && state.gridSize != 4) ||
+      state.cells.size() != static_cast<std::size_t>(state.gridSize * state.gridSize *
+                                                     state.gridSize * state.gridSize)) {
+    return;
+  }
+  if (state.gridSize != gridSize_) {  // undoing or redoing a change of the grid size
+    program_.Solver.GridSize = state.gridSize;
+    RebuildGrid();
+  }
   for (int k = 1; k <= CellCount(); ++k) {
     Cell& cell = cells_[Index(k)];
     const PlayCell& was = state.cells[Index(k - 1)];

@@ -140,15 +140,15 @@ void FillGrid(GridForm& form, std::string_view cells) {
 }
 
 // A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
-// a puzzle is chosen.
-void LoadFromCollection(GridForm& form, const std::string& path) {
+// a puzzle is chosen. Returns whether a puzzle was put into the grid.
+bool LoadFromCollection(GridForm& form, const std::string& path) {
   WindowSystem& windows = form.program().Windows;
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
     form.ClearGrid(true);
     ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
-    return;
+    return false;
   }
   const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.CellCount());
   size_t chosen = 0;
@@ -159,15 +159,16 @@ void LoadFromCollection(GridForm& form, const std::string& path) {
       entries.push_back(ListEntry(i, puzzles[i]));
     const int choice = windows.ChooseFromList(
         kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
-    if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return;
+    if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
     chosen = static_cast<size_t>(choice);
   }
   form.ClearGrid(true);
   if (puzzles.empty()) {
     ShowMessage(windows, kIllegalFile);
-    return;
+    return false;
   }
   FillGrid(form, puzzles[chosen]);
+  return true;
 }
 
 }  // namespace
@@ -194,33 +195,35 @@ void SavePuzzleFile(GridForm& form) {
 
 void LoadCommand(GridForm& form) {
   const std::string path = form.program().Windows.ChooseFileName(kLoadTitle, false);
-  if (path.empty()) return;
-  // One undoable step; the values read become the puzzle's givens, kept from typing.
-  const GridForm::PlayStep step(form);
-  LoadPuzzleFile(form, path);
-  form.KeepFilledAsGivens();
+  OpenPuzzleFile(form, path);
 }
 
-void LoadPuzzleFile(GridForm& form, const std::string& path) {
+void OpenPuzzleFile(GridForm& form, const std::string& path) {
   if (path.empty()) return;
-  if (IsCollection(path)) {
-    LoadFromCollection(form, path);
-    return;
-  }
+  // One undoable step; the values read become the puzzle's givens, kept from typing. When no
+  // puzzle came in (a choice cancelled), the grid and its givens stay as they were.
+  const GridForm::PlayStep step(form);
+  if (LoadPuzzleFile(form, path)) form.KeepFilledAsGivens();
+}
+
+bool LoadPuzzleFile(GridForm& form, const std::string& path) {
+  if (path.empty()) return false;
+  if (IsCollection(path)) return LoadFromCollection(form, path);
   WindowSystem& windows = form.program().Windows;
   form.ClearGrid(true);
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxReadBytes, content, reason)) {
     ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
-    return;
+    return false;
   }
   const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
   if (cells.empty()) {
     ShowMessage(windows, kIllegalFile);
-    return;
+    return false;
   }
   FillGrid(form, cells);
+  return true;
 }
 
 }  // namespace vadivu

@@ -13,8 +13,12 @@ class GridForm;
 // WriteFileAtomically): a link is written through to its file, which keeps its permissions.
 void SavePuzzleFile(GridForm& form);
 
-// "Load": asks for a file and loads it, as one undoable step whose values become givens.
+// "Load": asks for a file and opens it with OpenPuzzleFile.
 void LoadCommand(GridForm& form);
+
+// Loads the file at path as "Load" does (and as the program does with a file named on its
+// command line): one undoable step, whose values become the givens of the puzzle.
+void OpenPuzzleFile(GridForm& form, const std::string& path);
 
 // Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"
 // holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
@@ -22,7 +26,8 @@ void LoadCommand(GridForm& form);
 // puzzle in another common form (core/puzzle_text.h). A path ending in ".sdm" is a collection,
 // one puzzle a line: the only one is loaded, or the one chosen from a list (Cancel changes
 // nothing). The values pass the cells' change handler; no givens are recorded. A file holding
-// no puzzle for the grid in force gives "Illigal puzzle file".
-void LoadPuzzleFile(GridForm& form, const std::string& path);
+// no puzzle for the grid in force gives "Illigal puzzle file". Returns whether a puzzle was
+// put into the grid.
+bool LoadPuzzleFile(GridForm& form, const std::string& path);
 
 }  // namespace vadivu

@@ -5,6 +5,7 @@
 
 #include "support/puzzle_corpus.h"
 #include "support/run_cli.h"
+#include "support/sample_puzzles.h"
 
 namespace vadivu {
 namespace {
@@ -48,6 +49,27 @@ TEST(SolveCommand, BadPuzzlesAreRefusedAndTheOthersStillSolved) {
             "(16 x 16) characters\n"
             "vadivu-cli: line 4 of standard input: character 'A' at position 12 is not a symbol "
             "of the 9 x 9 grid (1-9, 0 or . for empty)\n");
+}
+
+// Every single guess fails on this puzzle: the grid printed and reported is the one before the
+// first guess, the givens alone here; no value of a wrong guess (a 7 in I9) appears.
+TEST(SolveCommand, WhenEveryGuessFailsTheStateBeforeGuessingIsPrinted) {
+  const auto plain = RunCli({"solve", "--guess", test::kTwoGuessPuzzle});
+  EXPECT_EQ(plain.exitCode, 1);
+  EXPECT_EQ(plain.out, std::string(test::kTwoGuessPuzzle) + "\n");
+  EXPECT_EQ(plain.err, "vadivu-cli: puzzle 1: not solved\n");
+
+  const auto r = RunCli({"solve", "--json", "--guess", test::kTwoGuessPuzzle});
+  EXPECT_EQ(r.exitCode, 1);
+  const nlohmann::json j = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+  EXPECT_EQ(j.at("result"), 0);
+  EXPECT_EQ(j.at("GuessUsed"), -1);
+  EXPECT_EQ(j.at("grid"), test::kTwoGuessPuzzle);
+  EXPECT_EQ(j.at("CellsToGo"), 60);
+  EXPECT_EQ(j.at("StatusText"), test::kTwoGuessLogBeforeGuessing);
+  EXPECT_EQ(j.at("DifficultyScore"), 0);
+  EXPECT_EQ(j.at("SolutionCount"), 1);
+  EXPECT_EQ(j.at("Candidates").at(80), "2357");  // I9: 2 among others, no 7 alone
 }
 
 TEST(SolveCommand, UnsolvedPuzzleGivesExitCodeOne) {

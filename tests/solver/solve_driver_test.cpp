@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "solver/solve_driver.h"
+#include "support/sample_puzzles.h"
 #include "support/solver_fixture.h"
 
 namespace vadivu {
 namespace {
 
+using test::kTwoGuessLogBeforeGuessing;
+using test::kTwoGuessPuzzle;
+using test::kTwoGuessSolution;
 using test::ReadPuzzleFile;
 using test::SolverFixture;
 
@@ -71,6 +75,42 @@ TEST(SolvePuzzle, GivensRepeatedInAColumnAreNotReportedSolved) {
   std::swap_ranges(grid.begin(), grid.begin() + 9, grid.begin() + 27);
   f.Load(grid);
   EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
+}
+
+// The grid of the decided cells, "0" elsewhere.
+std::string DecidedGrid(const SolverState& s) {
+  std::string grid;
+  for (int k = 1; k <= s.Geo().CellCount; ++k)
+    grid += s.Candidates[k].IsSingle() ? s.Candidates[k].Text() : "0";
+  return grid;
+}
+
+TEST(SolvePuzzle, WhenEveryGuessFailsTheStateIsTheSnapshotBeforeTheFirstGuess) {
+  SolverFixture stuck, guessed;
+  stuck.Load(kTwoGuessPuzzle);
+  guessed.Load(kTwoGuessPuzzle);
+  ASSERT_FALSE(SolvePuzzle(stuck.solver, SolveOptions{}));
+  ASSERT_FALSE(SolvePuzzle(guessed.solver, SolveOptions{.UseGuessing = true}));
+  const SolverState& s = guessed.solver;
+  EXPECT_TRUE(s.GuessUsed);
+  // The techniques got stuck where the first guess was taken: the same grid, candidates and
+  // points as a solve without guessing.
+  EXPECT_EQ(DecidedGrid(s), kTwoGuessPuzzle);  // no 7 in I9: only the givens are decided
+  EXPECT_EQ(s.Candidates, stuck.solver.Candidates);
+  EXPECT_EQ(s.CellsToGo, 60);
+  EXPECT_EQ(s.CellsToGo, stuck.solver.CellsToGo);
+  EXPECT_EQ(s.DifficultyScore, stuck.solver.DifficultyScore);
+  EXPECT_EQ(s.SolutionCount, stuck.solver.SolutionCount);
+  // The log ends with the steps made before the first guess: the stuck solve's log without its
+  // summary.
+  EXPECT_EQ(s.StatusText, kTwoGuessLogBeforeGuessing);
+  EXPECT_EQ(stuck.solver.StatusText.substr(0, s.StatusText.size()), s.StatusText);
+  EXPECT_EQ(stuck.solver.StatusText.substr(s.StatusText.size(), 31),
+            "\r\nminimum possible solution is ");
+  for (int k = 1; k <= 81; ++k) {
+    if (s.Candidates[k].IsSingle())
+      EXPECT_EQ(s.Candidates[k].Text()[0], kTwoGuessSolution[k - 1]) << k;
+  }
 }
 
 // Building the log text or not changes nothing but StatusText.

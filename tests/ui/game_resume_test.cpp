@@ -42,7 +42,7 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   const PlayState now = next.form.CaptureState();
   EXPECT_TRUE(now.LooksLike(was));
   EXPECT_EQ(now.gridString, was.gridString);
-  EXPECT_EQ(now.statusText, was.statusText);
+  EXPECT_EQ(now.statusText, "");  // the step log of the last run stays behind
   EXPECT_EQ(next.form.NotesOf(4).Text(), "48");
   EXPECT_TRUE(next.form.IsGiven(1));
   EXPECT_EQ(next.form.CellColourOf(2), CellColour::Black);
@@ -55,11 +55,10 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_FALSE(next.program.Highlights);
   EXPECT_FALSE(next.form.CanUndo());  // a new history
 
-  // Show status and Reset grid work on the restored solver state.
+  // No solve has run in this run: Show status has nothing to show. Reset grid works on the
+  // restored givens.
   next.form.ShowStatusCommand();
-  ASSERT_EQ(next.windows.events.size(), 1u);
-  EXPECT_EQ(next.windows.events[0].kind, WindowEvent::Kind::StatusWindow);
-  EXPECT_EQ(next.windows.events[0].text, program.Solver.StatusText);
+  EXPECT_EQ(next.windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
   next.form.ResetGrid();
   form.ResetGrid();
   EXPECT_EQ(next.form.ReadGridText(), form.ReadGridText());
@@ -83,14 +82,23 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
   EXPECT_EQ(next.form.CellColourOf(2), CellColour::Grey);
 }
 
-TEST_F(GridFormTest, ALevelLabelAndStepLogWithLineBreaksAndBackslashesSurvive) {
+TEST_F(GridFormTest, ALevelLabelWithLineBreaksAndBackslashesSurvivesTheStepLogDoesNot) {
   form.SetLevelLabel("Level : a\\b\r\nc=d");
   program.Solver.StatusText = "line\r\nnext\\n\n";
   form.TypeInCell(1, "1");
+  const std::string text = ResumeText(form);
+  EXPECT_EQ(text.find("StatusText"), std::string::npos);
   NextRun next;
-  ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
+  ASSERT_TRUE(ResumeFromText(next.form, text));
   EXPECT_EQ(next.form.LevelLabel(), "Level : a\\b\r\nc=d");
-  EXPECT_EQ(next.program.Solver.StatusText, "line\r\nnext\\n\n");
+  EXPECT_EQ(next.program.Solver.StatusText, "");
+  // A text kept by an earlier version holds the log too; the game comes back without it.
+  NextRun older;
+  ASSERT_TRUE(ResumeFromText(older.form, text + "StatusText=line\\r\\nnext\n"));
+  EXPECT_EQ(older.form.CellText(1), "1");
+  EXPECT_EQ(older.program.Solver.StatusText, "");
+  older.form.ShowStatusCommand();
+  EXPECT_EQ(older.windows.Messages(), std::vector<std::string>{"Nothing to show"});
 }
 
 // Replaces the value of one key line in a resume text.
@@ -127,7 +135,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
       {"note beyond the symbols", WithValue(good, "Notes", "0200" + std::string(320, '0')), true},
       {"notes in a filled cell", WithValue(good, "Notes", "0001" + std::string(320, '0')), true},
       {"not hex notes", WithValue(good, "Notes", std::string(324, 'z')), true},
-      {"bad escape", WithValue(good, "StatusText", "a\\q"), true},
+      {"bad escape", WithValue(good, "Level", "a\\q"), true},
       {"dangling escape", WithValue(good, "Level", "a\\"), true},
       {"bad grid string", WithValue(good, "GridString", std::string(81, 'x')), true},
       {"bad grid size", WithValue(good, "GridSize", "5"), true},

@@ -55,6 +55,24 @@ TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) 
   EXPECT_EQ(form.CellText(1), "");
 }
 
+// Every single guess fails on this puzzle: nothing a guess led to reaches the grid.
+TEST_F(GridFormTest, AFailedSolveWithGuessingWritesOnlyTheCellsDecidedBeforeGuessing) {
+  program.Solver.UseGuessing = true;
+  form.Paste(kTwoGuessPuzzle);
+  windows.Clear();
+  form.Solve();
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kWithGuessing});
+  EXPECT_EQ(form.ReadGridText(), kTwoGuessPuzzle);
+  EXPECT_EQ(form.CellText(81), "");  // where the last guess left a wrong 7
+  EXPECT_EQ(form.CellColourOf(81), CellColour::Black);
+  EXPECT_EQ(form.RowLabel(9), "1235678");
+  windows.Clear();
+  form.ShowStatusCommand();  // the steps before the first guess
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::StatusWindow);
+  EXPECT_EQ(windows.events[0].text, kTwoGuessLogBeforeGuessing);
+}
+
 TEST_F(GridFormTest, SolveFillsEveryCellInBlackAndKeepsTheGivensColour) {
   form.ClearGrid(true);
   form.FillGridFromString(kEasyPuzzle);

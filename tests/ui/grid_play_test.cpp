@@ -125,21 +125,32 @@ TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
   form.EraseCell(3);
   EXPECT_EQ(form.CellText(3), "2");
   EXPECT_EQ(form.FocusedCell(), 3);
-  // The right-click menu does not replace a given either.
+  // A right click on a given opens no menu: there is nothing to choose. On the person's 7
+  // beside it the menu offers what the cell's row, column and block leave.
   program.RightClickEnabled = true;
+  windows.Clear();
   windows.QueuePopupChoice(0);
   form.CellRightClicked(3);
   EXPECT_EQ(form.CellText(3), "2");
+  EXPECT_EQ(form.FocusedCell(), 3);
+  EXPECT_TRUE(windows.events.empty());
+  form.CellRightClicked(2);
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::Popup);
+  EXPECT_EQ(windows.events[0].text, "6|7*|8");
+  EXPECT_EQ(form.CellText(2), "6");  // the choice waiting since the click on the given
 }
 
-TEST_F(GridFormTest, ResetGridKeepsTheGivensAndClearLeavesATypedPuzzleFree) {
+TEST_F(GridFormTest, ResetGridKeepsThePuzzlesGivensAndClearLeavesATypedPuzzleFree) {
   form.Paste(kEasyPuzzle);
   form.TypeInCell(2, "7");
   form.Solve();
-  form.ResetGrid();  // the cells that held values when Solve was pressed come back as givens
+  form.ResetGrid();  // the cells that held values when Solve was pressed come back
   EXPECT_TRUE(form.IsGiven(1));
-  EXPECT_TRUE(form.IsGiven(2));
+  EXPECT_FALSE(form.IsGiven(2));  // the person's 7, still theirs
   EXPECT_FALSE(form.IsGiven(4));
+  form.TypeInCell(2, "8");
+  EXPECT_EQ(form.CellText(2), "8");
 
   form.Clear();
   form.TypeInCell(1, "5");

@@ -145,6 +145,47 @@ TEST_F(GridUndoTest, ChangingTheGridSizeStartsANewHistory) {
   EXPECT_EQ(form.CellText(1), "");
 }
 
+TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
+  form.Paste(kEasyPuzzle);
+  form.SetLevelLabel("Level : Easy");
+  form.TypeInCell(2, "7");
+  form.SetNotesMode(true);
+  form.TypeInCell(4, "4");
+  form.SetNotesMode(false);
+  form.Solve();
+  form.Undo();  // the solve; its givens and step log stay recorded in the history
+  const PlayState game = form.CaptureState();
+
+  form.ChangeGridSize(3);  // no change of size: no step
+  EXPECT_TRUE(form.CaptureState().LooksLike(game));
+  form.ChangeGridSize(4);
+  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.RowLabel(16), "123456789ABCDEFG");
+  EXPECT_EQ(form.LevelLabel(), "Level : Easy");  // the label keeps its text
+  form.TypeInCell(256, "G");
+
+  form.Undo();  // the G
+  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  form.Undo();  // the switch: the 9 x 9 game whole
+  EXPECT_EQ(program.Solver.GridSize, 3);
+  EXPECT_EQ(form.CellCount(), 81);
+  EXPECT_TRUE(form.CaptureState().LooksLike(game));
+  EXPECT_EQ(form.CaptureState().gridString, game.gridString);
+  EXPECT_EQ(form.CaptureState().statusText, game.statusText);
+  EXPECT_EQ(form.NotesOf(4).Text(), "4");
+  EXPECT_TRUE(form.IsGiven(1));
+  EXPECT_EQ(form.RowLabel(1), "468");
+  form.TypeInCell(1, "8");  // the givens are kept from typing again; no step, so ...
+  EXPECT_EQ(form.CellText(1), "3");
+  form.Redo();  // ... the switch and the G can be redone
+  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  form.Redo();
+  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(form.ReadGridText(), std::string(255, '0') + "G");
+  EXPECT_FALSE(form.CanRedo());
+}
+
 TEST(UndoStack, KeepsTheLastStepsOnly) {
   UndoStack stack;
   PlayState state;

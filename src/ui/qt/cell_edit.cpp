@@ -1,6 +1,8 @@
 #include "ui/qt/cell_edit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -111,6 +113,21 @@ void CellEdit::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QLineEdit::mousePressEvent(event);
+}
+
+// The middle button pastes the window system's selection (X11) into a text box. In a cell that
+// would slip past the form: a selection of one symbol goes through the form as if typed, with
+// its checks and the puzzle's givens kept; any other selection is no cell value and is ignored.
+void CellEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::MiddleButton) {
+    QLineEdit::mouseReleaseEvent(event);
+    return;
+  }
+  event->accept();
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return;
+  const QString text = clipboard->text(QClipboard::Selection).trimmed();
+  if (text.size() == 1) emit typed(cell_, text);
 }
 
 // A cell that gets the focus has its value selected, so typing replaces it (the cell holds one

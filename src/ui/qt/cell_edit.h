@@ -1,8 +1,8 @@
 #pragma once
 // One cell of the main window's grid: a one-character text box. It leaves every change to the
-// form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace and the right
-// mouse button are reported, and the cell shows what the form says. An empty cell draws its
-// notes small, in a 3 x 3 (4 x 4) pattern.
+// form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right
+// mouse button and a middle-click paste are reported, and the cell shows what the form says. An
+// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern.
 #include <QLineEdit>
 #include <cstdint>
 
@@ -31,6 +31,7 @@ class CellEdit : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

@@ -107,11 +107,9 @@ void OptionsWindow::LoadOptions() {
   highlightsBox_->setChecked(program.Highlights);
 }
 
+// A new grid size starts a new, empty grid; the game it replaces is one Undo away.
 void OptionsWindow::Ok() {
-  SolverState& solver = form_.program().Solver;
-  const int oldGridSize = solver.GridSize;
-  solver.GridSize = gridSizeButtons_[1]->isChecked() ? 4 : 3;
-  if (solver.GridSize != oldGridSize) form_.RepaintGrid();
+  form_.ChangeGridSize(gridSizeButtons_[1]->isChecked() ? 4 : 3);
   close();
 }
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -142,6 +143,51 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
   RightClick(10);
   EXPECT_EQ(CellText(10), "4");
   EXPECT_EQ(window->RowLabel(2)->text(), "12356789");
+}
+
+TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
+  program.RightClickEnabled = true;
+  form().Paste(kEasyPuzzle);
+  BoxAnswerer answers({});  // closes and records any box
+  MenuChooser chooser("");  // closes and records any menu
+  RightClick(1);            // the given 3
+  QApplication::processEvents();
+  EXPECT_FALSE(chooser.done);
+  EXPECT_EQ(CellText(1), "3");
+  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  RightClick(2);  // an empty cell beside it: the menu of its possibilities
+  EXPECT_TRUE(chooser.done);
+  EXPECT_EQ(chooser.shown, (std::vector<std::string>{"6", "7", "8"}));
+  EXPECT_TRUE(answers.seen.empty());
+}
+
+TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
+  form().Paste(kEasyPuzzle);
+  TypeInto(2, '7');
+  OptionsWindow* options = ShowOptionsWindow(window.get(), form());
+  options->GridSizeButton(1)->click();
+  options->OkButton()->click();
+  QApplication::processEvents();
+  ASSERT_EQ(window->findChildren<CellEdit*>().size(), 256);
+  EXPECT_EQ(window->size(), ClientSizeFor(649, 697));
+  ASSERT_TRUE(window->UndoAction()->isEnabled());
+
+  window->UndoAction()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChildren<CellEdit*>().size(), 81);
+  EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
+  EXPECT_EQ(CellText(1), "3");
+  EXPECT_EQ(CellText(2), "7");
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
+  EXPECT_EQ(window->RowLabel(1)->text(), "468");
+  TypeInto(1, '8');  // still a given
+  EXPECT_EQ(CellText(1), "3");
+
+  window->RedoAction()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
 }
 
 TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
