@@ -108,8 +108,9 @@ TEST(SolvePuzzle, WhenEveryGuessFailsTheStateIsTheSnapshotBeforeTheFirstGuess) {
   EXPECT_EQ(stuck.solver.StatusText.substr(s.StatusText.size(), 31),
             "\r\nminimum possible solution is ");
   for (int k = 1; k <= 81; ++k) {
-    if (s.Candidates[k].IsSingle())
+    if (s.Candidates[k].IsSingle()) {
       EXPECT_EQ(s.Candidates[k].Text()[0], kTwoGuessSolution[k - 1]) << k;
+    }
   }
 }
 
