@@ -122,7 +122,7 @@ class GridForm {
   void SetNotesMode(bool on);
   // Every empty cell gets the symbols still possible there as its notes.
   void FillInAllNotes();
-  // The filled cells become the givens of the puzzle (after a load, a level puzzle, Reset grid).
+  // The filled cells become the givens of the puzzle (after a load, a level puzzle, a paste).
   void KeepFilledAsGivens();
   // The highlight switch of the options window.
   void SetHighlights(bool on);

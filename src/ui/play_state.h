@@ -14,7 +14,9 @@ namespace vadivu {
 struct PlayCell {
   std::string text;  // "" or one symbol
   CellColour colour = CellColour::Grey;
-  bool given = false;  // a value of a puzzle handed out, loaded, pasted or reset: kept from typing
+  // A given of the puzzle being played (handed out, loaded or pasted), kept from typing; after
+  // Reset grid only where the cell holds that given again.
+  bool given = false;
   CandidateSet notes;  // the person's own small candidates of an empty cell
   friend bool operator==(const PlayCell&, const PlayCell&) = default;
 };
