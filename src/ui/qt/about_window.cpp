@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/program_info.h"
 #include "ui/qt/qt_fonts.h"
 
 namespace vadivu {
@@ -67,7 +68,7 @@ AboutWindow::AboutWindow(QWidget* owner)
       closeButton_(new QPushButton("&Close", this)) {
   setObjectName("frmabout");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("About VaDivu");
+  setWindowTitle(QString("About ") + kProgramName);
   setFont(ProgramFont("Tahoma", 8.25));
   setFixedSize(kClientWidth, kClientHeight);
 
@@ -83,15 +84,25 @@ AboutWindow::AboutWindow(QWidget* owner)
   pictureBox->setContentsMargins(18, 72, 0, 0);
   pictureBox->setPixmap(AboutPicture());
 
-  QLabel* title = AddLabel(this, "VaDivu", QRect(8, 16, 177, 25));
+  const QString version =
+      QString::fromUtf8(ProgramVersion().data(), static_cast<qsizetype>(ProgramVersion().size()));
+  QLabel* title = AddLabel(this, QString(kProgramName) + " " + version, QRect(8, 16, 177, 25));
+  title->setObjectName("lblTitle");
   title->setFont(ProgramFont("Tahoma", 15.75));
-  AddLabel(this, QString::fromUtf8("Copyright \u00A9 the Vadivu developers. All rights reserved."),
+  AddLabel(this, QString::fromUtf8("Copyright \u00A9 2026 the Vadivu developers"),
            QRect(8, 48, 265, 33));
-  AddLabel(this,
-           "This version is free: it can be downloaded for free from the Vadivu project's "
-           "home page.",
-           QRect(8, 88, 257, 41));
-  AddLabel(this, "", QRect(8, 136, 265, 49));
+  QLabel* download = AddLabel(
+      this, QString("Free to download from <a href=\"%1\">%1</a>").arg(QLatin1String(kHomePage)),
+      QRect(8, 88, 257, 41));
+  download->setObjectName("lblHomePage");
+  download->setTextFormat(Qt::RichText);
+  download->setOpenExternalLinks(true);
+  QLabel* licence = AddLabel(this,
+                             QString("Licence: %1 (%2), with no warranty. Qt is used under the "
+                                     "LGPL.")
+                                 .arg(QLatin1String(kLicenceId), QLatin1String(kLicenceName)),
+                             QRect(8, 136, 265, 49));
+  licence->setObjectName("lblLicence");
   AddLabel(this, "Solver, grading and book: the Vadivu team", QRect(8, 192, 265, 17));
   AddLabel(this, "Windows built with Qt 6", QRect(8, 224, 265, 17));
 
