@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
@@ -124,6 +125,7 @@ TEST_F(HelpWindowTest, ShowsTheHelpDocumentReadOnly) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), "Vadivu help");
   EXPECT_EQ(help->size(), QSize(688, 418));
+  EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry()));
   EXPECT_EQ(help->Viewer()->geometry(), QRect(8, 8, 673, 377));
   EXPECT_EQ(help->CloseButton()->geometry(), QRect(320, 392, 81, 25));
   EXPECT_EQ(help->CloseButton()->text(), "Close");
