@@ -161,11 +161,14 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
       {"Create book", [&] {
          EXPECT_TRUE(FillBook(windows, program.Solver, program.Random, program.Creator).failed);
        }}};
+  auto contents = [](const std::string& path) {  // a folder reads as nothing
+    return std::filesystem::is_regular_file(path) ? ReadFile(path) : std::string();
+  };
   for (const BrokenBook& book : books) {
     for (const auto& [command, run] : commands) {
       SCOPED_TRACE(std::string(command) + " on a book that is " + book.name);
       program.Creator.BookPath = book.path;
-      const std::string before = ReadFile(book.path);
+      const std::string before = contents(book.path);
       form.ClearGrid(true);
       windows.Clear();
       run();
@@ -173,7 +176,7 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
       ASSERT_FALSE(windows.events.empty());
       EXPECT_EQ(windows.events.back().title, book.title);
       EXPECT_EQ(windows.events.back().icon, Icon::Error);
-      EXPECT_EQ(ReadFile(book.path), before);
+      EXPECT_EQ(contents(book.path), before);
     }
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));

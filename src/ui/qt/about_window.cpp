@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "ui/program_info.h"
 #include "ui/qt/qt_fonts.h"
@@ -16,10 +17,13 @@ namespace {
 constexpr int kClientWidth = 395;
 constexpr int kClientHeight = 307;
 constexpr int kPictureSize = 112;
+constexpr int kPictureBoxLeft = 248;
 
+// A label at its place; its text wraps before the white picture box that the label reaches into.
 QLabel* AddLabel(QWidget* parent, const QString& text, QRect place) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
+  label->setContentsMargins(0, 0, std::max(0, place.x() + place.width() - kPictureBoxLeft + 4), 0);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -75,7 +79,7 @@ AboutWindow::AboutWindow(QWidget* owner)
   // The picture box reaches past the window's edges; only its left part shows.
   auto* pictureBox = new QLabel(this);
   pictureBox->setObjectName("Picture1");
-  pictureBox->setGeometry(248, -24, 297, 345);
+  pictureBox->setGeometry(kPictureBoxLeft, -24, 297, 345);
   pictureBox->setAutoFillBackground(true);
   QPalette white = pictureBox->palette();
   white.setColor(QPalette::Window, Qt::white);
