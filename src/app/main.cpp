@@ -7,6 +7,7 @@
 
 #include "ui/command_line.h"
 #include "ui/program.h"
+#include "ui/program_info.h"
 #include "ui/puzzle_file.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/program_icon.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (early.action == vadivu::ProgramCommandLine::Action::Version) {
-    std::printf("vadivu %s\n", VADIVU_VERSION);
+    std::printf("%s\n", vadivu::VersionText("vadivu").c_str());
     return 0;
   }
   if (!HasDisplay()) {
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   QApplication::setApplicationName("Vadivu");
-  QApplication::setApplicationVersion(VADIVU_VERSION);
+  QApplication::setApplicationVersion(QString::fromUtf8(
+      vadivu::ProgramVersion().data(), static_cast<qsizetype>(vadivu::ProgramVersion().size())));
   vadivu::UseProgramIcon();
   // What is left once Qt has taken its own options.
   const vadivu::ProgramCommandLine commandLine =

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "core/escape.h"
+#include "ui/program_info.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
       "also name a file holding one puzzle in any of these forms, or one puzzle a line; '-' "
       "reads one puzzle a line from standard input."};
   app.require_subcommand(1, 1);
-  app.set_version_flag("--version", std::string("vadivu-cli ") + VADIVU_VERSION);
+  app.set_version_flag("--version", vadivu::VersionText("vadivu-cli"));
   int exitCode = 0;
   vadivu::cli::RegisterSolveCommand(app, exitCode);
   vadivu::cli::RegisterHintCommand(app, exitCode);

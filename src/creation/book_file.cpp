@@ -204,4 +204,17 @@ std::string BookWriteRefusal(const std::string& path) {
   return book.WriteRefusal();
 }
 
+bool BookReadyForSaving(const std::string& path, BookNotices& notices) {
+  BookNotices faults;
+  {
+    const Book book(path, Book::Access::Change, faults);  // the lock goes with the book
+    if (!book.ReadFailed() && !book.WriteRefusal().empty()) {
+      faults.push_back({BookNotice::Kind::WriteFailed, path, "", "", book.WriteRefusal()});
+    }
+  }
+  MarkNothingSaved(faults);
+  AppendNotices(notices, faults, false);
+  return faults.empty();
+}
+
 }  // namespace vadivu

@@ -84,4 +84,9 @@ class Book {
 // cannot be taken (a missing or read-only folder), it cannot be read, or it is read-only.
 std::string BookWriteRefusal(const std::string& path);
 
+// Whether a command may start the work of saving in the book at path: the book can be read (or
+// does not exist yet) and written. Otherwise the fault is added to `notices`, marked as a
+// command that saved nothing, and the caller makes and grades nothing.
+bool BookReadyForSaving(const std::string& path, BookNotices& notices);
+
 }  // namespace vadivu

@@ -15,18 +15,37 @@ struct BookNotice {
     NoPuzzles,        // the level's section holds no puzzle (section)
     DamagedPuzzle,    // the value under `key` in `section` is not a puzzle that may be handed out
   };
+  // Why a stored value may not be handed out (DamagedPuzzle).
+  enum class Damage {
+    NotAPuzzle,        // not CellCount stored letters of the grid size
+    NoSolution,        // its givens conflict or leave no solution
+    SeveralSolutions,  // more than one solution
+  };
   Kind kind = Kind::FileNotFound;
   std::string path{};
   std::string section{};
   std::string routine{};
   std::string reason{};
   std::string key{};
+  Damage damage = Damage::NotAPuzzle;
+  // ReadFailed, WriteFailed: the command that met the fault saved nothing at all.
+  bool nothingSaved = false;
 
   // An empty book or a section not started yet: what a fill expects and creates.
   bool Expected() const { return kind == Kind::FileNotFound || kind == Kind::SectionNotFound; }
 };
 
 using BookNotices = std::vector<BookNotice>;
+
+// Marks the book's read and write faults among `notices` as ending a command that saved nothing.
+inline void MarkNothingSaved(BookNotices& notices) {
+  for (BookNotice& notice : notices) {
+    if (notice.kind == BookNotice::Kind::ReadFailed ||
+        notice.kind == BookNotice::Kind::WriteFailed) {
+      notice.nothingSaved = true;
+    }
+  }
+}
 
 // Appends `more` to `notices`; with dropExpected, leaves out the expected ones (a fill).
 inline void AppendNotices(BookNotices& notices, const BookNotices& more, bool dropExpected) {

@@ -2,6 +2,7 @@
 // State of the creation module: level names, where the puzzle book lives, whether missing
 // puzzles are made on demand, and the last puzzle handed out from the book.
 #include <array>
+#include <set>
 #include <string>
 
 #include "core/levels.h"
@@ -13,6 +14,9 @@ struct CreatorState {
   std::string BookPath;
   bool AutoCreate = false;
   std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
+  // The damaged stored values the person has been told of in this run (section, key and value),
+  // so each is reported once however often a pick passes over it.
+  std::set<std::string> ReportedDamage;
   // The making loop keeps puzzles with any number of solutions, and every stored puzzle counts
   // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
   // one solution are kept and counted.

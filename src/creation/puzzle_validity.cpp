@@ -42,6 +42,14 @@ bool StoredPuzzleHasOneSolution(const SolverState& s, std::string_view value) {
   return HasOneSolution(DecodeStoredPuzzle(s, value));
 }
 
+std::optional<BookNotice::Damage> StoredPuzzleDamage(const SolverState& s, std::string_view value) {
+  if (!IsEncodedPuzzle(s, value)) return BookNotice::Damage::NotAPuzzle;
+  const int solutions = CountSolutions(DecodeStoredPuzzle(s, value), 2).solutions;
+  if (solutions == 0) return BookNotice::Damage::NoSolution;
+  if (solutions > 1) return BookNotice::Damage::SeveralSolutions;
+  return std::nullopt;
+}
+
 int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
                         BookNotices& notices) {
   const std::string section = BookSection(s, c, level);

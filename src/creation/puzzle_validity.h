@@ -2,6 +2,7 @@
 // The rule that every puzzle Vadivu makes, stores or hands out has exactly one solution, in the
 // few words each place asks of it. The making loop, the book's hand-out and quota, Save in
 // Book, `book add` and Test level each call one of these.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ std::string KeepableMadePuzzle(const CreatorState& c, std::string candidate);
 // Whether a stored book value (letters H..W and "x", already checked as such) has exactly one
 // solution; any other value is never handed out.
 bool StoredPuzzleHasOneSolution(const SolverState& s, std::string_view value);
+
+// Why a stored book value may not be handed out: not an encoded puzzle of the grid size, no
+// solution (conflicting givens included) or more than one; nothing for a good puzzle.
+std::optional<BookNotice::Damage> StoredPuzzleDamage(const SolverState& s, std::string_view value);
 
 // The puzzles of the level's section that count towards the book's quota: the stored values
 // with exactly one solution, or every key line when the creator allows several solutions.

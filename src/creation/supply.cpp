@@ -1,7 +1,9 @@
 #include "creation/supply.h"
 
+#include <algorithm>
 #include <array>
 #include <thread>
+#include <vector>
 
 #include "creation/book.h"
 #include "creation/generator.h"
@@ -39,6 +41,53 @@ std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorSta
   }
 }
 
+namespace {
+
+// A stored puzzle of the section at key position 1..n, with its key.
+struct StoredValue {
+  std::string key;
+  std::string value;
+};
+StoredValue ReadStored(const Book& book, const std::string& section, int position,
+                       BookNotices& notices) {
+  StoredValue stored{.key = book.GetKey(section, position - 1, notices), .value = {}};
+  stored.value = book.ReadIniValue(section, stored.key, notices);
+  return stored;
+}
+
+// The key positions of the section whose values may be handed out.
+std::vector<int> GoodPositions(const SolverState& s, const Book& book, const std::string& section,
+                               int n, BookNotices& notices) {
+  std::vector<int> good;
+  for (int position = 1; position <= n; ++position) {
+    if (!StoredPuzzleDamage(s, ReadStored(book, section, position, notices).value)) {
+      good.push_back(position);
+    }
+  }
+  return good;
+}
+
+// The level has nothing to hand out: with AutoCreate a new puzzle is to be made, once the book
+// is known to take it (a book that cannot be read or written stops the request before anything
+// is made); otherwise "There are no puzzles for this level".
+BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::string& section) {
+  if (!c.AutoCreate) {
+    pick.notices.push_back({.kind = BookNotice::Kind::NoPuzzles, .section = section});
+    return pick;
+  }
+  const bool readFailed = std::any_of(pick.notices.begin(), pick.notices.end(), [](const auto& n) {
+    return n.kind == BookNotice::Kind::ReadFailed;
+  });
+  if (readFailed) {
+    MarkNothingSaved(pick.notices);  // reported once, as the end of the request
+    return pick;
+  }
+  pick.makeNew = BookReadyForSaving(c.BookPath, pick.notices);
+  return pick;
+}
+
+}  // namespace
+
 BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level) {
   const std::string section = BookSection(s, c, level);
   BookPick pick;
@@ -48,32 +97,33 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
   if (n == 0) {
     // With AutoCreate on, an empty book or level is simply filled: no "not found" notices.
     AppendNotices(pick.notices, notices, c.AutoCreate);
-    if (!c.AutoCreate) {
-      pick.notices.push_back({.kind = BookNotice::Kind::NoPuzzles, .section = section});
-      return pick;
+    return NothingToHandOut(pick, c, section);
+  }
+  int b = RandomFromOne(random, n);
+  auto repeats = [&] { return c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}; };
+  if (repeats()) return NothingToHandOut(pick, c, section);
+  StoredValue stored = ReadStored(book, section, b, notices);
+  if (const auto damage = StoredPuzzleDamage(s, stored.value)) {
+    // Edited by hand or damaged, or not exactly one solution: never put in the grid. The person
+    // hears of it once per run; another good puzzle of the level is drawn instead.
+    if (c.ReportedDamage.insert(section + '\n' + stored.key + '\n' + stored.value).second) {
+      notices.push_back({.kind = BookNotice::Kind::DamagedPuzzle,
+                         .path = c.BookPath,
+                         .section = section,
+                         .key = stored.key,
+                         .damage = *damage});
     }
-    pick.makeNew = true;
-    return pick;
+    const std::vector<int> good = GoodPositions(s, book, section, n, notices);
+    AppendNotices(pick.notices, notices, false);
+    if (good.empty()) return NothingToHandOut(pick, c, section);
+    b = good[static_cast<std::size_t>(RandomFromOne(random, static_cast<int>(good.size())) - 1)];
+    if (repeats()) return NothingToHandOut(pick, c, section);
+    notices.clear();
+    stored = ReadStored(book, section, b, notices);
   }
-  const int b = RandomFromOne(random, n);
-  if (c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}) {
-    pick.makeNew = true;
-    return pick;
-  }
-  c.LastBookPick = {level, b};
-  const std::string key = book.GetKey(section, b - 1, notices);
-  std::string p = book.ReadIniValue(section, key, notices);
   AppendNotices(pick.notices, notices, false);
-  if (!IsEncodedPuzzle(s, p) || !StoredPuzzleHasOneSolution(s, p)) {
-    // Edited by hand or damaged, or not exactly one solution: never put it in the grid.
-    pick.notices.push_back({.kind = BookNotice::Kind::DamagedPuzzle,
-                            .path = c.BookPath,
-                            .section = section,
-                            .key = key});
-    pick.makeNew = c.AutoCreate;
-    return pick;
-  }
-  pick.encoded = std::move(p);
+  c.LastBookPick = {level, b};
+  pick.encoded = std::move(stored.value);
   return pick;
 }
 
@@ -89,8 +139,11 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
     return true;
   });
   if (p.empty()) return "";  // stopped before it was made
-  const SaveResult saved = SaveInBook(s, random, c, p);
+  SaveResult saved = SaveInBook(s, random, c, p);
   if (saved.outcome == SaveOutcome::Stopped) return "";
+  // A write that fails after all (the book changed since it was checked) still hands the
+  // puzzle out; the person is told it was not kept.
+  if (saved.outcome == SaveOutcome::WriteFailed) MarkNothingSaved(saved.notices);
   AppendNotices(notices, saved.notices, true);
   EncodePuzzle(s, p);
   c.LastBookPick = {level, 0};

@@ -19,8 +19,11 @@ std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorSta
 // What the book offers for a level, the first half of handing out a puzzle: a stored puzzle in
 // its encoded form, or the decision to make a new one (AutoCreate), with what the person is to
 // be told, in order. A book value that is not an encoded puzzle of the grid size, or has not
-// exactly one solution, is reported and never handed out. With AutoCreate on, an empty book or
-// level is filled without "not found" notices.
+// exactly one solution, is never handed out: when the draw falls on one, it is reported (once
+// per run) and another is drawn among the level's good puzzles; the level counts as empty only
+// when it has none. With AutoCreate on, an empty book or level is filled without "not found"
+// notices, but only when the book can be read and written: otherwise the fault is told and
+// nothing is made.
 struct BookPick {
   std::string encoded;  // "" when nothing comes from the book
   bool makeNew = false;

@@ -8,7 +8,13 @@ namespace vadivu {
 
 bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
                 std::string& puzzle, bool silent, SaveOutcome* outcome) {
-  const SaveResult result = SaveInBook(s, random, c, puzzle);
+  // A book that cannot take the puzzle is found before the grading starts.
+  if (!BookReadyForSaving(ws, c)) {
+    if (outcome != nullptr) *outcome = SaveOutcome::WriteFailed;
+    return false;
+  }
+  SaveResult result = SaveInBook(s, random, c, puzzle);
+  if (result.outcome == SaveOutcome::WriteFailed) MarkNothingSaved(result.notices);
   ShowBookNotices(ws, result.notices, silent);
   if (!silent && result.outcome == SaveOutcome::AlreadyInBook) {
     ShowMessage(ws, "This puzzle is already in the book");
@@ -35,7 +41,19 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
   return Relabel(s, random, std::move(encoded));
 }
 
+bool BookReadyForSaving(WindowSystem& ws, const CreatorState& c) {
+  BookNotices notices;
+  const bool ready = BookReadyForSaving(c.BookPath, notices);
+  ShowBookNotices(ws, notices);
+  return ready;
+}
+
 FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c) {
+  if (!BookReadyForSaving(ws, c)) {  // before anything is made
+    FillResult refused;
+    refused.failed = true;
+    return refused;
+  }
   ws.ShowProgress(ProgressWindow::Making);
   const FillResult result = CreateBook(s, random, c, [&ws](int level, int made, int toMake) {
     ws.ReportMaking(level, made, toMake);

@@ -13,9 +13,10 @@
 
 namespace vadivu {
 
-// Grades, files and stores the puzzle (see the creation layer's SaveInBook) and tells the
-// outcome: the book's notices, then "This puzzle is already in the book" or "Puzzle saved as "
-// + the level. A silent save belongs to a fill: it shows neither the outcome nor the expected
+// Checks that the book can be read and written (BookReadyForSaving), then grades, files and
+// stores the puzzle (see the creation layer's SaveInBook) and tells the outcome: the book's
+// notices (a failed write ending "Nothing was saved."), then "This puzzle is already in the
+// book" or "Puzzle saved as " + the level. A silent save belongs to a fill: it shows neither the outcome nor the expected
 // "not found" notices of an empty book or a new section. Returns true when the puzzle was
 // written; `outcome`, when given, tells a duplicate from a failed write.
 bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
@@ -26,6 +27,10 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 // book has none to hand out.
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
                               CreatorState& c, int level);
+
+// Whether the book can be read and written, checked before a command makes or grades
+// anything; otherwise the fault is shown, ending "Nothing was saved.".
+bool BookReadyForSaving(WindowSystem& ws, const CreatorState& c);
 
 // Create book: fills every level of the current grid size (CreateBook) under the Making window,
 // which counts the puzzles and can stop the fill, then tells the book's faults and either

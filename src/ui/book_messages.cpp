@@ -1,8 +1,28 @@
 #include "ui/book_messages.h"
 
+#include <string>
+
 #include "core/escape.h"
 
 namespace vadivu {
+namespace {
+
+constexpr char kNothingSaved[] = "Nothing was saved.";
+
+// Why a stored value was passed over, as the middle of its notice.
+std::string DamageText(BookNotice::Damage damage) {
+  switch (damage) {
+    case BookNotice::Damage::NoSolution:
+      return " has no solution";
+    case BookNotice::Damage::SeveralSolutions:
+      return " has more than one solution";
+    case BookNotice::Damage::NotAPuzzle:
+      break;
+  }
+  return " is not a valid puzzle";
+}
+
+}  // namespace
 
 void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
   switch (notice.kind) {
@@ -15,12 +35,13 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
                      Buttons::OK, Icon::Information, "Section Not Found.");
       return;
     case BookNotice::Kind::ReadFailed:
-      ws.ShowMessage(notice.path + " could not be read: " + notice.reason, Buttons::OK, Icon::Error,
-                     "File Not Read");
+      ws.ShowMessage(notice.path + " could not be read: " + notice.reason +
+                         (notice.nothingSaved ? std::string(". ") + kNothingSaved : ""),
+                     Buttons::OK, Icon::Error, "File Not Read");
       return;
     case BookNotice::Kind::WriteFailed:
-      ws.ShowMessage(notice.path + " could not be written: " + notice.reason +
-                         ". The file has not been changed.",
+      ws.ShowMessage(notice.path + " could not be written: " + notice.reason + ". " +
+                         (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),
                      Buttons::OK, Icon::Error, "File Not Saved");
       return;
     case BookNotice::Kind::NoPuzzles:
@@ -30,7 +51,7 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
       // The key's bytes come from the file, so they are shown escaped.
       ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
                          "\" in section [" + notice.section + "] of " + notice.path +
-                         " is not a valid puzzle and was skipped.",
+                         DamageText(notice.damage) + " and was skipped.",
                      Buttons::OK, Icon::Error, "Damaged Puzzle");
       return;
   }

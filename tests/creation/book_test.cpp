@@ -153,11 +153,11 @@ TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
   SaveOutcome outcome = SaveOutcome::Saved;
   EXPECT_FALSE(SaveInBook(ws, s, random, c, puzzle, false, &outcome));
   EXPECT_EQ(outcome, SaveOutcome::WriteFailed);
-  const std::vector<std::string> messages = ws.Messages();
-  ASSERT_EQ(messages.size(), 3u);
-  EXPECT_EQ(messages[2], c.BookPath +
-                             " could not be written: No such file or directory. The file has "
-                             "not been changed.");
+  // Found before the grading: no checking window, one message, nothing saved.
+  EXPECT_EQ(ws.Trace(), std::vector<std::string>{"message: " + c.BookPath +
+                                                 " could not be written: No such file or "
+                                                 "directory. Nothing was saved."});
+  EXPECT_EQ(puzzle, kEasyPuzzle);
 }
 
 TEST_F(BookFixture, BigGridValueReadsBackWhole) {

@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
+#include "support/damaged_book.h"
 #include "support/run_cli.h"
 #include "support/sample_puzzles.h"
 
@@ -111,7 +113,38 @@ TEST(CreationCli, BookAddListGet) {
   EXPECT_EQ(r.err,
             "Damaged Puzzle: The puzzle stored under key \"1\" in section "
             "[3Easy] of " +
-                book + " is not a valid puzzle and was skipped.\n");
+                book +
+                " is not a valid puzzle and was skipped.\nvadivu: There are no puzzles "
+                "for this level\n");
+}
+
+// A level with one good puzzle among damaged ones: every seeded hand-out succeeds with the good
+// puzzle; a draw that falls on a damaged value says why it was skipped.
+TEST(CreationCli, BookGetPassesOverDamagedPuzzles) {
+  TempFolder folder;
+  const std::string book = folder.File("Vadivubook.sbk");
+  const std::vector<test::StoredEntry> level = test::MixedHardLevel();
+  WriteFile(book, test::BookText("3Hard", level));
+  std::set<std::string> lines;
+  for (const test::StoredEntry& entry : level) {
+    if (!entry.damage.empty())
+      lines.insert("Damaged Puzzle: " + test::DamagedNotice(book, "3Hard", entry));
+  }
+  int toldSkips = 0;
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const CliResult r =
+        RunCli({"book", "get", "--level", "Hard", "--seed", std::to_string(seed), "--book", book});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.out.size(), 82u);
+    const std::string got = r.out.substr(0, 81);
+    EXPECT_EQ(test::CountEmpty(got), test::CountEmpty(test::kEasyPuzzle));
+    EXPECT_TRUE(test::HasNoConflicts(got, 3));
+    EXPECT_TRUE(r.err.empty() || lines.contains(r.err.substr(0, r.err.size() - 1))) << r.err;
+    toldSkips += !r.err.empty();
+  }
+  EXPECT_GT(toldSkips, 0);
+  EXPECT_EQ(ReadFile(book), test::BookText("3Hard", level));
 }
 
 // The puzzles of a fill are made on worker threads, each from its own seed: a seeded fill

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <set>
 
 #include "creation/book.h"
 #include "creation/grid_check.h"
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
 #include "solver/solution_counter.h"
+#include "support/damaged_book.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
 #include "ui/book_commands.h"
@@ -117,10 +120,13 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
     ws.Clear();
     c.AutoCreate = false;
     EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
-    ASSERT_EQ(ws.events.size(), 1u);
+    ASSERT_EQ(ws.events.size(), 2u);
     EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
                                      c.BookPath + " is not a valid puzzle and was skipped.");
     EXPECT_EQ(ws.events[0].icon, Icon::Error);
+    EXPECT_EQ(ws.events[0].title, "Damaged Puzzle");
+    // Without a good puzzle the level counts as empty.
+    EXPECT_EQ(ws.events[1].text, "There are no puzzles for this level");
   }
 }
 
@@ -130,15 +136,18 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
   const std::string conflict = Encoded("11" + std::string(79, '0'));
   const std::vector<std::string> improper = {Encoded(test::kTwoSolutions),
                                              Encoded(test::kNoSolution), conflict};
-  for (const std::string& value : improper) {
-    SCOPED_TRACE(value);
-    WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
+  const char* const reasons[] = {" has more than one solution", " has no solution",
+                                 " has no solution"};
+  for (std::size_t i = 0; i < improper.size(); ++i) {
+    SCOPED_TRACE(improper[i]);
+    WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[i] + "\r\n");
     ws.Clear();
     c.AutoCreate = false;
     EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
     EXPECT_EQ(ws.Messages(),
-              std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
-                                       c.BookPath + " is not a valid puzzle and was skipped."});
+              (std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
+                                            c.BookPath + reasons[i] + " and was skipped.",
+                                        "There are no puzzles for this level"}));
   }
   WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[0] + "\r\n2=" + Encoded(kEasyPuzzle) +
                             "\r\n3=" + improper[1] + "\r\n4=" + conflict + "\r\n5=HIJ\r\n");
@@ -150,6 +159,70 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
   EXPECT_EQ(towardsQuota(), 1);
   c.AllowMultipleSolutions = true;
   EXPECT_EQ(towardsQuota(), 5);
+}
+
+// A level whose good puzzle sits among damaged values: every hand-out is the good puzzle, under
+// any seed; a draw that falls on a damaged value is told once per run, with its reason.
+TEST_F(SupplyFixture, EveryPickFromALevelWithDamagedValuesIsTheGoodOne) {
+  const std::vector<test::StoredEntry> level = test::MixedHardLevel();
+  WriteFile(c.BookPath, test::BookText("3Hard", level));
+  std::set<std::string> notices;
+  for (const test::StoredEntry& entry : level) {
+    if (!entry.damage.empty()) notices.insert(test::DamagedNotice(c.BookPath, "3Hard", entry));
+  }
+  std::set<std::string> told;  // over every run
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    CreatorState run;  // each seed is a run of its own
+    InitCreator(run, c.BookPath);
+    RandomSource seeded{seed};
+    ws.Clear();
+    for (int pick = 0; pick < 6; ++pick) {
+      const std::string p = GetPuzzleForLevel(ws, s, seeded, run, 4);
+      EXPECT_TRUE(IsRelabelling(level[1].value, p)) << p;
+      EXPECT_EQ(run.LastBookPick, (std::array<int, 2>{4, 2}));
+    }
+    const std::vector<std::string> messages = ws.Messages();
+    const std::set<std::string> distinct(messages.begin(), messages.end());
+    EXPECT_EQ(distinct.size(), messages.size()) << "a damaged value was told twice";
+    for (const WindowEvent& e : ws.events) {
+      EXPECT_TRUE(notices.contains(e.text)) << e.text;
+      EXPECT_EQ(e.icon, Icon::Error);
+      EXPECT_EQ(e.title, "Damaged Puzzle");
+    }
+    told.insert(distinct.begin(), distinct.end());
+  }
+  EXPECT_EQ(told, notices);  // 48 draws, 4 of 5 values damaged: each reason was met
+}
+
+// The notice comes once per damaged value and run; another run tells it again.
+TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
+  WriteFile(c.BookPath, "[3Hard]\r\n1=" + Encoded(test::kTwoSolutions) + "\r\n");
+  const std::string damaged = "The puzzle stored under key \"1\" in section [3Hard] of " +
+                              c.BookPath + " has more than one solution and was skipped.";
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
+  EXPECT_EQ(ws.Messages(), (std::vector<std::string>{damaged, "There are no puzzles for this level",
+                                                     "There are no puzzles for this level"}));
+  ws.Clear();
+  CreatorState nextRun;
+  InitCreator(nextRun, c.BookPath);
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, 4), "");
+  EXPECT_EQ(ws.Messages(),
+            (std::vector<std::string>{damaged, "There are no puzzles for this level"}));
+}
+
+// With AutoCreate, the repeat rule applies among the good puzzles: the only good one twice in a
+// row makes a new puzzle, as in a level that holds one puzzle.
+TEST_F(SupplyFixture, AutoCreateTreatsTheOnlyGoodPuzzleAsTheWholeLevel) {
+  c.AutoCreate = true;
+  const std::vector<test::StoredEntry> level = test::MixedHardLevel();
+  WriteFile(c.BookPath, test::BookText("3Easy", level));  // Easy: quick to make
+  c.LastBookPick = {0, 2};
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0);
+  EXPECT_FALSE(IsRelabelling(level[1].value, made));
+  EXPECT_TRUE(test::HasNoConflicts(made, 3));
+  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
 }
 
 // A candidate with several solutions is completed from its first solution until one is left;
@@ -222,9 +295,10 @@ TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
   WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 0), "");
   EXPECT_EQ(ws.Messages(),
-            std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
-                                     "in section [3Easy] of " +
-                                     c.BookPath + " is not a valid puzzle and was skipped."});
+            (std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
+                                      "in section [3Easy] of " +
+                                          c.BookPath + " is not a valid puzzle and was skipped.",
+                                      "There are no puzzles for this level"}));
 }
 
 // Cancel during Create book: the puzzles saved so far stay, the rest is not made, and the

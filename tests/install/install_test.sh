@@ -3,9 +3,10 @@
 # of the desktop files and man pages, and starts the installed command-line tool as a new user
 # with an empty home: its book goes to the user's data folder (a copy of the starter book when
 # one was built), never into bin.
-# Arguments: build folder, version, starter book built (0/1), desktop program built (0/1).
+# Arguments: build folder, version, starter book built (0/1), desktop program built (0/1), the
+# icon's PNG sizes built (0/1).
 set -euo pipefail
-build=$1 version=$2 starter=$3 desktop=$4
+build=$1 version=$2 starter=$3 desktop=$4 icon_pngs=${5:-0}
 id=io.github.vadivu.Vadivu
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
@@ -21,6 +22,8 @@ expected=(
   share/doc/vadivu/changelog.gz
   share/doc/vadivu/copyright
   share/icons/hicolor/scalable/apps/$id.svg
+  share/icons/hicolor/16x16/apps/$id.svg
+  share/icons/hicolor/24x24/apps/$id.svg
   share/man/man1/vadivu-cli.1.gz
   share/man/man6/vadivu.6.gz
   share/metainfo/$id.metainfo.xml
@@ -29,6 +32,10 @@ expected=(
 )
 [ "$desktop" = 1 ] && expected+=(bin/vadivu)
 [ "$starter" = 1 ] && expected+=(share/vadivu/Vadivubook.sbk)
+png_sizes=(32 48 64 128 256)
+if [ "$icon_pngs" = 1 ]; then
+  for size in "${png_sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
+fi
 if ! diff -u <(printf '%s\n' "${expected[@]}" | sort) \
              <(cd "$usr" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort); then
   fail "the installed files differ from the list (- expected, + installed)"
@@ -65,11 +72,51 @@ else
   echo "SKIPPED: man is not installed (package man-db)"
 fi
 
-# The installed programs tell their version without a display.
-[ "$("$usr/bin/vadivu-cli" --version)" = "vadivu-cli $version" ] || fail "vadivu-cli --version"
+# The licence: GPL-3.0-or-later for the program, CC0-1.0 for the metainfo, in the machine-readable
+# copyright file (DEP-5) and the metainfo alike.
+copyright=$usr/share/doc/vadivu/copyright
+head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the DEP-5 format"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "the copyright file names no GPL-3.0-or-later"
+grep -qx 'License: CC0-1.0' "$copyright" || fail "the copyright file names no CC0-1.0 for the metainfo"
+if grep -qi 'not chosen a license' "$copyright"; then fail "the copyright file says no licence was chosen"; fi
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+  fail "the metainfo's project_license is not GPL-3.0-or-later"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" ||
+  fail "the metainfo's metadata_license is not CC0-1.0"
+
+# The icons: the small drawings are SVG of their own size, the PNGs (when built) of theirs.
+for size in 16 24; do
+  grep -q "width=\"$size\" height=\"$size\"" "$usr/share/icons/hicolor/${size}x$size/apps/$id.svg" ||
+    fail "the ${size} x ${size} icon is not drawn at that size"
+done
+if [ "$icon_pngs" = 1 ]; then
+  for size in "${png_sizes[@]}"; do
+    png=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    # The PNG header: the signature, then IHDR with the width and height as 4-byte numbers.
+    [ "$(od -An -tx1 -j16 -N8 "$png" | tr -d ' \n')" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+      fail "$png is not $size x $size"
+  done
+else
+  echo "The icon's PNG sizes were not built (VADIVU_ICON_PNGS off): their checks are left out"
+fi
+
+# The installed programs tell their version and licence without a display.
+# Arguments: the program's name, then the command that runs it with --version.
+version_text() {
+  local name=$1 out
+  shift
+  out=$("$@") || { echo "exit code $?"; return; }
+  [ "$(head -1 <<<"$out")" = "$name $version" ] || echo "first line: $(head -1 <<<"$out")"
+  grep -q '^Licence GPL-3.0-or-later: ' <<<"$out" || echo "no licence line"
+}
+problem=$(version_text vadivu-cli "$usr/bin/vadivu-cli" --version)
+[ -z "$problem" ] || fail "vadivu-cli --version: $problem"
 if [ "$desktop" = 1 ]; then
-  [ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/vadivu" --version)" = \
-    "vadivu $version" ] || fail "vadivu --version"
+  problem=$(version_text vadivu env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+    "$usr/bin/vadivu" --version)
+  [ -z "$problem" ] || fail "vadivu --version: $problem"
 fi
 
 # A new user: empty home, no XDG_DATA_HOME.

@@ -2,12 +2,20 @@
 // Save in Book, Test level and This Puzzle, driven without a window.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "creation/grid_check.h"
 #include "creation/temp_folder.h"
+#include "support/damaged_book.h"
+#include "ui/book_commands.h"
 #include "ui/grid_form_fixture.h"
 
 namespace vadivu::test {
@@ -79,6 +87,99 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
   }
   EXPECT_TRUE(windows.Messages().empty());
   EXPECT_FALSE(form.BulkUpdate);
+}
+
+// The level menu on a level whose one good puzzle sits among damaged values: the good puzzle is
+// handed out under every seed, each damaged value is told at most once.
+TEST_F(GridFormBookTest, TheLevelMenuPassesOverDamagedPuzzles) {
+  const std::vector<StoredEntry> level = MixedHardLevel();
+  WriteFile(program.Creator.BookPath, BookText("3Hard", level));
+  std::set<std::string> notices;
+  for (const StoredEntry& entry : level) {
+    if (!entry.damage.empty())
+      notices.insert(DamagedNotice(program.Creator.BookPath, "3Hard", entry));
+  }
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    program.Random.Seed(seed);
+    program.Creator.ReportedDamage.clear();  // as in a new run
+    windows.Clear();
+    for (int pick = 0; pick < 3; ++pick) {
+      windows.QueuePopupChoice(4);
+      form.CreateMenu();
+      const std::string grid = form.ReadGridText();
+      EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));
+      EXPECT_TRUE(HasNoConflicts(grid, 3));
+      EXPECT_EQ(form.LevelLabel(), "Level : Hard");
+    }
+    const std::vector<std::string> messages = windows.Messages();
+    EXPECT_EQ(std::set<std::string>(messages.begin(), messages.end()).size(), messages.size());
+    for (const std::string& message : messages)
+      EXPECT_TRUE(notices.contains(message)) << message;
+  }
+}
+
+// A book that cannot be read or written stops Save in Book, Auto create and Create book before
+// anything is made or graded: no progress window, one message that ends "Nothing was saved.",
+// the book as it was.
+TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork) {
+  struct BrokenBook {
+    const char* name;
+    std::string path;
+    std::string message;
+    std::string title;
+  };
+  const std::string readOnly = folder.File("read-only.sbk");
+  WriteFile(readOnly, "[3Hard]\r\n");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  const std::string aFolder = folder.File("a-folder");
+  std::filesystem::create_directory(aFolder);
+  const std::string missing = folder.File("no-such-folder/Vadivubook.sbk");
+  const std::vector<BrokenBook> books = {
+      {"read-only", readOnly,
+       readOnly + " could not be written: the book file is read-only. Nothing was saved.",
+       "File Not Saved"},
+      {"a folder", aFolder, aFolder + " could not be read: Is a directory. Nothing was saved.",
+       "File Not Read"},
+      {"missing folder", missing,
+       missing + " could not be written: No such file or directory. Nothing was saved.",
+       "File Not Saved"}};
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"Save in Book",
+       [&] {
+         form.FillGridFromString(kEasyPuzzle);
+         windows.Clear();
+         form.SaveInBookCommand();
+       }},
+      {"Auto create",
+       [&] {
+         program.Creator.AutoCreate = true;
+         form.LoadLevel(0);
+         program.Creator.AutoCreate = false;
+         EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+       }},
+      {"Create book", [&] {
+         EXPECT_TRUE(FillBook(windows, program.Solver, program.Random, program.Creator).failed);
+       }}};
+  auto contents = [](const std::string& path) {  // a folder reads as nothing
+    return std::filesystem::is_regular_file(path) ? ReadFile(path) : std::string();
+  };
+  for (const BrokenBook& book : books) {
+    for (const auto& [command, run] : commands) {
+      SCOPED_TRACE(std::string(command) + " on a book that is " + book.name);
+      program.Creator.BookPath = book.path;
+      const std::string before = contents(book.path);
+      form.ClearGrid(true);
+      windows.Clear();
+      run();
+      EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + book.message});
+      ASSERT_FALSE(windows.events.empty());
+      EXPECT_EQ(windows.events.back().title, book.title);
+      EXPECT_EQ(windows.events.back().icon, Icon::Error);
+      EXPECT_EQ(contents(book.path), before);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
 }
 
 TEST_F(GridFormBookTest, SaveInBookRefusesAFullGrid) {

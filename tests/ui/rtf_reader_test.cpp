@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/test_files.h"
+#include "ui/grid_layout.h"
 
 namespace vadivu {
 namespace {
@@ -174,13 +176,45 @@ TEST(RtfReader, ReadsOurHelpDocument) {
   }
   EXPECT_TRUE(bookFileFixed);
   for (const char* topic :
-       {"Entering and checking numbers", "Hints", "Solving and the step log", "Levels and grading",
-        "Creating puzzles", "The puzzle book", "Saving and loading files", "Printing", "Options"}) {
+       {"Entering and checking numbers", "Moving around the grid", "Notes", "Highlights",
+        "Undo, redo, copy and paste", "Hints", "Solving and the step log", "Levels and grading",
+        "Creating puzzles: the level menu", "The puzzle book", "Where Vadivu keeps its files",
+        "Saving and loading files", "Printing", "Options", "Keys"}) {
     EXPECT_NE(text.find(std::string("\n") + topic + "\n"), std::string::npos) << topic;
   }
   // Nothing of the font table, colour table or document information leaks into the text.
   for (const char* hidden : {"Arial", "Courier", "red0", "Vadivu help, written", "\\", "{", "}"}) {
     EXPECT_EQ(text.find(hidden), std::string::npos) << hidden;
+  }
+}
+
+// The help tells of every key, button and command the program has, where its files are kept
+// for an installed and a portable program, and that the options are kept.
+TEST(RtfReader, OurHelpDocumentNamesEveryKeyAndCommand) {
+  const std::string text = ReadRtf(HelpFile()).PlainText();
+  std::vector<std::string> names = {
+      // keys
+      "arrow keys", "Home", "End", "Ctrl+Home", "Ctrl+End", "Delete", "Backspace", "Tab",
+      "Shift+Tab", "N", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "Ctrl+Q",
+      "Right click", "right click",
+      // menus and their commands
+      "File", "Help", "About", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste", "Notes mode",
+      "Fill in all notes", "Save as File", "Save in Book", "This Puzzle", "Print more puzzles",
+      "Printer settings",
+      // the options window
+      "Grid size", "Use guessing while solving", "Auto create new puzzles if needed",
+      "Use right click to show possibilities", "Highlight related cells", "Create book", "OK",
+      // where the files are, and that the options are kept
+      "~/.local/share/vadivu/Vadivubook.sbk", "$XDG_DATA_HOME/vadivu/", "installed program",
+      "portable program", "~/.config/vadivu/game.txt", "The options are kept"};
+  for (const ButtonPlace& button : MainButtons())
+    names.emplace_back(button.caption);
+  for (const std::string& name : names) {
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+  }
+  // What the program no longer does or never did.
+  for (const char* stale : {"options are not kept", "in the program's folder"}) {
+    EXPECT_EQ(text.find(stale), std::string::npos) << stale;
   }
 }
 

@@ -6,7 +6,9 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "ui/program_info.h"
 #include "ui/qt/qt_fonts.h"
 
 namespace vadivu {
@@ -15,10 +17,13 @@ namespace {
 constexpr int kClientWidth = 395;
 constexpr int kClientHeight = 307;
 constexpr int kPictureSize = 112;
+constexpr int kPictureBoxLeft = 248;
 
+// A label at its place; its text wraps before the white picture box that the label reaches into.
 QLabel* AddLabel(QWidget* parent, const QString& text, QRect place) {
   auto* label = new QLabel(text, parent);
   label->setGeometry(place);
+  label->setContentsMargins(0, 0, std::max(0, place.x() + place.width() - kPictureBoxLeft + 4), 0);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -67,14 +72,14 @@ AboutWindow::AboutWindow(QWidget* owner)
       closeButton_(new QPushButton("&Close", this)) {
   setObjectName("frmabout");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle("About VaDivu");
+  setWindowTitle(QString("About ") + kProgramName);
   setFont(ProgramFont("Tahoma", 8.25));
   setFixedSize(kClientWidth, kClientHeight);
 
   // The picture box reaches past the window's edges; only its left part shows.
   auto* pictureBox = new QLabel(this);
   pictureBox->setObjectName("Picture1");
-  pictureBox->setGeometry(248, -24, 297, 345);
+  pictureBox->setGeometry(kPictureBoxLeft, -24, 297, 345);
   pictureBox->setAutoFillBackground(true);
   QPalette white = pictureBox->palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -83,15 +88,25 @@ AboutWindow::AboutWindow(QWidget* owner)
   pictureBox->setContentsMargins(18, 72, 0, 0);
   pictureBox->setPixmap(AboutPicture());
 
-  QLabel* title = AddLabel(this, "VaDivu", QRect(8, 16, 177, 25));
+  const QString version =
+      QString::fromUtf8(ProgramVersion().data(), static_cast<qsizetype>(ProgramVersion().size()));
+  QLabel* title = AddLabel(this, QString(kProgramName) + " " + version, QRect(8, 16, 177, 25));
+  title->setObjectName("lblTitle");
   title->setFont(ProgramFont("Tahoma", 15.75));
-  AddLabel(this, QString::fromUtf8("Copyright \u00A9 the Vadivu developers. All rights reserved."),
+  AddLabel(this, QString::fromUtf8("Copyright \u00A9 2026 the Vadivu developers"),
            QRect(8, 48, 265, 33));
-  AddLabel(this,
-           "This version is free: it can be downloaded for free from the Vadivu project's "
-           "home page.",
-           QRect(8, 88, 257, 41));
-  AddLabel(this, "", QRect(8, 136, 265, 49));
+  QLabel* download = AddLabel(
+      this, QString("Free to download from <a href=\"%1\">%1</a>").arg(QLatin1String(kHomePage)),
+      QRect(8, 88, 257, 41));
+  download->setObjectName("lblHomePage");
+  download->setTextFormat(Qt::RichText);
+  download->setOpenExternalLinks(true);
+  QLabel* licence = AddLabel(this,
+                             QString("Licence: %1 (%2), with no warranty. Qt is used under the "
+                                     "LGPL.")
+                                 .arg(QLatin1String(kLicenceId), QLatin1String(kLicenceName)),
+                             QRect(8, 136, 265, 49));
+  licence->setObjectName("lblLicence");
   AddLabel(this, "Solver, grading and book: the Vadivu team", QRect(8, 192, 265, 17));
   AddLabel(this, "Windows built with Qt 6", QRect(8, 224, 265, 17));
 

@@ -1,6 +1,6 @@
 #pragma once
-// frmabout, "About VaDivu": the program's name, its notices and credits beside a small
-// picture, and "&Close".
+// frmabout, "About Vadivu": the program's name and version, its copyright, web address, licence
+// and credits beside a small picture, and "&Close".
 #include <QWidget>
 
 class QLabel;

@@ -1,6 +1,7 @@
 #pragma once
 // frmHelp, "Vadivu help": the help document SudHelp.rtf from the program's folder in a
 // read-only rich-text viewer, with a "Close" button.
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +17,11 @@ class WindowSystem;
 // The program's folder, a separator unless the folder already ends in one, and the help
 // file's name.
 QString HelpFilePath(const QString& programFolder);
+
+// Where the help window opens (its client area): centred over `over` (the main window, or the
+// screen when there is none), never larger than the screen's available area and wholly inside
+// it with room for the window frame.
+QRect HelpWindowPlace(QSize client, const QRect& over, const QRect& available);
 
 class HelpWindow : public QWidget {
   Q_OBJECT

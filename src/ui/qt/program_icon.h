@@ -8,6 +8,7 @@ namespace vadivu {
 // The reverse-DNS id of the program: launcher, icon, metainfo and MIME type files carry it.
 inline constexpr char kDesktopId[] = "io.github.vadivu.Vadivu";
 
+// Simpler drawings at 16 and 24 pixels, the scalable drawing at the larger sizes.
 QIcon ProgramIcon();
 
 // Makes the icon the application's icon, which every window shows, and names the launcher.

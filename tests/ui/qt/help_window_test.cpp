@@ -2,14 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <memory>
 
 #include "printing/qt/qt_test_app.h"
+#include "support/test_files.h"
+#include "ui/program.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_window_system.h"
 #include "ui/qt/screenshot.h"
+#include "ui/rtf_reader.h"
 #include "ui/scripted_window_system.h"
 
 namespace vadivu {
@@ -40,6 +49,63 @@ TEST(HelpFilePath, JoinsWithoutDoublingTheSeparator) {
   EXPECT_EQ(HelpFilePath("C:\\"), "C:\\SudHelp.rtf");
 }
 
+// The help names every command of the main window's menus and every key they answer to, as the
+// menus stand, so a new command or key cannot go without its help.
+TEST(HelpDocument, NamesEveryMenuCommandAndItsKeys) {
+  test::TestApp();
+  const QString help = QString::fromStdString(
+      ReadRtf(test::ReadFile(std::string(VADIVU_RESOURCES_DIR) + "/SudHelp.rtf")).PlainText());
+  QtWindowSystem windows;
+  Program program(windows);
+  std::unique_ptr<MainWindow> window(CreateMainWindow(program, windows));
+  int commands = 0;
+  int keys = 0;
+  for (QAction* menu : window->menuBar()->actions()) {
+    ASSERT_NE(menu->menu(), nullptr);
+    for (QAction* action : menu->menu()->actions()) {
+      if (action->isSeparator()) continue;
+      const QString caption = action->text().remove('&');
+      EXPECT_TRUE(help.contains(caption)) << caption.toStdString();
+      ++commands;
+      for (const QKeySequence& shortcut : action->shortcuts()) {
+        const QString key = shortcut.toString(QKeySequence::PortableText);
+        EXPECT_TRUE(help.contains(key)) << key.toStdString();
+        ++keys;
+      }
+    }
+  }
+  EXPECT_GE(commands, 9);
+  EXPECT_GE(keys, 6);
+}
+
+// The help window opens over the main window, inside the screen, and never larger than it.
+TEST(HelpWindowPlace, OpensOverTheOwnerInsideTheScreen) {
+  struct Case {
+    const char* name;
+    QRect over;
+    QRect available;
+    QRect place;
+  };
+  const QSize client(688, 418);
+  for (const Case& k : {
+           Case{"centred over the owner", QRect(100, 100, 505, 483), QRect(0, 0, 1920, 1080),
+                QRect(9, 133, 688, 418)},
+           Case{"owner near the right edge", QRect(1800, 600, 505, 483), QRect(0, 0, 1920, 1080),
+                QRect(1224, 633, 688, 418)},
+           Case{"owner off the top", QRect(300, -400, 505, 483), QRect(0, 0, 1280, 1024),
+                QRect(209, 32, 688, 418)},
+           Case{"a small screen", QRect(0, 0, 640, 400), QRect(0, 24, 640, 376),
+                QRect(8, 56, 624, 336)},
+           Case{"a second screen", QRect(2000, 100, 505, 483), QRect(1920, 0, 1280, 1024),
+                QRect(1928, 133, 688, 418)},
+       }) {
+    SCOPED_TRACE(k.name);
+    const QRect place = HelpWindowPlace(client, k.over, k.available);
+    EXPECT_EQ(place, k.place);
+    EXPECT_TRUE(k.available.contains(place.adjusted(-8, -32, 8, 8)));
+  }
+}
+
 TEST_F(HelpWindowTest, MissingFileShowsMessageAndOpensNothing) {
   EXPECT_EQ(ShowHelpWindow(owner_.get(), windows_, folder_.path()), nullptr);
   ASSERT_EQ(windows_.events.size(), 1u);
@@ -59,6 +125,7 @@ TEST_F(HelpWindowTest, ShowsTheHelpDocumentReadOnly) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), "Vadivu help");
   EXPECT_EQ(help->size(), QSize(688, 418));
+  EXPECT_TRUE(help->screen()->availableGeometry().contains(help->geometry()));
   EXPECT_EQ(help->Viewer()->geometry(), QRect(8, 8, 673, 377));
   EXPECT_EQ(help->CloseButton()->geometry(), QRect(320, 392, 81, 25));
   EXPECT_EQ(help->CloseButton()->text(), "Close");

@@ -29,6 +29,25 @@ TEST(ProgramIcon, IsDrawnFromTheBuiltInSvg) {
   EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);  // the rounded corner is clear
 }
 
+// At 16 and 24 pixels the icon is the simpler drawing: three blocks a side on whole pixels, the
+// cell in play in the middle.
+TEST(ProgramIcon, SmallSizesAreTheSimplerDrawings) {
+  TestApp();
+  const QIcon icon = ProgramIcon();
+  for (const int size : {16, 24}) {
+    SCOPED_TRACE(size);
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size)));
+    const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
+    ASSERT_EQ(image.size(), QSize(size, size));
+    const QString file = QString(":/vadivu/io.github.vadivu.Vadivu-%1.svg").arg(size);
+    EXPECT_EQ(image, QIcon(file).pixmap(QSize(size, size), 1.0).toImage());
+    EXPECT_EQ(image.pixelColor(size / 2, size / 2), QColor("#e8891c"));  // the cell in play
+    const int line = size == 16 ? 5 : 8;  // the first block line, one pixel wide
+    EXPECT_EQ(image.pixelColor(line, size / 2 - 1), QColor("#1d3b57"));
+    EXPECT_NE(image.pixelColor(line + 1, size / 2 - 1), QColor("#1d3b57"));
+  }
+}
+
 TEST(ProgramIcon, EveryWindowShowsIt) {
   TestApp();
   UseProgramIcon();

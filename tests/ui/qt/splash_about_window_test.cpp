@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "printing/qt/qt_test_app.h"
+#include "ui/program_info.h"
 #include "ui/qt/about_window.h"
 #include "ui/qt/screenshot.h"
 #include "ui/qt/splash_window.h"
@@ -80,14 +81,28 @@ TEST(AboutWindow, ShowsOnceAndCloses) {
   auto owner = std::make_unique<QWidget>();
   AboutWindow* about = ShowAboutWindow(owner.get());
   ASSERT_NE(about, nullptr);
-  EXPECT_EQ(about->windowTitle(), "About VaDivu");
+  EXPECT_EQ(about->windowTitle(), "About Vadivu");
   EXPECT_EQ(about->size(), QSize(395, 307));
   EXPECT_EQ(about->CloseButton()->text(), "&Close");
   EXPECT_EQ(about->CloseButton()->geometry(), QRect(304, 264, 81, 33));
-  const QList<QLabel*> labels = about->findChildren<QLabel*>();
-  const bool hasTitle =
-      std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "VaDivu"; });
-  EXPECT_TRUE(hasTitle);
+  // The name with the version --version tells, the web address and the licence.
+  const QString version = QString::fromStdString(std::string(ProgramVersion()));
+  EXPECT_FALSE(version.isEmpty());
+  auto label = [&](const char* name) {
+    const QLabel* found = about->findChild<QLabel*>(name);
+    return found != nullptr ? found->text() : QString();
+  };
+  EXPECT_EQ(label("lblTitle"), "Vadivu " + version);
+  EXPECT_EQ(label("lblHomePage"),
+            "Free to download from <a href=\"https://vadivu.github.io/\">"
+            "https://vadivu.github.io/</a>");
+  EXPECT_EQ(label("lblLicence"),
+            "Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later), with no "
+            "warranty. Qt is used under the LGPL.");
+  for (const QLabel* l : about->findChildren<QLabel*>()) {
+    EXPECT_FALSE(l->text().contains("VaDivu")) << l->text().toStdString();
+    EXPECT_FALSE(l->text().contains("All rights reserved")) << l->text().toStdString();
+  }
   test::SaveScreenshot(*about, "about_window");
 
   EXPECT_EQ(ShowAboutWindow(owner.get()), about);  // brought forward, not a second one
