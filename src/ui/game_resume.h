@@ -2,7 +2,8 @@
 // The game and the options as a small text, saved when the program ends and read when it starts
 // again, so the person carries on where they left off: every cell's value, colour, given mark
 // and notes, the level label, the solver's recorded givens (for "Reset grid") and step log (for
-// "Show status"), the focused cell, and the options of the options window.
+// "Show status"), the focused cell, the options of the options window and the main window's
+// size.
 //
 // The text is one "key=value" line each after a first line naming the format; backslash, CR
 // and LF inside values are written as \\, \r and \n.

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "ui/qt/rtf_document.h"
+#include "ui/qt/window_place.h"
 #include "ui/rtf_reader.h"
 #include "ui/window_system.h"
 
@@ -76,6 +77,7 @@ HelpWindow* ShowHelpWindow(QWidget* owner, WindowSystem& windows, const QString&
     return nullptr;
   }
   auto* window = new HelpWindow(owner, file.read(kMaxHelpFileBytes));
+  PlaceOver(window, owner);
   window->show();
   return window;
 }
