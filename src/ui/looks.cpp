@@ -63,13 +63,15 @@ const WindowColours& WindowColoursFor(Look look) {
       .dark = {159, 159, 159},
       .shadow = {118, 118, 118},
   };
+  // As on the classic desktop, the button face is the window's own colour, so the row and
+  // column labels (on the button face) blend into the window in both looks.
   static const WindowColours dark = {
-      .window = {45, 45, 48},
+      .window = {50, 50, 53},
       .windowText = {230, 230, 230},
       .base = {30, 30, 30},
       .alternateBase = {40, 40, 42},
       .text = {230, 230, 230},
-      .button = {58, 58, 62},
+      .button = {50, 50, 53},
       .buttonText = {230, 230, 230},
       .highlight = {44, 90, 150},
       .highlightedText = {255, 255, 255},

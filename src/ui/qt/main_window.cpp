@@ -32,6 +32,12 @@ QRect ToQRect(const PixelRect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
+// The style draws a text box's frame a shade darker than its window colour. On the dark look
+// that colour is a light grey, so the lines between the touching cells of a block show.
+QColor CellFrameBase(Look look) {
+  return look == Look::Dark ? QColor(150, 150, 156) : ToQColor(WindowColoursFor(look).window);
+}
+
 // A font at a scale of its 100 % size.
 QFont Scaled(const QFont& font, double factor) {
   QFont scaled = font;
@@ -433,7 +439,7 @@ void MainWindow::CellShadeChanged(int cell) {
 
 // The text colour says where the value came from; it stays the same on the shade behind it and
 // when the value is selected.
-// The notes are drawn in the placeholder colour.
+// The notes are drawn in the placeholder colour; the style draws the frame from the window colour.
 void MainWindow::ApplyCellLook(int cell) {
   CellEdit* edit = Cell(cell);
   const Look look = CurrentLook();
@@ -444,6 +450,7 @@ void MainWindow::ApplyCellLook(int cell) {
   palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected, look)));
   palette.setColor(QPalette::HighlightedText, text);
   palette.setColor(QPalette::PlaceholderText, ToQColor(NoteRgb(look)));
+  palette.setColor(QPalette::Window, CellFrameBase(look));
   edit->setPalette(palette);
 }
 

@@ -45,9 +45,9 @@ const ControlPlace kRightClickBox = {
 // Beside the grid size: the look of every window.
 const ControlPlace kAppearanceFrame = {"fraAppearance", "Appearance", {160, 24, 129, 73}};
 const std::array<ControlPlace, 3> kAppearanceOptions = {{
-    {"OptAppearance0", "System", {16, 14, 97, 17}},
-    {"OptAppearance1", "Light", {16, 33, 97, 17}},
-    {"OptAppearance2", "Dark", {16, 52, 97, 17}},
+    {"OptAppearance0", "System", {16, 18, 97, 17}},
+    {"OptAppearance1", "Light", {16, 36, 97, 17}},
+    {"OptAppearance2", "Dark", {16, 54, 97, 17}},
 }};
 // Below the other switches, above "OK".
 const ControlPlace kHighlightsBox = {

@@ -186,6 +186,8 @@ TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGo
             Colour(CellColourRgb(CellColour::Red, Look::Dark)));
   EXPECT_EQ(window->Cell(2)->palette().color(QPalette::PlaceholderText),
             Colour(NoteRgb(Look::Dark)));
+  // The frames of the cells are drawn from a light grey, so the cells of a block stay apart.
+  EXPECT_GT(window->Cell(2)->palette().color(QPalette::Window).lightness(), 128);
   EXPECT_EQ(window->RowLabel(1)->palette().color(QPalette::Button),
             Colour(WindowColoursFor(Look::Dark).button));
   // The options window itself is dark too.
