@@ -19,35 +19,44 @@ double RelativeLuminance(Rgb rgb) {
 }  // namespace
 
 // Pure red (255, 0, 0) and mid grey (128, 128, 128) reach only about 4:1 on white; these
-// darker shades keep their meaning and read well on every background shade.
-Rgb CellColourRgb(CellColour colour) {
+// darker shades keep their meaning and read well on every background shade. On the dark
+// backgrounds the same meanings turn light: a soft red, a light grey and near-white.
+Rgb CellColourRgb(CellColour colour, Look look) {
+  const bool dark = look == Look::Dark;
   switch (colour) {
     case CellColour::Grey:
-      return {96, 96, 96};
+      return dark ? Rgb{184, 184, 184} : Rgb{96, 96, 96};
     case CellColour::Red:
-      return {192, 0, 0};
+      return dark ? Rgb{255, 150, 140} : Rgb{192, 0, 0};
     case CellColour::Black:
-      return {0, 0, 0};
+      return dark ? Rgb{242, 242, 242} : Rgb{0, 0, 0};
   }
   return {};
 }
 
-Rgb CellShadeRgb(CellShade shade) {
+// The dark shades keep the hues of the light ones (blue for the focused cell's units, amber for
+// its symbol, green for a hint) at a low lightness, so light text reads on all of them.
+Rgb CellShadeRgb(CellShade shade, Look look) {
+  const bool dark = look == Look::Dark;
   switch (shade) {
     case CellShade::Plain:
-      return {255, 255, 255};
+      return dark ? Rgb{30, 30, 30} : Rgb{255, 255, 255};
     case CellShade::Unit:
-      return {226, 236, 248};
+      return dark ? Rgb{34, 48, 68} : Rgb{226, 236, 248};
     case CellShade::SameSymbol:
-      return {255, 236, 170};
+      return dark ? Rgb{72, 56, 10} : Rgb{255, 236, 170};
     case CellShade::HintCell:
-      return {200, 240, 200};
+      return dark ? Rgb{22, 66, 34} : Rgb{200, 240, 200};
     case CellShade::HintUnit:
-      return {232, 246, 232};
+      return dark ? Rgb{28, 46, 32} : Rgb{232, 246, 232};
     case CellShade::Selected:
-      return {204, 224, 248};
+      return dark ? Rgb{44, 66, 100} : Rgb{204, 224, 248};
   }
-  return {255, 255, 255};
+  return CellShadeRgb(CellShade::Plain, look);
+}
+
+Rgb NoteRgb(Look look) {
+  return look == Look::Dark ? Rgb{200, 200, 200} : Rgb{64, 64, 64};
 }
 
 double ContrastRatio(Rgb a, Rgb b) {

@@ -2,8 +2,11 @@
 // What a cell of the main window looks like, as plain data: its text colour (which says where
 // the value came from) and its background shade (which says how it relates to the focused cell
 // or the last hint). The colours are chosen so that every text colour stays readable on every
-// shade: a contrast ratio of at least 4.5:1.
+// shade: a contrast ratio of at least 4.5:1, in the light look and in the dark one.
 namespace vadivu {
+
+// The two sets of colours the windows are drawn in (the choice between them is in looks.h).
+enum class Look { Light, Dark };
 
 // Red marks the values of a puzzle that was handed out, loaded or reset, black the values the
 // person or the solver filled in later, grey the cells of a freshly built grid.
@@ -25,10 +28,10 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-Rgb CellColourRgb(CellColour colour);
-Rgb CellShadeRgb(CellShade shade);
+Rgb CellColourRgb(CellColour colour, Look look);
+Rgb CellShadeRgb(CellShade shade, Look look);
 // The small notes of an empty cell.
-inline constexpr Rgb kNoteRgb{64, 64, 64};
+Rgb NoteRgb(Look look);
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as accessibility
 // guidelines define it from the colours' relative luminance.

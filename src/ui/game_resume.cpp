@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver/solver_state.h"
+#include "ui/form_scale.h"
 #include "ui/grid_form.h"
 
 namespace vadivu {
@@ -90,6 +91,20 @@ std::optional<bool> Flag(const std::map<std::string, std::string, std::less<>>& 
   if (it->second == "1") return true;
   if (it->second == "0") return false;
   return std::nullopt;
+}
+
+// The kept window scale in percent, when it is a whole number within the zoom steps' range.
+std::optional<int> ZoomPercent(const std::map<std::string, std::string, std::less<>>& values) {
+  const auto it = values.find("Zoom");
+  if (it == values.end() || it->second.empty() || it->second.size() > 3) return std::nullopt;
+  int percent = 0;
+  for (char ch : it->second) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    percent = percent * 10 + (ch - '0');
+  }
+  const int lowest = static_cast<int>(kMinimumScale * 100);
+  if (percent < lowest || percent > kZoomSteps.back()) return std::nullopt;
+  return percent;
 }
 
 // The key=value lines after the first line; nothing when the first line is not ours.
@@ -210,6 +225,9 @@ std::string ResumeText(GridForm& form) {
   text += std::string("AutoCreate=") + flag(program.Creator.AutoCreate) + "\n";
   text += std::string("RightClickEnabled=") + flag(program.RightClickEnabled) + "\n";
   text += std::string("Highlights=") + flag(program.Highlights) + "\n";
+  text += "Appearance=" + std::string(AppearanceName(program.ChosenAppearance)) + "\n";
+  text += "Zoom=" + std::to_string(program.ZoomPercent) + "\n";
+  text += std::string("Maximised=") + flag(program.Maximised) + "\n";
   text += "Level=" + Escape(state.levelLabel) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
@@ -228,6 +246,11 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   if (auto on = Flag(*values, "AutoCreate")) program.Creator.AutoCreate = *on;
   if (auto on = Flag(*values, "RightClickEnabled")) program.RightClickEnabled = *on;
   if (auto on = Flag(*values, "Highlights")) form.SetHighlights(*on);
+  if (auto it = values->find("Appearance"); it != values->end()) {
+    if (auto appearance = AppearanceFromName(it->second)) program.ChosenAppearance = *appearance;
+  }
+  if (auto zoom = ZoomPercent(*values)) program.ZoomPercent = *zoom;
+  if (auto on = Flag(*values, "Maximised")) program.Maximised = *on;
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4"))

@@ -2,8 +2,8 @@
 // The game and the options as a small text, saved when the program ends and read when it starts
 // again, so the person carries on where they left off: every cell's value, colour, given mark
 // and notes, the level label, the solver's recorded givens (for "Reset grid"), the focused cell,
-// and the options of the options window. The step log is not kept: right after the start "Show
-// status" has nothing to show, as no solve has run yet.
+// the options of the options window and the main window's size. The step log is not kept: right
+// after the start "Show status" has nothing to show, as no solve has run yet.
 //
 // The text is one "key=value" line each after a first line naming the format; backslash, CR
 // and LF inside values are written as \\, \r and \n.

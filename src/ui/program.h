@@ -6,6 +6,7 @@
 #include "creation/random_source.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
+#include "ui/looks.h"
 #include "ui/window_system.h"
 
 namespace vadivu {
@@ -21,6 +22,12 @@ struct Program {
   bool RightClickEnabled = false;
   // Shade the focused cell's row, column, block and equal symbols, and the last hint.
   bool Highlights = true;
+  // The look of the windows: as the desktop, light or dark.
+  Appearance ChosenAppearance = Appearance::System;
+  // The main window's size as the scale of its form in percent (100: the classic size), and
+  // whether it fills the screen; both kept for the next start.
+  int ZoomPercent = 100;
+  bool Maximised = false;
 };
 
 }  // namespace vadivu

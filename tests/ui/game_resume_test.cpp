@@ -35,6 +35,9 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   program.Solver.UseGuessing = true;
   program.RightClickEnabled = true;
   form.SetHighlights(false);
+  program.ChosenAppearance = Appearance::Dark;
+  program.ZoomPercent = 150;
+  program.Maximised = true;
 
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
@@ -53,6 +56,9 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_FALSE(next.program.Creator.AutoCreate);
   EXPECT_TRUE(next.program.RightClickEnabled);
   EXPECT_FALSE(next.program.Highlights);
+  EXPECT_EQ(next.program.ChosenAppearance, Appearance::Dark);
+  EXPECT_EQ(next.program.ZoomPercent, 150);
+  EXPECT_TRUE(next.program.Maximised);
   EXPECT_FALSE(next.form.CanUndo());  // a new history
 
   // No solve has run in this run: Show status has nothing to show. Reset grid works on the
@@ -151,6 +157,43 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
   }
   NextRun next;
   EXPECT_TRUE(ResumeFromText(next.form, good));
+}
+
+// The look and the window's size are kept in lines of their own; values that do not read well
+// leave the fresh start's value, and a fresh program starts as the desktop, at 100 %, not
+// maximised.
+TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
+  EXPECT_EQ(program.ChosenAppearance, Appearance::System);
+  EXPECT_EQ(program.ZoomPercent, 100);
+  EXPECT_FALSE(program.Maximised);
+  program.ChosenAppearance = Appearance::Light;
+  program.ZoomPercent = 137;
+  const std::string text = ResumeText(form);
+  EXPECT_NE(text.find("\nAppearance=Light\nZoom=137\nMaximised=0\n"), std::string::npos);
+
+  struct Case {
+    std::string lines;
+    Appearance appearance;
+    int zoom;
+    bool maximised;
+  };
+  const std::vector<Case> cases = {
+      {"Appearance=Dark\nZoom=250\nMaximised=1\n", Appearance::Dark, 250, true},
+      {"Appearance=System\nZoom=25\n", Appearance::System, 25, false},
+      {"Appearance=dark\nZoom=24\nMaximised=yes\n", Appearance::System, 100, false},
+      {"Appearance=\nZoom=401\n", Appearance::System, 100, false},
+      {"Zoom=-150\n", Appearance::System, 100, false},
+      {"Zoom=99999999999999999999\n", Appearance::System, 100, false},
+      {"Zoom=\n", Appearance::System, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    NextRun next;
+    ResumeFromText(next.form, "Vadivu game 1\n" + c.lines);
+    EXPECT_EQ(next.program.ChosenAppearance, c.appearance);
+    EXPECT_EQ(next.program.ZoomPercent, c.zoom);
+    EXPECT_EQ(next.program.Maximised, c.maximised);
+  }
 }
 
 }  // namespace

@@ -48,23 +48,36 @@ TEST(CellAccessibleName, NamesRowLetterAndColumnNumber) {
   EXPECT_EQ(CellAccessibleName(256, 16), "row P, column 16");
 }
 
-TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOne) {
+TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
   const std::vector<CellColour> colours = {CellColour::Grey, CellColour::Red, CellColour::Black};
   const std::vector<CellShade> shades = {CellShade::Plain,      CellShade::Unit,
                                          CellShade::SameSymbol, CellShade::HintCell,
                                          CellShade::HintUnit,   CellShade::Selected};
-  for (CellShade shade : shades) {
-    const Rgb back = CellShadeRgb(shade);
-    for (CellColour colour : colours) {
-      SCOPED_TRACE(std::to_string(static_cast<int>(colour)) + " on " +
-                   std::to_string(static_cast<int>(shade)));
-      EXPECT_GE(ContrastRatio(CellColourRgb(colour), back), 4.5);
+  for (Look look : {Look::Light, Look::Dark}) {
+    SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
+    for (CellShade shade : shades) {
+      const Rgb back = CellShadeRgb(shade, look);
+      for (CellColour colour : colours) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(colour)) + " on " +
+                     std::to_string(static_cast<int>(shade)));
+        EXPECT_GE(ContrastRatio(CellColourRgb(colour, look), back), 4.5);
+      }
+      EXPECT_GE(ContrastRatio(NoteRgb(look), back), 4.5);
     }
-    EXPECT_GE(ContrastRatio(kNoteRgb, back), 4.5);
+    // Every meaning keeps a colour of its own: the three text colours (where a value came
+    // from) and the six shades (plain, the focused cell's units, its symbol, the hint cell and
+    // the hint's lines, the focused cell's selection) differ from each other.
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      for (std::size_t j = i + 1; j < colours.size(); ++j)
+        EXPECT_NE(CellColourRgb(colours[i], look), CellColourRgb(colours[j], look));
+    }
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+      for (std::size_t j = i + 1; j < shades.size(); ++j)
+        EXPECT_NE(CellShadeRgb(shades[i], look), CellShadeRgb(shades[j], look));
+    }
   }
-  // The three colours stay apart, so they keep saying where a value came from.
-  EXPECT_NE(CellColourRgb(CellColour::Red), CellColourRgb(CellColour::Black));
-  EXPECT_NE(CellColourRgb(CellColour::Grey), CellColourRgb(CellColour::Black));
+  // The dark look is dark: light text on dark cells.
+  EXPECT_LT(ContrastRatio(CellShadeRgb(CellShade::Plain, Look::Dark), {0, 0, 0}), 2.0);
   // The formula itself: black on white is 21:1, pure red on white about 4:1.
   EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
   EXPECT_NEAR(ContrastRatio({255, 0, 0}, {255, 255, 255}), 4.0, 0.01);

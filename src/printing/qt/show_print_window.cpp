@@ -1,6 +1,7 @@
 #include "printing/qt/current_printer.h"
 #include "printing/qt/print_window.h"
 #include "ui/book_puzzle_source.h"
+#include "ui/qt/window_place.h"
 
 namespace vadivu {
 
@@ -19,12 +20,8 @@ PrintWindow* ShowPrintWindow(QWidget* owner, Program& program, CurrentPrinter& p
                                  [&program, &printer] { PrintOnCurrentPrinter(program, printer); });
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setModal(false);
+  PlaceOver(window, owner != nullptr ? owner->window() : nullptr);
   window->show();
-  if (owner != nullptr) {
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(owner->window()->frameGeometry().center());
-    window->move(frame.topLeft());
-  }
   return window;
 }
 

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 #include "solver/candidate_set.h"
-#include "ui/cell_look.h"
 
 namespace vadivu {
 namespace {
@@ -147,12 +147,16 @@ void CellEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   if (notes_ == 0 || !text().isEmpty()) return;
   QPainter painter(this);
+  // Sizes grow with the cell (9 pixels in a 32-pixel cell, 6 in a 24-pixel one at 100 %); the
+  // colour is the look's note colour, kept in the palette's placeholder role.
+  const double unit = height() / (gridSize_ == 3 ? 32.0 : 24.0);
   QFont font = this->font();
   font.setBold(false);
-  font.setPixelSize(gridSize_ == 3 ? 9 : 6);
+  font.setPixelSize(std::max(1, qRound((gridSize_ == 3 ? 9 : 6) * unit)));
   painter.setFont(font);
-  painter.setPen(QColor(kNoteRgb.red, kNoteRgb.green, kNoteRgb.blue));
-  const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+  painter.setPen(palette().color(QPalette::PlaceholderText));
+  const double margin = 2 * unit;
+  const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
   const double step = area.width() / gridSize_;
   const CandidateSet notes(notes_);
   for (int i = 0; i < gridSize_ * gridSize_; ++i) {

@@ -2,14 +2,12 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <algorithm>
 
 #include "ui/qt/rtf_document.h"
+#include "ui/qt/window_place.h"
 #include "ui/rtf_reader.h"
 #include "ui/window_system.h"
 
@@ -22,10 +20,6 @@ constexpr int kMargin = 8;
 constexpr int kButtonLeft = 320;
 constexpr int kButtonWidth = 81;
 constexpr int kButtonHeight = 25;
-// Room kept for the frame the window manager draws around the window: its sides and bottom, and
-// its caption bar.
-constexpr int kFrameSide = 8;
-constexpr int kFrameTop = 32;
 // The help file is ours, but it is read as untrusted: a runaway file is read only this far.
 constexpr qint64 kMaxHelpFileBytes = 16 * 1024 * 1024;
 
@@ -35,22 +29,6 @@ QString HelpFilePath(const QString& programFolder) {
   QString path = programFolder;
   if (!path.endsWith('/') && !path.endsWith('\\')) path += '/';
   return path + kHelpFileName;
-}
-
-QRect HelpWindowPlace(QSize client, const QRect& over, const QRect& available) {
-  const int width = std::max(1, std::min(client.width(), available.width() - 2 * kFrameSide));
-  const int height =
-      std::max(1, std::min(client.height(), available.height() - kFrameTop - kFrameSide));
-  QRect place(QPoint(), QSize(width, height));
-  place.moveCenter(over.center());
-  const int left = std::clamp(
-      place.left(), available.left() + kFrameSide,
-      std::max(available.left() + kFrameSide, available.right() - kFrameSide - width + 1));
-  const int top = std::clamp(
-      place.top(), available.top() + kFrameTop,
-      std::max(available.top() + kFrameTop, available.bottom() - kFrameSide - height + 1));
-  place.moveTopLeft(QPoint(left, top));
-  return place;
 }
 
 HelpWindow::HelpWindow(QWidget* owner, const QByteArray& rtf)
@@ -99,12 +77,7 @@ HelpWindow* ShowHelpWindow(QWidget* owner, WindowSystem& windows, const QString&
     return nullptr;
   }
   auto* window = new HelpWindow(owner, file.read(kMaxHelpFileBytes));
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  if (screen != nullptr) {
-    const QRect available = screen->availableGeometry();
-    const QRect over = owner != nullptr && owner->isVisible() ? owner->frameGeometry() : available;
-    window->setGeometry(HelpWindowPlace(window->size(), over, available));
-  }
+  PlaceOver(window, owner);
   window->show();
   return window;
 }

@@ -18,11 +18,6 @@ class WindowSystem;
 // file's name.
 QString HelpFilePath(const QString& programFolder);
 
-// Where the help window opens (its client area): centred over `over` (the main window, or the
-// screen when there is none), never larger than the screen's available area and wholly inside
-// it with room for the window frame.
-QRect HelpWindowPlace(QSize client, const QRect& over, const QRect& available);
-
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:

@@ -10,12 +10,16 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
+#include <cmath>
 
 #include "printing/qt/current_printer.h"
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/qt_fonts.h"
+#include "ui/qt/qt_looks.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/resume_file.h"
+#include "ui/qt/window_place.h"
 
 namespace vadivu {
 namespace {
@@ -28,15 +32,23 @@ QRect ToQRect(const PixelRect& r) {
   return {r.left, r.top, r.width, r.height};
 }
 
-QColor ToQColor(Rgb rgb) {
-  return {rgb.red, rgb.green, rgb.blue};
+// The style draws a text box's frame a shade darker than its window colour. On the dark look
+// that colour is a light grey, so the lines between the touching cells of a block show.
+QColor CellFrameBase(Look look) {
+  return look == Look::Dark ? QColor(150, 150, 156) : ToQColor(WindowColoursFor(look).window);
+}
+
+// A font at a scale of its 100 % size.
+QFont Scaled(const QFont& font, double factor) {
+  QFont scaled = font;
+  scaled.setPointSizeF(font.pointSizeF() * factor);
+  return scaled;
 }
 
 // The look of the row and column labels: borderless, read-only, on the button face.
 QLabel* MakeRemainderLabel(QWidget* parent, const char* name, int number) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString("%1%2").arg(name).arg(number));
-  label->setFont(ProgramFont("Arial", 8.25));
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(true);
   label->setBackgroundRole(QPalette::Button);
@@ -63,21 +75,24 @@ QSize ClientSizeFor(int outerWidth, int outerHeight) {
 MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                               Qt::WindowCloseButtonHint),
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       program_(program),
       windows_(windows),
       form_(program),
       area_(new QWidget(this)),
-      levelLabel_(new QLabel(area_)) {
+      levelLabel_(new QLabel(area_)),
+      buttonFont_(ProgramFont("Arial", 6.75, true)),
+      levelFont_(ProgramFont("Tahoma", 8.25)),
+      labelFont_(ProgramFont("Arial", 8.25)) {
   setObjectName("frmSOLVER");
   setWindowTitle("Vadivu");
   setCentralWidget(area_);
+  area_->installEventFilter(this);
   windows_.SetOwner(this);
 
   BuildMenus();
   BuildButtons();
   levelLabel_->setObjectName("LevLabel");
-  levelLabel_->setFont(ProgramFont("Tahoma", 8.25));
   levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
 
   form_.SaveAsFileHook = [this] { SaveAsFile(); };
@@ -111,6 +126,32 @@ void MainWindow::BuildMenus() {
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   BuildEditMenu();
+  BuildViewMenu();
+}
+
+void MainWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("mnuView");
+  QAction* zoomIn = view->addAction("Zoom &in");
+  zoomIn->setObjectName("mnuZoomIn");
+  // Ctrl++ is typed as Ctrl+= on many keyboards; both zoom in.
+  zoomIn->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  connect(zoomIn, &QAction::triggered, this, &MainWindow::ZoomIn);
+  QAction* zoomOut = view->addAction("Zoom &out");
+  zoomOut->setObjectName("mnuZoomOut");
+  zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  connect(zoomOut, &QAction::triggered, this, &MainWindow::ZoomOut);
+  QAction* actual = view->addAction("&Actual size");
+  actual->setObjectName("mnuActualSize");
+  actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(actual, &QAction::triggered, this, &MainWindow::ActualSize);
+  view->addSeparator();
+  fullScreen_ = view->addAction("&Full screen");
+  fullScreen_->setObjectName("mnuFullScreen");
+  fullScreen_->setCheckable(true);
+  fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(fullScreen_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
 }
 
 void MainWindow::BuildEditMenu() {
@@ -155,7 +196,6 @@ void MainWindow::ResumeFrom(const QString& path) {
 }
 
 void MainWindow::BuildButtons() {
-  const QFont font = ProgramFont("Arial", 6.75, true);
   buttons_.assign(kMainButtonCount, nullptr);
   for (const ButtonPlace& place : MainButtons()) {
     auto* button = new QPushButton(
@@ -163,8 +203,6 @@ void MainWindow::BuildButtons() {
         area_);
     button->setObjectName(
         QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())));
-    button->setFont(font);
-    button->setGeometry(ToQRect(place.place));
     button->setAutoDefault(false);
     buttons_[static_cast<std::size_t>(place.button)] = button;
   }
@@ -209,6 +247,126 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    // A new look: the cells' own colours follow it.
+    for (int k = 1; k < static_cast<int>(cells_.size()); ++k)
+      ApplyCellLook(k);
+  } else if (event->type() == QEvent::WindowStateChange) {
+    if (!isFullScreen()) program_.Maximised = isMaximized();
+    if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    LayOutForm();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- size and zoom
+
+int MainWindow::MenuHeight() const {
+  return menuBar()->sizeHint().height();
+}
+
+PixelSize MainWindow::FormSize() const {
+  const GridMetrics& metrics = form_.Metrics();
+  const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
+  return {client.width(), client.height() - MenuHeight()};
+}
+
+PixelSize MainWindow::Chrome() const {
+  const QMargins frame = FrameMargins(this);
+  return {frame.left() + frame.right(), frame.top() + frame.bottom() + MenuHeight()};
+}
+
+void MainWindow::UpdateMinimumSize() {
+  // Never below the classic size, unless the screen is too small for it.
+  const QRect available = AvailableArea(this);
+  const double smallest =
+      FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
+  const PixelSize form = ScaledSize(FormSize(), smallest);
+  setMinimumSize(form.width, form.height + MenuHeight());
+}
+
+void MainWindow::ZoomTo(double factor) {
+  if (isFullScreen() || isMaximized()) showNormal();
+  UpdateMinimumSize();
+  const QRect available = AvailableArea(this);
+  const double fit =
+      FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
+  const PixelSize form = ScaledSize(FormSize(), fit);
+  const QRect before = frameGeometry();
+  resize(form.width, form.height + MenuHeight());
+  // A shown window grows or shrinks about its middle and stays on the screen.
+  if (isVisible()) PlaceOver(this, before);
+}
+
+void MainWindow::ZoomIn() {
+  ZoomTo(NextZoomStep(static_cast<int>(std::lround(scale_.factor * 100))) / 100.0);
+}
+
+void MainWindow::ZoomOut() {
+  ZoomTo(PreviousZoomStep(static_cast<int>(std::lround(scale_.factor * 100))) / 100.0);
+}
+
+void MainWindow::ActualSize() {
+  ZoomTo(1.0);
+}
+
+void MainWindow::ToggleFullScreen() {
+  if (isFullScreen()) {
+    if (maximisedBeforeFullScreen_) {
+      showMaximized();
+    } else {
+      showNormal();
+    }
+    return;
+  }
+  maximisedBeforeFullScreen_ = isMaximized();
+  showFullScreen();
+}
+
+void MainWindow::LayOutForm() {
+  // A hidden window's area has no size of its own yet; it is laid out when it shows.
+  if (cells_.size() <= 1 || !isVisible()) return;
+  const int gridSize = form_.GridSize();
+  scale_ = ScaleToFit(FormSize(), {area_->width(), area_->height()});
+  const bool newFonts = scale_.factor != fontsFactor_;
+  fontsFactor_ = scale_.factor;
+  auto place = [this](QWidget* widget, const PixelRect& rect) {
+    widget->setGeometry(ToQRect(ScaleRect(rect, scale_)));
+  };
+  for (const ButtonPlace& button : MainButtons()) {
+    QPushButton* widget = Button(button.button);
+    place(widget, button.place);
+    if (newFonts) widget->setFont(Scaled(buttonFont_, scale_.factor));
+  }
+  const QFont cellFont = Scaled(cellFont_, scale_.factor);
+  for (int k = 1; k < static_cast<int>(cells_.size()); ++k) {
+    place(Cell(k), CellPlace(gridSize, k));
+    if (newFonts) Cell(k)->setFont(cellFont);
+  }
+  const QFont labelFont = Scaled(labelFont_, scale_.factor);
+  for (int i = 1; i < static_cast<int>(rowLabels_.size()); ++i) {
+    place(RowLabel(i), RowLabelPlace(gridSize, i));
+    place(ColumnLabel(i), ColumnLabelPlace(gridSize, i));
+    if (newFonts) {
+      RowLabel(i)->setFont(labelFont);
+      ColumnLabel(i)->setFont(labelFont);
+    }
+  }
+  place(levelLabel_, LevelLabelPlace(gridSize));
+  if (newFonts) levelLabel_->setFont(Scaled(levelFont_, scale_.factor));
+  // The size of a normal window is kept for the next start.
+  if (isVisible() && windowState() == Qt::WindowNoState) {
+    program_.ZoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
+                                      static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
+  }
+}
+
 // ---------------------------------------------------------------- mirroring the form
 
 void MainWindow::GridRebuilt() {
@@ -223,12 +381,9 @@ void MainWindow::GridRebuilt() {
   columnLabels_.assign(1, nullptr);
 
   const GridMetrics& metrics = form_.Metrics();
-  const int gridSize = form_.GridSize();
-  const QFont cellFont = ProgramFont("Arial", metrics.cellFontPoints, metrics.cellFontBold);
+  cellFont_ = ProgramFont("Arial", metrics.cellFontPoints, metrics.cellFontBold);
   for (int k = 1; k <= form_.CellCount(); ++k) {
     auto* cell = new CellEdit(k, area_);
-    cell->setFont(cellFont);
-    cell->setGeometry(ToQRect(CellPlace(gridSize, k)));
     cell->setAccessibleName(QString::fromStdString(CellAccessibleName(k, form_.UnitSize())));
     connect(cell, &CellEdit::typed, this,
             [this](int c, const QString& text) { form_.TypeInCell(c, text.toStdString()); });
@@ -244,23 +399,28 @@ void MainWindow::GridRebuilt() {
   }
   for (int i = 1; i <= form_.UnitSize(); ++i) {
     QLabel* row = MakeRemainderLabel(area_, "txtHorPos", i);
-    row->setGeometry(ToQRect(RowLabelPlace(gridSize, i)));
     rowLabels_.push_back(row);
     RowLabelChanged(i);
     row->show();
     QLabel* column = MakeRemainderLabel(area_, "txtVerPos", i);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->setGeometry(ToQRect(ColumnLabelPlace(gridSize, i)));
     columnLabels_.push_back(column);
     ColumnLabelChanged(i);
     column->show();
   }
-  levelLabel_->setGeometry(ToQRect(LevelLabelPlace(gridSize)));
   levelLabel_->raise();
 
-  const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
-  setFixedSize(client);
-  area_->setFixedSize(client.width(), client.height() - menuBar()->sizeHint().height());
+  // The new grid keeps the scale of the old one: a normal window takes the size that shows it
+  // (within the screen), a maximised or full-screen one lays it out in the room it has.
+  // A hidden window is laid out when it shows.
+  fontsFactor_ = 0;
+  if (!isVisible()) return;
+  if (isMaximized() || isFullScreen()) {
+    UpdateMinimumSize();
+  } else {
+    ZoomTo(scale_.factor);
+  }
+  LayOutForm();
 }
 
 void MainWindow::CellTextChanged(int cell) {
@@ -279,14 +439,18 @@ void MainWindow::CellShadeChanged(int cell) {
 
 // The text colour says where the value came from; it stays the same on the shade behind it and
 // when the value is selected.
+// The notes are drawn in the placeholder colour; the style draws the frame from the window colour.
 void MainWindow::ApplyCellLook(int cell) {
   CellEdit* edit = Cell(cell);
-  const QColor text = ToQColor(CellColourRgb(form_.CellColourOf(cell)));
+  const Look look = CurrentLook();
+  const QColor text = ToQColor(CellColourRgb(form_.CellColourOf(cell), look));
   QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.ShadeOf(cell))));
+  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.ShadeOf(cell), look)));
   palette.setColor(QPalette::Text, text);
-  palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected)));
+  palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected, look)));
   palette.setColor(QPalette::HighlightedText, text);
+  palette.setColor(QPalette::PlaceholderText, ToQColor(NoteRgb(look)));
+  palette.setColor(QPalette::Window, CellFrameBase(look));
   edit->setPalette(palette);
 }
 
@@ -333,11 +497,15 @@ MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows) {
 }
 
 void ShowMainWindow(MainWindow* window) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    window->move(area.center() - window->rect().center());
+  const Program& program = window->program();
+  ApplyAppearance(program.ChosenAppearance);
+  window->ZoomTo(program.ZoomPercent / 100.0);
+  PlaceOver(window, static_cast<const QWidget*>(nullptr));
+  if (program.Maximised) {
+    window->showMaximized();
+  } else {
+    window->show();
   }
-  window->show();
 }
 
 }  // namespace vadivu

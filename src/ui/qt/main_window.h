@@ -1,11 +1,15 @@
 #pragma once
 // The main window frmSOLVER: the command buttons, the level label, the grid of cells with the
-// labels of missing symbols, and the File and Edit menus. It mirrors the form logic (GridForm)
-// and passes every click and keystroke to it.
+// labels of missing symbols, and the File, Edit and View menus. It mirrors the form logic
+// (GridForm) and passes every click and keystroke to it. The window can grow: the whole form is
+// drawn at one scale (form_scale.h), every control and font computed from its 100 % place, so
+// text stays sharp at any size.
+#include <QFont>
 #include <QMainWindow>
 #include <memory>
 #include <vector>
 
+#include "ui/form_scale.h"
 #include "ui/grid_form.h"
 
 class QAction;
@@ -43,6 +47,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* UndoAction() const { return undo_; }
   QAction* RedoAction() const { return redo_; }
   QAction* NotesAction() const { return notes_; }
+  QAction* FullScreenAction() const { return fullScreen_; }
   // The printer that print jobs go to for the rest of the run, chosen on first use.
   CurrentPrinter& Printer();
 
@@ -62,8 +67,22 @@ class MainWindow : public QMainWindow, private GridFormView {
   // and saves them there again when the window closes.
   void ResumeFrom(const QString& path);
 
+  // --- Size and zoom ---
+  // The scale the form is drawn at now, and the form's size at 100 % (below the menu bar).
+  double Scale() const { return scale_.factor; }
+  PixelSize FormSize() const;
+  // Gives the window the size that shows the form at factor, or the largest that fits the
+  // screen; a maximised or full-screen window becomes a normal one first.
+  void ZoomTo(double factor);
+  void ZoomIn();            // View / "Zoom in", Ctrl++
+  void ZoomOut();           // View / "Zoom out", Ctrl+-
+  void ActualSize();        // View / "Actual size", Ctrl+0
+  void ToggleFullScreen();  // View / "Full screen", F11
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // GridFormView
@@ -81,6 +100,13 @@ class MainWindow : public QMainWindow, private GridFormView {
 
   void BuildMenus();
   void BuildEditMenu();
+  void BuildViewMenu();
+  // Places and sizes every control of the form at the scale that fits the area.
+  void LayOutForm();
+  int MenuHeight() const;
+  // What the window adds to the form at every scale: frame, caption and menu bar.
+  PixelSize Chrome() const;
+  void UpdateMinimumSize();
   void BuildButtons();
   void ConnectButton(MainButton button, void (GridForm::*command)());
   void ConnectButton(MainButton button, void (MainWindow::*command)());
@@ -98,12 +124,21 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* notes_ = nullptr;
+  QAction* fullScreen_ = nullptr;
+  // The fonts at 100 %.
+  QFont buttonFont_;
+  QFont levelFont_;
+  QFont labelFont_;
+  QFont cellFont_;
+  FormScale scale_;
+  double fontsFactor_ = 0;  // the scale the controls' fonts were last set for (0: none yet)
+  bool maximisedBeforeFullScreen_ = false;
   QString resumePath_;  // empty: nothing is saved at exit
 };
 
 // Creates the main window and runs its start-up (it is not shown yet).
 MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows);
-// Shows the main window centred on the screen.
+// Shows the main window centred on the screen, in the look, size and state that were kept.
 void ShowMainWindow(MainWindow* window);
 
 // The size of the window's client area (menu bar included) for an outer window size, taking

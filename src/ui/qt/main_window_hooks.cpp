@@ -10,6 +10,7 @@
 #include "ui/qt/help_window.h"
 #include "ui/qt/options_window.h"
 #include "ui/qt/qt_window_system.h"
+#include "ui/qt/window_place.h"
 
 namespace vadivu {
 
@@ -39,7 +40,8 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::ShowAbout() {
-  ShowAboutWindow(this);
+  // Over the main window, on the screen.
+  if (AboutWindow* about = ShowAboutWindow(this)) PlaceOver(about, this);
 }
 
 }  // namespace vadivu

@@ -9,6 +9,8 @@
 #include "ui/book_commands.h"
 #include "ui/grid_form.h"
 #include "ui/qt/qt_fonts.h"
+#include "ui/qt/qt_looks.h"
+#include "ui/qt/window_place.h"
 #include "ui/window_system.h"
 
 namespace vadivu {
@@ -40,6 +42,13 @@ const ControlPlace kAutoCreateBox = {
     "chkAutoCreate", "Auto create new puzzles if needed", {32, 128, 193, 17}};
 const ControlPlace kRightClickBox = {
     "chkRightClick", "Use right click to show possibilities", {32, 152, 193, 17}};
+// Beside the grid size: the look of every window.
+const ControlPlace kAppearanceFrame = {"fraAppearance", "Appearance", {160, 24, 129, 73}};
+const std::array<ControlPlace, 3> kAppearanceOptions = {{
+    {"OptAppearance0", "System", {16, 18, 97, 17}},
+    {"OptAppearance1", "Light", {16, 36, 97, 17}},
+    {"OptAppearance2", "Dark", {16, 54, 97, 17}},
+}};
 // Below the other switches, above "OK".
 const ControlPlace kHighlightsBox = {
     "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
@@ -70,6 +79,9 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   auto* frame = Place<QGroupBox>(this, kGridSizeFrame);
   for (std::size_t i = 0; i < gridSizeButtons_.size(); ++i)
     gridSizeButtons_[i] = Place<QRadioButton>(frame, kGridSizeOptions[i]);
+  auto* appearanceFrame = Place<QGroupBox>(this, kAppearanceFrame);
+  for (std::size_t i = 0; i < appearanceButtons_.size(); ++i)
+    appearanceButtons_[i] = Place<QRadioButton>(appearanceFrame, kAppearanceOptions[i]);
   guessingBox_ = Place<QCheckBox>(this, kGuessingBox);
   autoCreateBox_ = Place<QCheckBox>(this, kAutoCreateBox);
   rightClickBox_ = Place<QCheckBox>(this, kRightClickBox);
@@ -94,6 +106,12 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [&program](bool ticked) { program.RightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { form_.SetHighlights(ticked); });
+  for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
+    connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
+      program.ChosenAppearance = appearance;
+      ApplyAppearance(appearance);
+    });
+  }
   connect(okButton_, &QPushButton::clicked, this, &OptionsWindow::Ok);
   connect(createBookButton_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
 }
@@ -105,6 +123,7 @@ void OptionsWindow::LoadOptions() {
   autoCreateBox_->setChecked(program.Creator.AutoCreate);
   rightClickBox_->setChecked(program.RightClickEnabled);
   highlightsBox_->setChecked(program.Highlights);
+  AppearanceButton(program.ChosenAppearance)->setChecked(true);
 }
 
 // A new grid size starts a new, empty grid; the game it replaces is one Undo away.
@@ -133,11 +152,7 @@ OptionsWindow* ShowOptionsWindow(QWidget* owner, GridForm& form) {
     return open;
   }
   auto* window = new OptionsWindow(owner, form);
-  if (owner) {
-    QRect frame(QPoint(), window->size());
-    frame.moveCenter(owner->frameGeometry().center());
-    window->move(frame.topLeft());
-  }
+  PlaceOver(window, owner);
   window->show();
   return window;
 }

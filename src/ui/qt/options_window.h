@@ -1,9 +1,11 @@
 #pragma once
-// FrmOptions, "Options": the grid size (taking effect on "OK"), the three switches (acting at
-// once) and "Create book", which fills the puzzle book for the current grid size.
+// FrmOptions, "Options": the grid size (taking effect on "OK"), the switches and the appearance
+// (acting at once) and "Create book", which fills the puzzle book for the current grid size.
 #include <QDialog>
 #include <array>
 #include <functional>
+
+#include "ui/looks.h"
 
 class QCheckBox;
 class QPushButton;
@@ -29,6 +31,10 @@ class OptionsWindow : public QDialog {
   QCheckBox* AutoCreateBox() const { return autoCreateBox_; }
   QCheckBox* RightClickBox() const { return rightClickBox_; }
   QCheckBox* HighlightsBox() const { return highlightsBox_; }
+  // "System", "Light", "Dark".
+  QRadioButton* AppearanceButton(Appearance appearance) const {
+    return appearanceButtons_.at(static_cast<size_t>(appearance));
+  }
   QPushButton* CreateBookButton() const { return createBookButton_; }
   QPushButton* OkButton() const { return okButton_; }
 
@@ -39,6 +45,7 @@ class OptionsWindow : public QDialog {
 
   GridForm& form_;
   std::array<QRadioButton*, 2> gridSizeButtons_{};  // "3 x 3", "4 x 4"
+  std::array<QRadioButton*, 3> appearanceButtons_{};
   QCheckBox* guessingBox_ = nullptr;
   QCheckBox* autoCreateBox_ = nullptr;
   QCheckBox* rightClickBox_ = nullptr;

@@ -11,28 +11,17 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include "ui/qt/progress_window.h"
 #include "ui/qt/status_window.h"
+#include "ui/qt/window_place.h"
 
 namespace vadivu {
 namespace {
 
 std::size_t Slot(ProgressWindow window) {
   return static_cast<std::size_t>(window);
-}
-
-// Centres a top-level widget on its owner, or on the screen while the owner is not shown.
-void CentreOn(QWidget* widget, QWidget* owner) {
-  QRect area;
-  if (owner != nullptr && owner->isVisible()) {
-    area = owner->frameGeometry();
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  }
-  if (area.isValid()) widget->move(area.center() - widget->rect().center());
 }
 
 // Lets a just-shown window get mapped and painted before the long work starts, without
@@ -106,7 +95,7 @@ void QtWindowSystem::ShowProgress(ProgressWindow window) {
       QObject::connect(cancel, &QPushButton::clicked, [this] { RequestCancel(); });
     }
   }
-  CentreOn(slot, owner_);
+  PlaceOver(slot, owner_);
   slot->show();
   slot->raise();
   PaintNow(slot);
@@ -139,6 +128,7 @@ void QtWindowSystem::ShowStatusWindow(const std::string& text) {
   if (stopRequested_) return;
   if (status_ == nullptr) {
     status_ = new StatusWindow(owner_);
+    PlaceOver(status_, owner_);
     status_->show();
   }
   status_->raise();

@@ -16,6 +16,10 @@ class StatusWindow : public QWidget {
   void SetStatusText(const QString& text);
   QPlainTextEdit* TextBox() const { return textBox_; }
 
+ protected:
+  // The window is sizeable: the text box takes the room, "Close" stays centred below it.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QPlainTextEdit* textBox_;
   QPushButton* closeButton_;

@@ -8,6 +8,7 @@
 // the test and is closed, so the test goes on instead of hanging.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -16,7 +17,11 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace vadivu::test {
 
@@ -69,12 +74,35 @@ class QtAppEnvironment : public ::testing::Environment {
   QApplication* app_;
 };
 
+// The offscreen platform's screen is 800 x 600 unless told otherwise; the windows are tested on
+// a common desktop screen of 1600 x 1200 instead (the file lives as long as the test program).
+inline std::string OffscreenPlatformWithDesktopScreen() {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("vadivu_qt_tests_screen_" + std::to_string(getpid()) + ".json"))
+                               .string();
+  std::ofstream(path) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0,)"
+                      << R"( "width": 1600, "height": 1200}]})" << '\n';
+  static const struct Remove {
+    std::string path;
+    ~Remove() { std::filesystem::remove(path); }
+  } remove{path};
+  return "offscreen:configfile=" + path;
+}
+
 inline QApplication& TestApp() {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "vadivu_qt_tests";
-  static char* argv[] = {name, nullptr};
+  static char platformOption[] = "-platform";
+  static std::string platform;
+  static char* argv[] = {name, nullptr, nullptr, nullptr};
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    platform = OffscreenPlatformWithDesktopScreen();
+    argv[1] = platformOption;
+    argv[2] = platform.data();
+    argc = 3;
+  }
   auto* app = new QApplication(argc, argv);
   // Named as the program names itself: the default caption of message boxes is this name.
   QApplication::setApplicationName("Vadivu");

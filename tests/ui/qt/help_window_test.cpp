@@ -78,34 +78,6 @@ TEST(HelpDocument, NamesEveryMenuCommandAndItsKeys) {
   EXPECT_GE(keys, 6);
 }
 
-// The help window opens over the main window, inside the screen, and never larger than it.
-TEST(HelpWindowPlace, OpensOverTheOwnerInsideTheScreen) {
-  struct Case {
-    const char* name;
-    QRect over;
-    QRect available;
-    QRect place;
-  };
-  const QSize client(688, 418);
-  for (const Case& k : {
-           Case{"centred over the owner", QRect(100, 100, 505, 483), QRect(0, 0, 1920, 1080),
-                QRect(9, 133, 688, 418)},
-           Case{"owner near the right edge", QRect(1800, 600, 505, 483), QRect(0, 0, 1920, 1080),
-                QRect(1224, 633, 688, 418)},
-           Case{"owner off the top", QRect(300, -400, 505, 483), QRect(0, 0, 1280, 1024),
-                QRect(209, 32, 688, 418)},
-           Case{"a small screen", QRect(0, 0, 640, 400), QRect(0, 24, 640, 376),
-                QRect(8, 56, 624, 336)},
-           Case{"a second screen", QRect(2000, 100, 505, 483), QRect(1920, 0, 1280, 1024),
-                QRect(1928, 133, 688, 418)},
-       }) {
-    SCOPED_TRACE(k.name);
-    const QRect place = HelpWindowPlace(client, k.over, k.available);
-    EXPECT_EQ(place, k.place);
-    EXPECT_TRUE(k.available.contains(place.adjusted(-8, -32, 8, 8)));
-  }
-}
-
 TEST_F(HelpWindowTest, MissingFileShowsMessageAndOpensNothing) {
   EXPECT_EQ(ShowHelpWindow(owner_.get(), windows_, folder_.path()), nullptr);
   ASSERT_EQ(windows_.events.size(), 1u);

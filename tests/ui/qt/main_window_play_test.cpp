@@ -49,9 +49,10 @@ struct GameRun {
 TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
   GameRun run;
   const QList<QAction*> menus = run.window->menuBar()->actions();
-  ASSERT_EQ(menus.size(), 2);
+  ASSERT_EQ(menus.size(), 3);
   EXPECT_EQ(menus[0]->text(), "&File");
   EXPECT_EQ(menus[1]->text(), "&Edit");
+  EXPECT_EQ(menus[2]->text(), "&View");
   std::vector<std::string> items;
   for (QAction* a : menus[1]->menu()->actions()) {
     items.push_back(a->isSeparator()
@@ -196,11 +197,11 @@ TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
   run.Click(1);
   auto base = [&](int k) { return run.window->Cell(k)->palette().color(QPalette::Base); };
   auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
-  EXPECT_EQ(base(5), rgb(CellShadeRgb(CellShade::Unit)));
-  EXPECT_EQ(base(41), rgb(CellShadeRgb(CellShade::Plain)));
-  EXPECT_EQ(base(18), rgb(CellShadeRgb(CellShade::SameSymbol)));  // the 3 of row B
+  EXPECT_EQ(base(5), rgb(CellShadeRgb(CellShade::Unit, Look::Light)));
+  EXPECT_EQ(base(41), rgb(CellShadeRgb(CellShade::Plain, Look::Light)));
+  EXPECT_EQ(base(18), rgb(CellShadeRgb(CellShade::SameSymbol, Look::Light)));  // the 3 of row B
   EXPECT_EQ(run.window->Cell(1)->palette().color(QPalette::Text),
-            rgb(CellColourRgb(CellColour::Red)));
+            rgb(CellColourRgb(CellColour::Red, Look::Light)));
 }
 
 // The game is kept in a file when the window closes and comes back at the next start.

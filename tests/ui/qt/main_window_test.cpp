@@ -27,7 +27,7 @@ namespace {
 
 // The colour a cell's text shows in.
 QColor TextColour(vadivu::CellColour colour) {
-  const Rgb rgb = CellColourRgb(colour);
+  const Rgb rgb = CellColourRgb(colour, Look::Light);
   return {rgb.red, rgb.green, rgb.blue};
 }
 
@@ -65,8 +65,10 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(window->windowTitle(), "Vadivu");
   EXPECT_EQ(window->objectName(), "frmSOLVER");
   EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());  // fixed
-  ASSERT_EQ(window->menuBar()->actions().size(), 2);        // File and Edit
+  // The classic size is the smallest; the window can grow.
+  EXPECT_EQ(window->minimumSize(), window->size());
+  EXPECT_GT(window->maximumSize().width(), window->size().width());
+  ASSERT_EQ(window->menuBar()->actions().size(), 3);  // File, Edit and View
   QMenu* file = window->menuBar()->actions().front()->menu();
   EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
   std::vector<std::string> items;

@@ -165,6 +165,12 @@ TEST_F(QtWindowSystemTest, TheStatusWindowOpensOnceAndReplacesItsText) {
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(close->geometry(), QRect(400, 512, 113, 33));
   EXPECT_EQ(close->text(), "Close");
+  // Sizeable: the text takes the room, "Close" stays centred under it.
+  status->resize(1205, 746);
+  QApplication::processEvents();
+  EXPECT_EQ(status->TextBox()->geometry(), QRect(0, 0, 1205, 705));
+  EXPECT_EQ(close->geometry(), QRect(550, 712, 113, 33));
+  status->resize(905, 546);
 
   windows.ShowStatusWindow("again");
   EXPECT_EQ(windows.Status(), status);  // brought forward, not made anew

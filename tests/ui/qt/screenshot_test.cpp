@@ -9,6 +9,8 @@
 #include "ui/qt/cell_edit.h"
 #include "ui/qt/help_window.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/options_window.h"
+#include "ui/qt/qt_looks.h"
 #include "ui/qt/qt_test_support.h"
 #include "ui/qt/qt_window_system.h"
 #include "ui/qt/screenshot.h"
@@ -98,6 +100,52 @@ TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   window->Cell(1)->setFocus();  // a 3
   form.CellFocused(1);
   Save(window.get(), "play_16x16_notes_highlights");
+}
+
+// The window zoomed, maximised, and in the dark look with notes, highlights and a hint, on
+// both grid sizes; the options window in the dark look.
+TEST_F(Screenshots, ZoomedMaximisedAndDark) {
+  if (qEnvironmentVariableIsEmpty("VADIVU_SCREENSHOTS")) {
+    GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
+  }
+  GridForm& form = window->Form();
+  form.Paste("302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  form.SetLevelLabel("Level : Easy");
+  form.FillInAllNotes();
+  form.TypeInCell(2, "7");
+  window->Cell(18)->setFocus();
+  form.CellFocused(18);
+  window->ZoomIn();
+  window->ZoomIn();
+  Save(window.get(), "zoom_150_9x9");
+  window->showMaximized();
+  Save(window.get(), "maximised_9x9");
+
+  program.ChosenAppearance = Appearance::Dark;
+  ApplyAppearance(Appearance::Dark);
+  window->ActualSize();
+  Save(window.get(), "dark_9x9_notes_highlights");
+  {
+    BoxAnswerer answers({QMessageBox::Yes});
+    form.Hint();
+  }
+  Save(window.get(), "dark_9x9_hint");
+  OptionsWindow* options = ShowOptionsWindow(window.get(), form);
+  Save(options, "dark_options");
+  options->close();
+  window->ZoomIn();
+  window->ZoomIn();
+  program.Solver.GridSize = 4;
+  form.RepaintGrid();
+  form.Paste(
+      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
+      "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
+      "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
+  form.FillInAllNotes();
+  window->Cell(1)->setFocus();
+  form.CellFocused(1);
+  Save(window.get(), "dark_16x16_150");
+  ApplyAppearance(Appearance::System);
 }
 
 // The Making window over the main window while Create book runs, with its count and Cancel.
