@@ -196,14 +196,15 @@ TEST(RtfReader, OurHelpDocumentNamesEveryKeyAndCommand) {
       // keys
       "arrow keys", "Home", "End", "Ctrl+Home", "Ctrl+End", "Delete", "Backspace", "Tab",
       "Shift+Tab", "N", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+V", "Ctrl+Q",
-      "Right click", "right click",
+      "Right click", "right click", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "F11",
       // menus and their commands
       "File", "Help", "About", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste", "Notes mode",
       "Fill in all notes", "Save as File", "Save in Book", "This Puzzle", "Print more puzzles",
-      "Printer settings",
+      "Printer settings", "View", "Zoom in", "Zoom out", "Actual size", "Full screen",
       // the options window
       "Grid size", "Use guessing while solving", "Auto create new puzzles if needed",
       "Use right click to show possibilities", "Highlight related cells", "Create book", "OK",
+      "Appearance", "System", "Light", "Dark",
       // where the files are, and that the options are kept
       "~/.local/share/vadivu/Vadivubook.sbk", "$XDG_DATA_HOME/vadivu/", "installed program",
       "portable program", "~/.config/vadivu/game.txt", "The options are kept"};
