@@ -47,12 +47,13 @@ void MarkPlacement(SolverState& s) {
   }
 }
 
-// PlaceValue, and with kQuiet a placement whose steps nobody reads (the log builds no text,
-// captures no hint, keeps no steps; or a trial placement of cell forcing): the same strikes in
-// the same order, but its steps only count (LogQuietStep) and are never built. A trial reports
-// to `record` every cell it decides. Returns false when the record stopped the trial.
+// One placement of PlaceValue without draining the stack, and with kQuiet a placement whose
+// steps nobody reads (the log builds no text, captures no hint, keeps no steps; or a trial
+// placement of cell forcing): the same strikes in the same order, but its steps only count
+// (LogQuietStep) and are never built. A trial reports to `record` every cell it decides.
+// Returns false when the record stopped the trial.
 template <bool kQuiet>
-bool Place(SolverState& s, int cell, TrialRecord* record) {
+bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
   MarkPlacement(s);
 
   const Geometry& g = s.Geo();
@@ -136,10 +137,22 @@ bool Place(SolverState& s, int cell, TrialRecord* record) {
     }
   }
 
+  return true;
+}
+
+// PlaceValue: the cell, then the stack of cells left with one candidate, the newest first,
+// until it is empty. A hint captured by the cell itself (or before it) leaves the stack as it
+// is. One captured while the stack is drained ends only that cell's placement: the cells still
+// pending are each set without striking (their "Set cell" step only), as the nested placements
+// of a recursive drain would, each returning at once.
+template <bool kQuiet>
+bool Place(SolverState& s, int cell, TrialRecord* record) {
+  if (!PlaceOne<kQuiet>(s, cell, record)) return false;
+  if (s.HintFound) return true;
   while (!s.PendingSingles.empty()) {
     const int next = s.PendingSingles.back();
     s.PendingSingles.pop_back();
-    if (!Place<kQuiet>(s, next, record)) return false;
+    if (!PlaceOne<kQuiet>(s, next, record)) return false;
   }
   return true;
 }
