@@ -95,6 +95,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
     if (next == text.size()) break;
     i = next + 1;
     const auto byte = static_cast<unsigned char>(text[next]);
+    // The step log ends its lines with CR LF: both escapes at once.
+    if (byte == '\r' && i < text.size() && text[i] == '\n') {
+      out.append("\\r\\n", 4);
+      ++i;
+      continue;
+    }
     switch (byte) {
       case '"':
         out.append("\\\"", 2);

@@ -1,36 +1,48 @@
 #include "solver/placing.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "solver/step_log.h"
 
 namespace vadivu {
 namespace {
 
-// The peers that a strike left with one candidate, as positions in the placed cell's peer list,
-// in that order.
-struct LeftSingle {
-  std::array<std::uint8_t, kMaxPeerCount> positions;
-  int count = 0;
-};
+// The peers that a strike left with one candidate: bit i for position i of the placed cell's
+// peer list.
+using PeerMask = std::uint64_t;
+
+// The peers of a cell on a grid of that box side.
+constexpr int PeerCountOf(int boxSide) {
+  const int unitSize = boxSide * boxSide;
+  return 3 * (unitSize - 1) - 2 * (boxSide - 1);
+}
+static_assert(PeerCountOf(4) == kMaxPeerCount && kMaxPeerCount <= 64);
 
 // The strike of placing: `bit` (the placed symbol) is struck from every peer that is still open;
 // a peer already decided (or emptied by a contradiction) keeps its candidates. Whether a peer is
 // open, or holds the symbol, is a coin toss to the branch predictor, so neither is tested: the
-// symbol is masked out of every open peer, and each peer's position is written down and kept
-// only when the strike has just left that peer with one candidate.
-void StrikePeers(CandidateSet* cands, const std::uint16_t* peers, int peerCount, unsigned bit,
-                 LeftSingle& left) {
-  int count = 0;
-  for (int i = 0; i < peerCount; ++i) {
+// symbol is masked out of every open peer, and a peer that this has just left with one
+// candidate sets its bit in the result. With the count known when compiled, the loop is laid
+// out whole and its steps do not wait for one another.
+template <int kPeerCount>
+PeerMask StrikePeers(CandidateSet* cands, const std::uint16_t* peers, unsigned bit) {
+  PeerMask left = 0;
+  for (int i = 0; i < kPeerCount; ++i) {
     CandidateSet& target = cands[peers[i]];
     const unsigned bits = target.Bits();
     const unsigned rest = bits & ~(bit & MaskIf(HasSeveralBits(bits)));
     target = CandidateSet(static_cast<std::uint16_t>(rest));
-    left.positions[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(i);
-    count += static_cast<int>((rest != bits) & !HasSeveralBits(rest));
+    left |= static_cast<PeerMask>((rest != bits) & !HasSeveralBits(rest)) << i;
   }
-  left.count = count;
+  return left;
+}
+
+PeerMask StrikePeers(const Geometry& g, CandidateSet* cands, int cell, unsigned bit) {
+  const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
+  return g.BoxSide == 4 ? StrikePeers<PeerCountOf(4)>(cands, peers, bit)
+                        : StrikePeers<PeerCountOf(3)>(cands, peers, bit);
 }
 
 Unit PeerUnit(int peerIndex, int blockPeers, const Geometry& g, int cell, int peer) {
@@ -77,11 +89,10 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
     const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
     const int peerCount = g.PeerCount;
     CandidateSet* cands = s.Candidates.data();
-    LeftSingle left;
     if constexpr (kQuiet) {
-      StrikePeers(cands, peers, peerCount, placed.Bits(), left);
-      for (int k = 0; k < left.count; ++k) {
-        const int peer = peers[left.positions[static_cast<std::size_t>(k)]];
+      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
+           left &= left - 1) {
+        const int peer = peers[std::countr_zero(left)];
         s.PendingSingles.push_back(peer);
         LogQuietStep(s, StepKind::PeerLeftSingle);
         if (record != nullptr && !record->Decided(peer)) return false;
@@ -99,10 +110,10 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
         for (int i = 0; i < peerCount; ++i)
           before[static_cast<std::size_t>(i)] = cands[peers[i]];
       }
-      StrikePeers(cands, peers, peerCount, placed.Bits(), left);
       int struck = peerCount;  // the peers whose strike stands
-      for (int k = 0; k < left.count; ++k) {
-        const int i = left.positions[static_cast<std::size_t>(k)];
+      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
+           left &= left - 1) {
+        const int i = std::countr_zero(left);
         const int peer = peers[i];
         s.PendingSingles.push_back(peer);
         Step step;
