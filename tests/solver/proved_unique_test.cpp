@@ -34,14 +34,15 @@ struct Case {
 // The faults the proof must not fall for: a completion that took a square (which assumes a
 // single solution), and one that skipped a given contradicting earlier ones.
 TEST(SolveProvedUnique, OnlyACompletionBySoundStepsKeepingEveryGivenIsProof) {
-  std::string fewGivens(kSolvedGrid);
-  for (std::size_t i = 0; i < fewGivens.size(); i += 2)
-    fewGivens[i] = '0';
   const Case cases[] = {
       {"full grid", std::string(kSolvedGrid), true, true, 1},
-      {"half the givens", fewGivens, true, true, 1},
+      // Hidden singles, both reductions, hidden subsets, naked pairs and cell forcing.
+      {"techniques",
+       "000600040602000010805031000000005604093000850504800000000780309030000407020003000", true,
+       true, 1},
       {"square", TwoSolutionsThroughASquare(), true, false, 2},
-      // Row I holds 2 twice; the solver decides I4 before its given and skips it.
+      // Row I holds 2 twice: one of the two cells is decided otherwise before its given comes,
+      // and the given is skipped.
       {"givens in conflict",
        "610000070307008209002040000970000000000000100280007000800001005064079800009220000", true,
        false, 0},
