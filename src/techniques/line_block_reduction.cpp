@@ -30,6 +30,7 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
     once = static_cast<std::uint16_t>(once | symbols);
   }
   const std::uint16_t oneBand = static_cast<std::uint16_t>(once & ~more);
+  if (oneBand == 0) return false;
   // The positions of a block that lie on the line, the same in every block the line crosses.
   std::uint32_t onLine = 0;
   for (int p = 0; p < g.UnitSize; ++p) {
