@@ -1,5 +1,6 @@
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #include "solver/placing.h"
 #include "solver/step_log.h"
@@ -29,6 +30,13 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
     once = static_cast<std::uint16_t>(once | symbols);
   }
   const std::uint16_t oneBand = static_cast<std::uint16_t>(once & ~more);
+  if (oneBand == 0) return false;
+  // The positions of a block that lie on the line, the same in every block the line crosses.
+  std::uint32_t onLine = 0;
+  for (int p = 0; p < g.UnitSize; ++p) {
+    const int offset = isRow ? p / g.BoxSide : p % g.BoxSide;
+    if (offset == u % g.BoxSide) onLine |= 1u << p;
+  }
 
   for (std::uint16_t m = oneBand; m != 0; m = static_cast<std::uint16_t>(m & (m - 1))) {
     const int index = std::countr_zero(m);
@@ -39,9 +47,8 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
     bool reported = false;
     std::size_t kept = kNotKept;
     for (int p = 0; p < g.UnitSize; ++p) {
+      if ((onLine >> p) & 1u) continue;
       const int cell = g.UnitCell(Unit::Block, block, p);
-      const bool inLine = isRow ? g.RowOf(cell) == u : g.ColumnOf(cell) == u;
-      if (inLine) continue;
       CandidateSet& cands = s.Candidates[cell];
       if (!cands.Contains(index)) continue;
       MarkMethod(s);
