@@ -1,5 +1,4 @@
 // vadivu-cli generate: new puzzles of a level, each made as the puzzle supply makes one.
-#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -68,14 +67,10 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       return result;
     };
     std::uint64_t next = 0;
-    std::atomic<bool> cancel{false};
-    exitCode = RunBatch(
-        workers,
-        [&]() -> BatchWork {
-          if (next == options->count) return {};
-          return [&make, index = next++](int worker) { return make(worker, index); };
-        },
-        cancel);
+    exitCode = BatchRun(workers).Run([&]() -> BatchWork {
+      if (next == options->count) return {};
+      return [&make, index = next++](int worker) { return make(worker, index); };
+    });
   });
 }
 
