@@ -55,7 +55,7 @@ TEST(Jobs, SeededBatchesComeOutTheSameOnAnyNumberOfWorkers) {
     ASSERT_FALSE(one.out.empty()) << args[0];
     if (args.back() == "-") {
       EXPECT_EQ(one.exitCode, 2) << args[0];  // the bad lines
-      EXPECT_NE(one.err.find("line 7 of standard input"), std::string::npos) << one.err;
+      EXPECT_NE(one.err.find("line 10 of standard input: length 12"), std::string::npos) << one.err;
     }
     for (const char* jobs : {"2", "3", "8", "0"}) {
       args[2] = jobs;

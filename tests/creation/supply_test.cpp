@@ -359,7 +359,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
     EXPECT_EQ(made, k.made);
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(FillOutcomeText(result, c), k.message);
-    EXPECT_EQ(result.Filled(), k.counts == Counts{15, 15, 15, 15, 15, 15, 15});
+    EXPECT_EQ(result.Filled(), (k.counts == Counts{15, 15, 15, 15, 15, 15, 15}));
   }
   // A second fill of the full book makes nothing and has nothing to say.
   std::filesystem::remove(c.BookPath);
