@@ -6,7 +6,8 @@
 // - A chunk is sized from the cost per item measured so far, so the hand-over (a thread wake-up,
 //   some microseconds of system time) stays small beside the work; one item at a time when
 //   nothing has been measured yet or items are slow.
-// - Only a few chunks per worker are held at once, so an endless input runs in bounded memory.
+// - Only a few chunks per worker are held at once (kChunksPerWorker), so an endless input runs
+//   in bounded memory.
 // - A batch starts on the calling thread with no threads at all, and stays there when it ends
 //   within a millisecond or so of work or has one worker: a single puzzle or a small batch pays
 //   nothing for threads.
@@ -75,12 +76,15 @@ class OrderedPool {
   using Next = std::function<std::optional<Item>()>;
 
   static constexpr std::chrono::nanoseconds kInlineWork = std::chrono::milliseconds(1);
+  // Chunks held at once per worker, handed out or finished: enough that one slow item does not
+  // leave the other workers idle while the results after it wait for it.
+  static constexpr std::size_t kChunksPerWorker = 8;
 
   OrderedPool(PoolOptions options, Work work, Deliver deliver)
       : options_(std::move(options)),
         work_(std::move(work)),
         deliver_(std::move(deliver)),
-        maxChunks_(2 * static_cast<std::size_t>(std::max(1, options_.workers)) + 1) {}
+        maxChunks_(kChunksPerWorker * static_cast<std::size_t>(std::max(1, options_.workers))) {}
   ~OrderedPool() { JoinWorkers(); }
   OrderedPool(const OrderedPool&) = delete;
   OrderedPool& operator=(const OrderedPool&) = delete;

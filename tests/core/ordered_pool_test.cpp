@@ -115,7 +115,10 @@ TEST(OrderedPool, HoldsABoundedNumberOfItems) {
       return read++;
     });
     EXPECT_EQ(delivered, 300000);
-    EXPECT_LE(mostHeld, static_cast<long>((2 * workers + 2) * ChunkSizer::kMaxChunkItems));
+    // The chunks held, and the one being read.
+    const std::size_t held =
+        OrderedPool<long, long>::kChunksPerWorker * static_cast<std::size_t>(workers) + 1;
+    EXPECT_LE(mostHeld, static_cast<long>(held * ChunkSizer::kMaxChunkItems));
   }
 }
 
