@@ -39,15 +39,12 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
   AddJobsOption(cmd, options->jobs);
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w) {
-      programs.push_back(std::make_unique<WorkerProgram>());
-      Program& program = programs.back()->program;
+    WorkerPrograms programs(workers, [&options](Program& program) {
       StartProgram(program, std::nullopt);
       UseGridSize(program.Solver, options->size == 16 ? 4 : 3);
       program.Creator.AllowMultipleSolutions = options->allowMultiple;
-    }
-    const std::optional<int> level = ParseLevel(programs.front()->program.Creator, options->level);
+    });
+    const std::optional<int> level = ParseLevel(programs[0].program.Creator, options->level);
     if (!level) {
       Complain("--level " + EscapeControlBytes(options->level) + ": not a level (" + kLevelHelp +
                ")");
@@ -55,7 +52,7 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       return;
     }
     const auto make = [&](int worker, std::uint64_t index) {
-      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      WorkerProgram& w = programs[worker];
       Program& program = w.program;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
       const std::string puzzle =
