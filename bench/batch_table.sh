@@ -24,6 +24,8 @@ batch, first = os.path.join(work, "batch"), os.path.join(work, "first3000")
 
 def run(args, source, name):
     """Wall, user and system time of one program, its output kept in a file."""
+    # Written-back earlier outputs (250 MB for solve --json) would otherwise throttle this run.
+    os.sync()
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
     with open(source) if source else open(os.devnull) as i, open(os.path.join(work, name), "w") as o:
