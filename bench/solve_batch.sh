@@ -5,7 +5,7 @@
 # batch's wall time with --jobs 1 and --jobs 2 (same output required).
 # Usage: bench/solve_batch.sh BATCH [path/to/vadivu-cli]
 #   BATCH: one 9 x 9 puzzle per line ('.' or '0' for an empty cell), for instance the batch
-#   that bench/check_batch.sh writes.
+#   that bench/make_batch.py writes.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 batch=$1

@@ -1,40 +1,19 @@
 # cmake -DCLI=vadivu-cli -DSIZE=9|16 -DSEED=n -DBOOK=file -P make_starter_book.cmake
-# Fills a new book for one grid size until every level holds at least 15 puzzles. One fill can
-# leave a level short (a puzzle is graded again when saved and may be filed under another
-# level), so fills with the next seeds follow until none is short. The same seed gives the same
-# book.
+# Fills a new book for one grid size until every level holds 15 puzzles. A fill goes on until
+# no level is short and fails (exit code 1) only when a whole round of making added nothing to
+# the short levels; another fill with the next seed then carries on from what is stored. The
+# same seed gives the same book.
 set(making ${BOOK}.making)
 file(REMOVE ${making})
-if(SIZE EQUAL 16)
-  set(digit 4)
-else()
-  set(digit 3)
-endif()
-foreach(round RANGE 9)
+foreach(round RANGE 2)
   math(EXPR seed "${SEED} + ${round}")
   execute_process(COMMAND ${CLI} book fill --size ${SIZE} --seed ${seed} --book ${making}
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "vadivu-cli book fill --size ${SIZE} failed (${failed})")
-  endif()
-  execute_process(COMMAND ${CLI} book list --book ${making} OUTPUT_VARIABLE counts
-                  RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "vadivu-cli book list failed (${failed})")
-  endif()
-  string(REGEX MATCHALL "${digit}[A-Za-z]+ [0-9]+" sections "${counts}")
-  set(short "")
-  foreach(section IN LISTS sections)
-    string(REGEX REPLACE ".* " "" count "${section}")
-    if(count LESS 15)
-      list(APPEND short "${section}")
-    endif()
-  endforeach()
-  list(LENGTH sections found)
-  if(found EQUAL 7 AND short STREQUAL "")
+                  RESULT_VARIABLE failed ERROR_VARIABLE messages)
+  if(NOT failed)
     file(RENAME ${making} ${BOOK})
     return()
   endif()
-  message(STATUS "${SIZE} x ${SIZE}: short after fill ${round}: ${short}")
+  string(REGEX MATCH "vadivu-cli: [^\n]*" reason "${messages}")
+  message(STATUS "${SIZE} x ${SIZE}: fill ${round} failed (${failed}): ${reason}")
 endforeach()
-message(FATAL_ERROR "the ${SIZE} x ${SIZE} starter book is still short after ten fills: ${short}")
+message(FATAL_ERROR "the ${SIZE} x ${SIZE} starter book could not be filled: ${reason}")

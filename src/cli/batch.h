@@ -1,14 +1,13 @@
 #pragma once
-// Running the items of a batch command (solve, grade, generate, check) on several threads:
-// every item is worked on by one worker, whose program state is its own, and the results are
-// printed in input order as soon as they are ready. Only a window of items is held at once,
-// so a batch of any length runs in bounded memory.
+// Running the items of a batch command (solve, grade, generate, check) on the ordered worker
+// pool: every item is worked on by one worker, whose program state is its own, and the results
+// are printed in input order as soon as they and every earlier one are ready.
 #include <CLI/CLI.hpp>
-#include <atomic>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "core/ordered_pool.h"
 
 namespace vadivu::cli {
 
@@ -19,22 +18,37 @@ struct BatchResult {
   int exitCode = 0;  // 0 done, 1 not solved or not found, 2 bad input
 };
 
-// The work on one item, given the number (0 to jobs - 1) of the worker that runs it; workers
-// never run two items at once.
+// The work on one item, given the number (0 to workers - 1) of the worker that runs it;
+// workers never run two items at once.
 using BatchWork = std::function<BatchResult(int worker)>;
 
 // Adds --jobs N (default: every core of the machine).
 void AddJobsOption(CLI::App* cmd, int& jobs);
 
-// The number of workers for --jobs: the value, or every core when it is 0.
-int WorkerCount(int jobs);
+// Prints the results of a batch run on `workers` workers (see core/ordered_pool.h).
+class BatchRun {
+ public:
+  explicit BatchRun(int workers);
 
-// Runs the work next() hands out (an empty function at the end) on `workers` threads and
-// prints each result in the order next() handed them out. `cancel` is set when the batch
-// stops early, so a reader waiting inside next() can give up. With one worker everything runs
-// on the calling thread. Returns the command's exit code: the highest of the items', or 2
-// when standard output could not be written (the reason is then on standard error).
-int RunBatch(int workers, const std::function<BatchWork()>& next, std::atomic<bool>& cancel);
+  // Runs the work next() hands out (an empty function at the end) and prints each result in
+  // the order next() handed them out. Returns the command's exit code: the highest of the
+  // items', or 2 when standard output could not be written (the reason is then on standard
+  // error).
+  int Run(const std::function<BatchWork()>& next);
+
+  // For the reader, before a read that would wait for input: prints every result of the items
+  // read so far and flushes standard output.
+  void CatchUp();
+  // Set once the batch ends early (standard output failed): a reader waiting for input gives up.
+  const std::atomic<bool>& Stopping() const { return pool_.Stopping(); }
+
+ private:
+  bool Print(BatchResult result);
+
+  OrderedPool<BatchWork, BatchResult> pool_;
+  int exitCode_ = 0;
+  bool outputFailed_ = false;
+};
 
 // The seed of item `index` of a seeded batch: item 0 uses the seed itself, so a run of one
 // item is the same whatever the batch; every other item gets its own seed, made from the

@@ -106,7 +106,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   Program program(windows);
   StartBookProgram(program, options);
   program.Creator.AllowMultipleSolutions = options.allowMultiple;
-  program.Creator.Workers = WorkerCount(options.jobs);
+  program.Creator.Workers = options.jobs;
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   const CreatorState& c = program.Creator;
@@ -131,6 +131,12 @@ void RunFill(const BookOptions& options, int& exitCode) {
   if (result.failed) {
     std::cerr << "vadivu-cli: book fill stopped after " << result.saved
               << " saved puzzles: the book could not be written\n";
+    exitCode = 1;
+    return;
+  }
+  if (!result.Filled()) {
+    // Levels still short after a round that added nothing to them: not a success.
+    std::cerr << "vadivu-cli: book fill: " << FillOutcomeText(result, c) << '\n';
     exitCode = 1;
     return;
   }
@@ -197,8 +203,9 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   CLI::App* fill = book->add_subcommand(
       "fill",
       "Fill every level of one grid size up to 15 puzzles with exactly one solution, as the "
-      "Create book button does; progress on standard error.\nExit code 0 filled, 1 when the "
-      "book cannot be written.");
+      "Create book button does: rounds of making until no level is short, or until a round "
+      "adds nothing to the short levels; progress on standard error.\nExit code 0 filled, 1 "
+      "when a level is left short or the book cannot be written.");
   AddBookOption(fill, options->book);
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);

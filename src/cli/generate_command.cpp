@@ -1,5 +1,4 @@
 // vadivu-cli generate: new puzzles of a level, each made as the puzzle supply makes one.
-#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -40,15 +39,12 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
   AddJobsOption(cmd, options->jobs);
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w) {
-      programs.push_back(std::make_unique<WorkerProgram>());
-      Program& program = programs.back()->program;
+    WorkerPrograms programs(workers, [&options](Program& program) {
       StartProgram(program, std::nullopt);
       UseGridSize(program.Solver, options->size == 16 ? 4 : 3);
       program.Creator.AllowMultipleSolutions = options->allowMultiple;
-    }
-    const std::optional<int> level = ParseLevel(programs.front()->program.Creator, options->level);
+    });
+    const std::optional<int> level = ParseLevel(programs[0].program.Creator, options->level);
     if (!level) {
       Complain("--level " + EscapeControlBytes(options->level) + ": not a level (" + kLevelHelp +
                ")");
@@ -56,7 +52,7 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       return;
     }
     const auto make = [&](int worker, std::uint64_t index) {
-      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      WorkerProgram& w = programs[worker];
       Program& program = w.program;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
       const std::string puzzle =
@@ -68,14 +64,10 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       return result;
     };
     std::uint64_t next = 0;
-    std::atomic<bool> cancel{false};
-    exitCode = RunBatch(
-        workers,
-        [&]() -> BatchWork {
-          if (next == options->count) return {};
-          return [&make, index = next++](int worker) { return make(worker, index); };
-        },
-        cancel);
+    exitCode = BatchRun(workers).Run([&]() -> BatchWork {
+      if (next == options->count) return {};
+      return [&make, index = next++](int worker) { return make(worker, index); };
+    });
   });
 }
 

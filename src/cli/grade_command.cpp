@@ -35,13 +35,9 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w) {
-      programs.push_back(std::make_unique<WorkerProgram>());
-      StartProgram(programs.back()->program, std::nullopt);
-    }
+    WorkerPrograms programs(workers, [](Program& p) { StartProgram(p, std::nullopt); });
     const auto grade = [&](int worker, const PuzzleInput& input, std::uint64_t index) {
-      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      WorkerProgram& w = programs[worker];
       Program& program = w.program;
       SolverState& s = program.Solver;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));

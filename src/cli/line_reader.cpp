@@ -19,7 +19,11 @@ LineReader::LineReader(int fd, std::size_t maxLine)
 
 bool LineReader::Fill() {
   if (ended_ || failed_) return false;
-  if (beforeWait_) beforeWait_();
+  if (beforeWait_) {
+    // Only a read that would wait: a file, or a pipe with data waiting, is read at once.
+    pollfd p{fd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) == 0) beforeWait_();
+  }
   for (;;) {
     if (cancel_ != nullptr) {
       pollfd p{fd_, POLLIN, 0};

@@ -17,8 +17,8 @@ class LineReader {
   // Reads fd (not closed here); a line longer than maxLine bytes is skipped whole.
   LineReader(int fd, std::size_t maxLine);
 
-  // Called before every read that may wait for input, so output made so far can be shown
-  // first.
+  // Called before a read that would wait for input (none is there yet), so output made so far
+  // can be shown first.
   void SetBeforeWait(std::function<void()> beforeWait) { beforeWait_ = std::move(beforeWait); }
   // While waiting for input, the reader looks at this flag a few times a second and ends the
   // input when it is set.

@@ -1,19 +1,14 @@
 #include "cli/puzzle_batch.h"
 
-#include <atomic>
-
-#include "cli/output.h"
-
 namespace vadivu::cli {
 
 int RunPuzzleBatch(const std::vector<std::string>& args, int workers, const PuzzleWork& work) {
-  std::atomic<bool> cancel{false};
+  BatchRun run(workers);
   PuzzleSource source(args);
-  if (workers > 1) {
-    source.SetCancel(&cancel);
-  } else {
-    source.SetBeforeWait([] { FlushOutput(); });  // show each result before waiting for input
-  }
+  // Every answer is printed before a read that would wait for input, and a reader waiting for
+  // input gives up once the batch has ended early.
+  source.SetBeforeWait([&run] { run.CatchUp(); });
+  source.SetCancel(&run.Stopping());
   std::uint64_t index = 0;
   const auto next = [&]() -> BatchWork {
     std::optional<PuzzleInput> input = source.Next();
@@ -26,7 +21,7 @@ int RunPuzzleBatch(const std::vector<std::string>& args, int workers, const Puzz
       return work(worker, input, item);
     };
   };
-  return RunBatch(workers, next, cancel);
+  return run.Run(next);
 }
 
 }  // namespace vadivu::cli

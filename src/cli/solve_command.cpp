@@ -36,14 +36,12 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    std::vector<std::unique_ptr<WorkerProgram>> programs;
-    for (int w = 0; w < workers; ++w)
-      programs.push_back(std::make_unique<WorkerProgram>());
+    WorkerPrograms programs(workers);
     const SolveOptions solveOptions{.UseGuessing = options->guess,
                                     .Text = options->log || options->json,
                                     .KeepSteps = options->steps};
     const auto solve = [&](int worker, const PuzzleInput& input, std::uint64_t) {
-      WorkerProgram& w = *programs[static_cast<std::size_t>(worker)];
+      WorkerProgram& w = programs[worker];
       SolverState& s = w.program.Solver;
       if (s.GridSize != input.gridSize || s.Candidates.empty()) {
         s.GridSize = input.gridSize;

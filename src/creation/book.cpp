@@ -40,12 +40,18 @@ bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
 
 SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
                       std::string& puzzle) {
-  SaveResult result;
-  result.level = GradePuzzle(s, random, puzzle, 0);
+  const int level = GradePuzzle(s, random, puzzle, 0);
   if (s.ProgressWindows->StopRequested()) {
-    result.outcome = SaveOutcome::Stopped;  // the job ends: nothing half-done is stored
-    return result;
+    // The job ends: nothing half-done is stored.
+    return SaveResult{.outcome = SaveOutcome::Stopped, .level = level, .notices = {}};
   }
+  return StoreInBook(s, c, puzzle, level);
+}
+
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle,
+                       int level) {
+  SaveResult result;
+  result.level = level;
   const std::string section = BookSection(s, c, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
   Book book(c.BookPath, Book::Access::Change, result.notices);

@@ -44,6 +44,10 @@ struct SaveResult {
 SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
                       std::string& puzzle);
 
+// The second half of SaveInBook, for a puzzle already graded into `level`: files and stores
+// it under the book's lock; afterwards `puzzle` holds the encoded form.
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level);
+
 // True when the level's section for the current grid size holds a value equal to the encoded
 // puzzle; what the book had to tell is added to `notices`.
 bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <memory>
 
+#include "core/ordered_pool.h"
+#include "creation/grading.h"
 #include "creation/random_source.h"
 #include "creation/supply.h"
 #include "solver/solve_driver.h"
@@ -28,61 +26,59 @@ class StopFlag final : public Progress {
   const std::atomic<bool>& stop_;
 };
 
-// How long the calling thread waits for the next puzzle before it lets the windows breathe.
-constexpr std::chrono::milliseconds kResponsiveStep{30};
+// One worker's solver, made on first use.
+struct Maker {
+  explicit Maker(const std::atomic<bool>& stop, int gridSize) : flag(stop), solver(flag) {
+    solver.GridSize = gridSize;
+    InitGrid(solver);
+    ClearSolverState(solver);
+  }
+  StopFlag flag;
+  SolverState solver;
+};
 
 }  // namespace
 
 int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progress,
-                const MadePuzzle& made) {
-  const int count = static_cast<int>(order.seeds.size());
+                const TakeMadePuzzle& take) {
+  const int count = static_cast<int>(order.items.size());
   if (count == 0) return 0;
-  std::atomic<bool> stop{false};
-  std::atomic<int> nextItem{0};
-  std::mutex mutex;
-  std::condition_variable ready;
-  std::vector<std::optional<std::string>> results(static_cast<std::size_t>(count));
-
-  auto work = [&] {
-    StopFlag flag(stop);
-    SolverState s(flag);
-    s.GridSize = order.gridSize;
-    InitGrid(s);
-    ClearSolverState(s);
-    for (int item = nextItem++; item < count && !stop; item = nextItem++) {
-      RandomSource random(order.seeds[static_cast<std::size_t>(item)]);
-      std::string puzzle = MakeNewPuzzle(s, random, c, order.level);
-      if (puzzle.empty()) return;  // stopped
-      {
-        const std::lock_guard lock(mutex);
-        results[static_cast<std::size_t>(item)] = std::move(puzzle);
-      }
-      ready.notify_one();
-    }
-  };
-  std::vector<std::jthread> workers;
-  const int workerCount = std::clamp(order.workers, 1, count);
-  for (int w = 0; w < workerCount; ++w)
-    workers.emplace_back(work);
-
+  const int workers = std::clamp(order.workers, 1, count);
+  std::vector<std::unique_ptr<Maker>> makers(static_cast<std::size_t>(workers));
   int handed = 0;
-  while (handed < count && !progress.StopRequested()) {
-    std::optional<std::string> puzzle;
-    {
-      std::unique_lock lock(mutex);
-      ready.wait_for(lock, kResponsiveStep,
-                     [&] { return results[static_cast<std::size_t>(handed)].has_value(); });
-      puzzle.swap(results[static_cast<std::size_t>(handed)]);
-    }
-    if (puzzle) {
-      if (!made(handed, std::move(*puzzle))) break;
-      ++handed;
-      continue;
-    }
-    progress.KeepResponsive();
-  }
-  stop = true;
-  workers.clear();  // joins
+  using Pool = OrderedPool<MakeItem, MadePuzzle>;
+  std::unique_ptr<Pool> pool;
+  pool = std::make_unique<Pool>(
+      PoolOptions{.workers = workers,
+                  .inlineStart = false,  // this thread keeps the windows responsive
+                  .stopRequested = [&progress] { return progress.StopRequested(); },
+                  .whileWaiting = [&progress] { progress.KeepResponsive(); },
+                  .waitStep = std::chrono::milliseconds(30)},
+      [&](int worker, MakeItem& item) {
+        std::unique_ptr<Maker>& maker = makers[static_cast<std::size_t>(worker)];
+        if (!maker) maker = std::make_unique<Maker>(pool->Stopping(), order.gridSize);
+        SolverState& s = maker->solver;
+        RandomSource random(item.seed);
+        if (order.make) return order.make(s, random, c, item.level, order.grade);
+        MadePuzzle made{MakeNewPuzzle(s, random, c, item.level), -1};
+        if (!made.puzzle.empty() && order.grade) {
+          made.graded = GradePuzzle(s, random, made.puzzle, 2, false);
+        }
+        return made;
+      },
+      [&](MadePuzzle made) {
+        // An empty puzzle: the job was stopped while it was made.
+        if (made.puzzle.empty() || pool->Stopping()) return false;
+        if (!take(handed, std::move(made))) return false;
+        ++handed;
+        return true;
+      });
+  std::size_t next = 0;
+  pool->Run([&]() -> std::optional<MakeItem> {
+    if (next == order.items.size()) return std::nullopt;
+    return order.items[next++];
+  });
+  pool.reset();  // joins the workers before the makers go
   return handed;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Making several new puzzles of one level at once: each on a solver and random source of its
-// own, on worker threads, while the calling thread keeps its windows responsive, saves what is
-// ready in order and can stop the job.
+// Making new puzzles on the ordered worker pool: each on a solver and random source of its own,
+// while the calling thread keeps its windows responsive, takes what is ready in order and can
+// stop the job.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,25 +9,48 @@
 
 #include "core/progress.h"
 #include "creation/creator_state.h"
+#include "creation/random_source.h"
+#include "solver/solver_state.h"
 
 namespace vadivu {
 
+// One puzzle to make: its level and the seed of its random source.
+struct MakeItem {
+  int level = 0;
+  std::uint32_t seed = 0;
+};
+
+struct MadePuzzle {
+  std::string puzzle;
+  int graded = -1;  // the level of the save's grading; -1 when the order did not ask for it
+};
+
+// How a worker makes one puzzle of the item's level (and with `grade`, grades it as a save
+// does) with its own solver and the item's random source. Empty: MakeNewPuzzle, then a
+// ten-trial GradePuzzle. Tests put a maker of their own here.
+using MakeOne = std::function<MadePuzzle(SolverState& s, RandomSource& random,
+                                         const CreatorState& c, int level, bool grade)>;
+
 struct MakeOrder {
   int gridSize = 3;  // the box side: 3 or 4
-  int level = 0;
-  std::vector<std::uint32_t> seeds;  // one per puzzle, in item order
+  std::vector<MakeItem> items;
   int workers = 1;
+  // Also grade each made puzzle as a save does (ten trials), on the worker, with the random
+  // source that made it.
+  bool grade = false;
+  MakeOne make;
 };
 
 // Told on the calling thread of every puzzle, in item order, as soon as it and every earlier
 // one are made. Returns false to end the job (what is still being made is thrown away).
-using MadePuzzle = std::function<bool(int index, std::string puzzle)>;
+using TakeMadePuzzle = std::function<bool(int index, MadePuzzle made)>;
 
-// MakeNewPuzzle for every seed of the order: item i is made from seeds[i] alone, so the
-// puzzles are the same whatever the number of workers. While it waits, the calling thread keeps
-// `progress` responsive; once progress.StopRequested(), the workers stop at their next yield and
-// nothing more is handed to `made`. Returns the number of puzzles handed to `made`.
+// MakeNewPuzzle (and with order.grade, the save's grading) for every item of the order: item i
+// comes from its own seed alone, so the puzzles are the same whatever the number of workers.
+// Always on worker threads: while it waits, the calling thread keeps `progress` responsive;
+// once progress.StopRequested(), the workers stop at their next yield and nothing more is
+// handed to `take`. Returns the number of puzzles handed to `take`.
 int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progress,
-                const MadePuzzle& made);
+                const TakeMadePuzzle& take);
 
 }  // namespace vadivu

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <thread>
 #include <vector>
 
+#include "core/ordered_pool.h"
 #include "creation/book.h"
 #include "creation/generator.h"
 #include "creation/grading.h"
@@ -14,18 +14,10 @@
 namespace vadivu {
 namespace {
 
-constexpr int kBookQuota = 15;
-
 // Int(Rnd x n + 1), kept at most n: a number 1..n.
 int RandomFromOne(RandomSource& random, int n) {
   const int value = static_cast<int>(random.Rnd() * n + 1);
   return value > n ? n : value;
-}
-
-// The threads that make puzzles: CreatorState::Workers, or one per core.
-int MakingWorkers(const CreatorState& c) {
-  if (c.Workers > 0) return c.Workers;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 }  // namespace
@@ -131,11 +123,14 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
                               BookNotices& notices) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
-  const MakeOrder order{
-      .gridSize = s.GridSize, .level = level, .seeds = {random.NextSeed()}, .workers = 1};
+  const MakeOrder order{.gridSize = s.GridSize,
+                        .items = {{.level = level, .seed = random.NextSeed()}},
+                        .workers = 1,
+                        .grade = false,
+                        .make = {}};
   std::string p;
-  MakePuzzles(c, order, *s.ProgressWindows, [&p](int, std::string made) {
-    p = std::move(made);
+  MakePuzzles(c, order, *s.ProgressWindows, [&p](int, MadePuzzle made) {
+    p = std::move(made.puzzle);
     return true;
   });
   if (p.empty()) return "";  // stopped before it was made
@@ -176,41 +171,66 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
 }
 
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
-                      const BookProgress& progress) {
+                      const BookProgress& progress, const MakeOne& make) {
   FillResult result;
-  for (int level = 0; level < kLevelCount; ++level) {
-    int n = 0;
-    {
-      BookNotices notices;
-      const Book book(c.BookPath, Book::Access::Read, notices);
-      n = PuzzlesTowardsQuota(s, c, book, level, notices);
-      AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
+  {
+    BookNotices notices;
+    const Book book(c.BookPath, Book::Access::Read, notices);
+    for (int level = 0; level < kLevelCount; ++level)
+      result.counts[static_cast<std::size_t>(level)] =
+          PuzzlesTowardsQuota(s, c, book, level, notices);
+    AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
+  }
+  auto isShort = [&result](int level) {
+    return result.counts[static_cast<std::size_t>(level)] < kBookQuota;
+  };
+  for (;;) {
+    // Every seed of the round is drawn before it starts, so the book comes out the same for
+    // any number of workers.
+    MakeOrder order{.gridSize = s.GridSize,
+                    .items = {},
+                    .workers = WorkerCount(c.Workers),
+                    .grade = true,
+                    .make = make};
+    std::array<int, kLevelCount> toMake{};
+    for (int level = 0; level < kLevelCount; ++level) {
+      const auto l = static_cast<std::size_t>(level);
+      toMake[l] = isShort(level) ? kBookQuota - result.counts[l] : 0;
+      for (int i = 0; i < toMake[l]; ++i)
+        order.items.push_back({.level = level, .seed = random.NextSeed()});
     }
-    const int toMake = n >= kBookQuota ? 0 : kBookQuota - n;
-    // Every seed of the level is drawn before the first save draws for its grading, so the
-    // book comes out the same for any number of workers.
-    MakeOrder order{
-        .gridSize = s.GridSize, .level = level, .seeds = {}, .workers = MakingWorkers(c)};
-    for (int i = 0; i < toMake; ++i)
-      order.seeds.push_back(random.NextSeed());
+    if (order.items.empty()) return result;  // every level is full
+    result.madeAny = true;
+    std::array<int, kLevelCount> made{};
+    int savedThisRound = 0;
     bool ended = false;
-    // The puzzles are saved on this thread in item order, each under the book's lock for this
-    // save only, while the workers make the next ones.
-    MakePuzzles(c, order, *s.ProgressWindows, [&](int index, std::string p) {
-      const SaveResult saved = SaveInBook(s, random, c, p);
-      AppendNotices(result.notices, saved.notices, true);
-      if (saved.outcome == SaveOutcome::Stopped || saved.outcome == SaveOutcome::WriteFailed) {
-        result.failed = saved.outcome == SaveOutcome::WriteFailed;
-        ended = true;
-        return false;
+    // The puzzles are saved on this thread in item order while the workers make the next ones.
+    MakePuzzles(c, order, *s.ProgressWindows, [&](int index, MadePuzzle p) {
+      const int target = order.items[static_cast<std::size_t>(index)].level;
+      if (isShort(p.graded)) {
+        const SaveResult saved = StoreInBook(s, c, p.puzzle, p.graded);
+        AppendNotices(result.notices, saved.notices, true);
+        if (saved.outcome == SaveOutcome::WriteFailed) {
+          result.failed = true;
+          ended = true;
+          return false;
+        }
+        if (saved.outcome == SaveOutcome::Saved) {
+          ++result.saved;
+          ++savedThisRound;
+          ++result.counts[static_cast<std::size_t>(p.graded)];
+        } else {
+          ++result.duplicates;
+        }
       }
-      ++(saved.outcome == SaveOutcome::Saved ? result.saved : result.duplicates);
-      if (progress) progress(level, index + 1, toMake);
+      const auto t = static_cast<std::size_t>(target);
+      if (progress) progress(target, ++made[t], toMake[t]);
       return true;
     });
     if (ended || s.ProgressWindows->StopRequested()) return result;
+    // A round that added nothing to the short levels would be followed by the same again.
+    if (savedThisRound == 0) return result;
   }
-  return result;
 }
 
 }  // namespace vadivu

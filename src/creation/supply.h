@@ -1,10 +1,12 @@
 #pragma once
 // Handing out puzzles of a level (from the book, or newly made) and filling the book.
+#include <array>
 #include <functional>
 #include <string>
 
 #include "creation/book_notice.h"
 #include "creation/creator_state.h"
+#include "creation/puzzle_maker.h"
 #include "creation/random_source.h"
 #include "solver/solver_state.h"
 
@@ -42,27 +44,46 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
 // renaming, "x" into "0".
 std::string Relabel(const SolverState& s, RandomSource& random, std::string encoded);
 
-// Called after every save of CreateBook: the level being filled and how many puzzles have been
-// made for it so far.
+// The puzzles with one solution (AllowMultipleSolutions: any puzzles) a fill puts in every
+// level of a grid size.
+inline constexpr int kBookQuota = 15;
+
+// Called after every puzzle a fill has made: the level it was made for, how many have been made
+// for it in this round, and how many this round makes for it.
 using BookProgress = std::function<void(int level, int made, int toMake)>;
 
 // What a fill did: puzzles saved, puzzles skipped as already in the book, whether it stopped
-// because the book could not be written, and the book's faults to report, in order (the
-// expected "not found" notices of an empty book or a new section are left out: the caller
-// reports the fill once, from the result).
+// because the book could not be written, how many puzzles every level holds towards the quota
+// at the end, and the book's faults to report, in order (the expected "not found" notices of
+// an empty book or a new section are left out: the caller reports the fill once, from the
+// result).
 struct FillResult {
   int saved = 0;
   int duplicates = 0;
   bool failed = false;
+  bool madeAny = false;  // false when every level was full from the start
+  std::array<int, kLevelCount> counts{};
   BookNotices notices;
+
+  bool Filled() const {
+    for (const int n : counts) {
+      if (n < kBookQuota) return false;
+    }
+    return true;
+  }
 };
 
-// Fills every level of the current grid size up to 15 puzzles (counting those with exactly one
-// solution, or every stored one with AllowMultipleSolutions). The puzzles of a level are made
-// on CreatorState::Workers threads, each from a seed drawn from `random`, and saved in order
-// on the calling thread; the book's lock is taken for each save, not for the whole fill. Stops
-// early when the book cannot be written or the person asks the job to stop.
+// Fills every level of the current grid size up to kBookQuota puzzles, each saved puzzle
+// counted under the level its grading files it at, in rounds: a round makes, for every level
+// still short, as many puzzles as it lacks. The making and the save's ten-trial grading of each
+// puzzle run on CreatorState::Workers threads (0: one per core), each from a seed drawn from
+// `random` when the round starts; the saves run in order on the calling thread, each under the
+// book's lock for that save only. A puzzle is saved only when the level it is filed at is still
+// short. Ends when every level is full, when a round adds nothing to the short levels (the book
+// is left short: see FillResult::counts), when the book cannot be written, or when the person
+// asks the job to stop. A seeded fill stores the same book for every number of workers.
+// `make`, when given, makes each puzzle instead of MakeNewPuzzle and the grading.
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
-                      const BookProgress& progress = {});
+                      const BookProgress& progress = {}, const MakeOne& make = {});
 
 }  // namespace vadivu

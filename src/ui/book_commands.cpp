@@ -1,5 +1,7 @@
 #include "ui/book_commands.h"
 
+#include <vector>
+
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "ui/book_messages.h"
@@ -64,11 +66,31 @@ FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, Crea
   if (stopped) {
     ShowMessage(ws,
                 "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
-  } else if (!result.failed && result.saved + result.duplicates > 0) {
-    ShowMessage(ws,
-                "The book has been filled: " + std::to_string(result.saved) + " new puzzles saved");
+  } else if (!result.failed) {
+    const std::string text = FillOutcomeText(result, c);
+    if (!text.empty()) ShowMessage(ws, text);
   }
   return result;
+}
+
+std::string FillOutcomeText(const FillResult& result, const CreatorState& c) {
+  const std::string saved = std::to_string(result.saved) + " new puzzles saved";
+  if (result.Filled()) return result.madeAny ? "The book has been filled: " + saved : "";
+  std::vector<std::string> shortLevels;
+  for (int level = 0; level < kLevelCount; ++level) {
+    const int n = result.counts[static_cast<std::size_t>(level)];
+    if (n < kBookQuota) {
+      shortLevels.push_back(c.LevelNames[static_cast<std::size_t>(level)] + " (" +
+                            std::to_string(n) + " of " + std::to_string(kBookQuota) + ")");
+    }
+  }
+  std::string text =
+      "The book has not been filled: " + saved + ", but a whole round of making added nothing to ";
+  for (std::size_t i = 0; i < shortLevels.size(); ++i) {
+    if (i > 0) text += i + 1 == shortLevels.size() ? " and " : ", ";
+    text += shortLevels[i];
+  }
+  return text;
 }
 
 int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,

@@ -33,10 +33,17 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
 bool BookReadyForSaving(WindowSystem& ws, const CreatorState& c);
 
 // Create book: fills every level of the current grid size (CreateBook) under the Making window,
-// which counts the puzzles and can stop the fill, then tells the book's faults and either
-// "The book has been filled: N new puzzles saved" (when anything was made) or, after a stop,
-// "Create book was stopped: N new puzzles saved". No box per new section or empty book.
+// which counts the puzzles and can stop the fill, then tells the book's faults and the
+// FillOutcomeText, or after a stop "Create book was stopped: N new puzzles saved". No box per
+// new section or empty book.
 FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c);
+
+// How a fill that was neither stopped nor refused by the book ended: "The book has been
+// filled: N new puzzles saved" when every level holds its 15 puzzles; "" when every level was
+// full from the start; otherwise "The book has not been filled: N new puzzles saved, but a
+// whole round of making added nothing to " + the short levels, each with its count, such as
+// "Harder (13 of 15) and Hardest (14 of 15)".
+std::string FillOutcomeText(const FillResult& result, const CreatorState& c);
 
 // GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
 // second line when the puzzle has no solution or more than one.

@@ -39,7 +39,14 @@ class ScriptedWindowSystem : public WindowSystem {
   // When not negative: the person asks the running job to stop during that many-th yield
   // (1 = the first), as closing the main window does.
   int stopAtYield = -1;
-  bool StopRequested() const override { return stopAtYield >= 0 && yields_ >= stopAtYield; }
+  // When not negative: the person asks the running job to stop once the Making window has
+  // counted that many made puzzles (pressing its Cancel).
+  int stopAfterMade = -1;
+  bool StopRequested() const override {
+    return (stopAtYield >= 0 && yields_ >= stopAtYield) ||
+           (stopAfterMade >= 0 && made_ >= stopAfterMade);
+  }
+  void ReportMaking(int, int, int) override { ++made_; }
   // File names for the file dialog and choices for popup menus, taken in order; "" and -1
   // (cancel) when the queues are empty.
   void QueueFileName(std::string name) { fileNames_.push_back(std::move(name)); }
@@ -66,10 +73,12 @@ class ScriptedWindowSystem : public WindowSystem {
   void Clear() {
     events.clear();
     yields_ = 0;
+    made_ = 0;
   }
 
  private:
   int yields_ = 0;
+  int made_ = 0;
   std::deque<int> answers_;
   std::deque<std::string> fileNames_;
   std::deque<int> popupChoices_;

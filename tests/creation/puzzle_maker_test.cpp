@@ -27,15 +27,30 @@ class StopAfter final : public Progress {
   int after_;
 };
 
+std::vector<MakeItem> Items(int level, const std::vector<std::uint32_t>& seeds) {
+  std::vector<MakeItem> items;
+  for (const std::uint32_t seed : seeds)
+    items.push_back({.level = level, .seed = seed});
+  return items;
+}
+
+// A 9 x 9 order.
+MakeOrder Order(std::vector<MakeItem> items, int workers) {
+  MakeOrder order;
+  order.items = std::move(items);
+  order.workers = workers;
+  return order;
+}
+
 std::vector<std::string> Make(const MakeOrder& order, int stopAfter = 1000) {
   CreatorState c;
   InitCreator(c);
   std::vector<std::string> puzzles;
   int handed = 0;
   StopAfter progress(handed, stopAfter);
-  const int count = MakePuzzles(c, order, progress, [&](int index, std::string puzzle) {
+  const int count = MakePuzzles(c, order, progress, [&](int index, MadePuzzle made) {
     EXPECT_EQ(index, handed);
-    puzzles.push_back(std::move(puzzle));
+    puzzles.push_back(std::move(made.puzzle));
     ++handed;
     return true;
   });
@@ -44,7 +59,7 @@ std::vector<std::string> Make(const MakeOrder& order, int stopAfter = 1000) {
 }
 
 TEST(PuzzleMaker, TheSamePuzzlesForAnyNumberOfWorkers) {
-  MakeOrder order{.gridSize = 3, .level = 1, .seeds = {7, 8, 9, 10, 11}, .workers = 1};
+  MakeOrder order = Order(Items(1, {7, 8, 9, 10, 11}), 1);
   const std::vector<std::string> alone = Make(order);
   ASSERT_EQ(alone.size(), 5u);
   for (const std::string& p : alone) {
@@ -56,12 +71,42 @@ TEST(PuzzleMaker, TheSamePuzzlesForAnyNumberOfWorkers) {
     EXPECT_EQ(Make(order), alone) << workers << " workers";
   }
   // Item i depends on seeds[i] alone.
-  order.seeds = {9};
+  order.items = Items(1, {9});
   EXPECT_EQ(Make(order), std::vector<std::string>{alone[2]});
 }
 
+// Items of several levels, each graded as a save grades it, on the workers: the same puzzles and
+// levels for any number of workers.
+TEST(PuzzleMaker, GradedItemsOfSeveralLevelsAreTheSameForAnyNumberOfWorkers) {
+  CreatorState c;
+  InitCreator(c);
+  NoProgress nobody;
+  MakeOrder order =
+      Order({{.level = 1, .seed = 4}, {.level = 0, .seed = 5}, {.level = 2, .seed = 6}}, 1);
+  order.grade = true;
+  auto make = [&] {
+    std::vector<std::pair<std::string, int>> made;
+    MakePuzzles(c, order, nobody, [&](int, MadePuzzle p) {
+      made.emplace_back(std::move(p.puzzle), p.graded);
+      return true;
+    });
+    return made;
+  };
+  const auto alone = make();
+  ASSERT_EQ(alone.size(), 3u);
+  for (const auto& [puzzle, graded] : alone) {
+    EXPECT_TRUE(HasOneSolution(puzzle)) << puzzle;
+    EXPECT_GE(graded, 0);
+    EXPECT_LT(graded, kLevelCount);
+  }
+  for (int workers : {2, 3}) {
+    order.workers = workers;
+    EXPECT_EQ(make(), alone) << workers << " workers";
+  }
+}
+
 TEST(PuzzleMaker, AStopEndsTheJob) {
-  const MakeOrder order{.gridSize = 3, .level = 0, .seeds = {1, 2, 3, 4, 5, 6}, .workers = 2};
+  const MakeOrder order = Order(Items(0, {1, 2, 3, 4, 5, 6}), 2);
   EXPECT_TRUE(Make(order, 0).empty());  // stopped before anything was handed over
   EXPECT_EQ(Make(order, 2).size(), 2u);
 
@@ -70,9 +115,9 @@ TEST(PuzzleMaker, AStopEndsTheJob) {
   InitCreator(c);
   NoProgress nobody;
   int calls = 0;
-  EXPECT_EQ(MakePuzzles(c, order, nobody, [&](int, std::string) { return ++calls < 3; }), 2);
+  EXPECT_EQ(MakePuzzles(c, order, nobody, [&](int, MadePuzzle) { return ++calls < 3; }), 2);
   EXPECT_EQ(calls, 3);
-  EXPECT_EQ(MakePuzzles(c, MakeOrder{}, nobody, [](int, std::string) { return true; }), 0);
+  EXPECT_EQ(MakePuzzles(c, MakeOrder{}, nobody, [](int, MadePuzzle) { return true; }), 0);
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <set>
+#include <thread>
 
 #include "creation/book.h"
+#include "creation/grading.h"
 #include "creation/grid_check.h"
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
@@ -305,7 +311,7 @@ TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
 // person is told how many were saved.
 TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   ScriptedWindowSystem stopping;
-  stopping.stopAtYield = 3;  // during the grading of the third save
+  stopping.stopAfterMade = 2;  // Cancel once the Making window has counted two puzzles
   SolverState state{stopping};
   test::StartEmptyGrid(state, 3);
   c.Workers = 2;
@@ -328,11 +334,11 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     const char* job;
     int stopAtYield;
   };
-  // The puzzles are made on worker threads; this thread yields in the grading of each save. A
-  // stop before the first yield ends the job before any save, a stop during the first save's
-  // grading ends it before that save writes.
-  for (const Case& k : {Case{"CreateBook", 0}, Case{"CreateBook", 1}, Case{"AutoCreate", 0},
-                        Case{"AutoCreate", 1}}) {
+  // The puzzles are made on worker threads. Create book grades them there too, so a stop
+  // before anything is made ends it before any save (see also
+  // AStopWhileAPuzzleIsMadeStoresNothingHalfMade); Auto create yields in the grading of its
+  // save, and a stop during it ends the job before that save writes.
+  for (const Case& k : {Case{"CreateBook", 0}, Case{"AutoCreate", 0}, Case{"AutoCreate", 1}}) {
     SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
@@ -359,6 +365,133 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
       yields += e.kind == WindowEvent::Kind::Yield;
     EXPECT_LE(yields, k.stopAtYield + 1);
   }
+}
+
+// A maker for the fill tests: a distinct scrambled copy of an easy puzzle, filed at the level
+// `fileAt` gives for the level it was made for.
+MakeOne FiledAt(std::function<int(int level)> fileAt) {
+  return [fileAt](SolverState& s, RandomSource& random, const CreatorState&, int level, bool) {
+    return MadePuzzle{ScramblePuzzle(s, random, kEasyPuzzle), fileAt(level)};
+  };
+}
+
+// The values of every section of the 9 x 9 book, counted; each must be a puzzle with one
+// solution.
+std::array<int, kLevelCount> StoredCounts(const SolverState& s, const CreatorState& c) {
+  std::array<int, kLevelCount> counts{};
+  BookNotices notices;
+  const Book book(c.BookPath, Book::Access::Read, notices);
+  for (int level = 0; level < kLevelCount; ++level) {
+    const std::string section = BookSection(s, c, level);
+    const int n = book.NumKeys(section, notices);
+    for (int i = 0; i < n; ++i) {
+      const std::string value =
+          book.ReadIniValue(section, book.GetKey(section, i, notices), notices);
+      EXPECT_TRUE(IsEncodedPuzzle(s, value) && StoredPuzzleHasOneSolution(s, value)) << value;
+    }
+    counts[static_cast<std::size_t>(level)] = n;
+  }
+  return counts;
+}
+
+// The fill goes on until every level holds 15, counting each saved puzzle under the level it
+// was filed at; when a whole round adds nothing to the short levels it ends and says which
+// levels are short.
+TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
+  using Counts = std::array<int, kLevelCount>;
+  struct Case {
+    const char* maker;
+    std::function<int(int)> fileAt;
+    Counts counts;
+    int saved;
+    int made;  // the rounds' puzzles
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"filed one level up", [](int level) { return (level + 1) % kLevelCount; },
+       Counts{15, 15, 15, 15, 15, 15, 15}, 105, 105,
+       "The book has been filled: 105 new puzzles saved"},
+      {"always filed as Easy", [](int) { return 0; }, Counts{15, 0, 0, 0, 0, 0, 0}, 15, 105 + 90,
+       "The book has not been filled: 15 new puzzles saved, but a whole round of making added "
+       "nothing to Mild (0 of 15), Moderate (0 of 15), Difficult (0 of 15), Hard (0 of 15), "
+       "Harder (0 of 15) and Hardest (0 of 15)"},
+      {"Harder filed as Hardest", [](int level) { return level == 5 ? 6 : level; },
+       Counts{15, 15, 15, 15, 15, 0, 15}, 90, 105 + 15,
+       "The book has not been filled: 90 new puzzles saved, but a whole round of making added "
+       "nothing to Harder (0 of 15)"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.maker);
+    std::filesystem::remove(c.BookPath);
+    c.Workers = 2;
+    int made = 0;
+    const FillResult result = CreateBook(
+        s, random, c, [&](int, int, int) { ++made; }, FiledAt(k.fileAt));
+    EXPECT_EQ(result.counts, k.counts);
+    EXPECT_EQ(StoredCounts(s, c), k.counts);
+    EXPECT_EQ(result.saved, k.saved);
+    EXPECT_EQ(made, k.made);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(FillOutcomeText(result, c), k.message);
+    EXPECT_EQ(result.Filled(), (k.counts == Counts{15, 15, 15, 15, 15, 15, 15}));
+  }
+  // A second fill of the full book makes nothing and has nothing to say.
+  std::filesystem::remove(c.BookPath);
+  CreateBook(s, random, c, {}, FiledAt(cases.front().fileAt));
+  int made = 0;
+  const FillResult again = CreateBook(s, random, c, [&](int, int, int) { ++made; });
+  EXPECT_EQ(made, 0);
+  EXPECT_TRUE(again.Filled());
+  EXPECT_FALSE(again.madeAny);
+  EXPECT_EQ(FillOutcomeText(again, c), "");
+}
+
+// The real maker from an empty book: every level ends with exactly 15 puzzles with one
+// solution, and the program says so.
+TEST_F(SupplyFixture, AFillFromAnEmptyBookReachesFifteenEverywhere) {
+  c.Workers = 2;
+  const FillResult result = FillBook(ws, s, random, c);
+  EXPECT_TRUE(result.Filled());
+  EXPECT_EQ(StoredCounts(s, c), (std::array<int, kLevelCount>{15, 15, 15, 15, 15, 15, 15}));
+  EXPECT_EQ(result.saved, 105);
+  EXPECT_EQ(ws.Messages(),
+            std::vector<std::string>{"The book has been filled: 105 new puzzles saved"});
+}
+
+// Cancel while a worker is in the middle of a puzzle: the puzzles handed over before it are
+// saved whole, the one being made is thrown away, nothing after it is made or saved.
+TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
+  // The Making window's Cancel, as the window system reports it.
+  struct Cancel final : Progress {
+    std::atomic<bool> pressed{false};
+    void ShowProgress(ProgressWindow) override {}
+    void CloseProgress(ProgressWindow) override {}
+    void YieldToWindowSystem() override {}
+    bool StopRequested() const override { return pressed; }
+  } cancel;
+  SolverState state{cancel};
+  test::StartEmptyGrid(state, 3);
+  c.Workers = 2;
+  std::atomic<int> started{0};
+  const MakeOne make = [&](SolverState& w, RandomSource& r, const CreatorState&, int level, bool) {
+    if (started++ == 5) {
+      // Cancel is pressed while this puzzle is being made; the worker goes on until the job
+      // tells it to stop, and hands over what it has.
+      cancel.pressed = true;
+      while (!w.ProgressWindows->StopRequested())
+        std::this_thread::yield();
+      return MadePuzzle{"half-made", level};
+    }
+    return MadePuzzle{ScramblePuzzle(w, r, kEasyPuzzle), level};
+  };
+  int handed = 0;
+  const FillResult result = CreateBook(
+      state, random, c, [&](int, int, int) { ++handed; }, make);
+  EXPECT_EQ(result.saved, handed);
+  EXPECT_LT(handed, 105);
+  const std::array<int, kLevelCount> stored = StoredCounts(s, c);  // each a whole puzzle
+  EXPECT_EQ(std::accumulate(stored.begin(), stored.end(), 0), handed);
+  EXPECT_EQ(ReadFile(c.BookPath).find("half"), std::string::npos);
 }
 
 }  // namespace

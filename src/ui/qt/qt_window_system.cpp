@@ -96,6 +96,13 @@ void QtWindowSystem::ShowProgress(ProgressWindow window) {
     }
   }
   PlaceOver(slot, owner_);
+  // A progress window of a job run while the Making window is up (the grading of a save) goes
+  // just below it, so the count and Cancel stay in sight.
+  const ProgressWindowWidget* making = progress_[Slot(ProgressWindow::Making)];
+  if (window != ProgressWindow::Making && making != nullptr && making->isVisible()) {
+    const QRect above = making->frameGeometry();
+    slot->move(above.center().x() - slot->frameGeometry().width() / 2, above.bottom() + 1);
+  }
   slot->show();
   slot->raise();
   PaintNow(slot);

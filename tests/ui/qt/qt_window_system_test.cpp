@@ -152,6 +152,28 @@ TEST_F(QtWindowSystemTest, TheMakingWindowCountsAndCancels) {
   EXPECT_TRUE(windows.StopRequested());
 }
 
+// A progress window shown while the Making window is up (the "Check" window of a save's
+// grading) never covers it, whichever opens first; without it, every window is centred.
+TEST_F(QtWindowSystemTest, AProgressWindowNeverCoversTheMakingWindow) {
+  windows.ShowProgress(ProgressWindow::Checking);
+  const QRect alone = windows.ProgressWidget(ProgressWindow::Checking)->frameGeometry();
+  windows.CloseProgress(ProgressWindow::Checking);
+  windows.ShowProgress(ProgressWindow::Making);
+  const QRect making = windows.ProgressWidget(ProgressWindow::Making)->frameGeometry();
+  EXPECT_EQ(making.center().x(), alone.center().x());
+  for (const ProgressWindow w : {ProgressWindow::Checking, ProgressWindow::Solving}) {
+    windows.ShowProgress(w);
+    const QRect shown = windows.ProgressWidget(w)->frameGeometry();
+    EXPECT_FALSE(shown.intersects(making)) << ProgressWindowName(w);
+    EXPECT_EQ(shown.top(), making.bottom() + 1) << ProgressWindowName(w);
+    windows.CloseProgress(w);
+  }
+  windows.CloseProgress(ProgressWindow::Making);
+  windows.ShowProgress(ProgressWindow::Checking);
+  EXPECT_EQ(windows.ProgressWidget(ProgressWindow::Checking)->frameGeometry(), alone);
+  windows.CloseProgress(ProgressWindow::Checking);
+}
+
 TEST_F(QtWindowSystemTest, TheStatusWindowOpensOnceAndReplacesItsText) {
   windows.ShowStatusWindow("line one\r\nline two\r\n");
   StatusWindow* status = windows.Status();

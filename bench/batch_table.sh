@@ -1,0 +1,97 @@
+#!/bin/sh
+# The batch commands side by side in one run, on a Release build: every command with --jobs 1,
+# --jobs 2 and the default (one worker per core), wall time beside user and system CPU time,
+# the speed-ups, whether the outputs are identical, and qqwing on the same puzzles. Run it on a
+# machine as quiet as you can get: the load average before and after is printed.
+#
+# Rows: check (20,000 scrambled 9 x 9 puzzles), solve --guess, solve --guess --json,
+# grade --mode 2 --seed 1 (the first 3,000), generate --count 200, book fill of an empty
+# 9 x 9 book, one puzzle's run (start-up included, mean of 50), and qqwing --solve
+# --count-solutions / --solve on the same 20,000.
+# Usage: bench/batch_table.sh [path/to/vadivu-cli] [count]
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+cli=${1:-$here/build/release/src/vadivu-cli}
+count=${2:-20000}
+work=$(mktemp -d /tmp/vadivu-batch-table-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+python3 "$here/bench/make_batch.py" "$here/tests/fixtures" "$count" "$work/batch"
+head -n 3000 "$work/batch" >"$work/first3000"
+python3 - "$cli" "$work" "$count" <<'PY'
+import os, resource, subprocess, sys, time
+cli, work, n = sys.argv[1], sys.argv[2], int(sys.argv[3])
+batch, first = os.path.join(work, "batch"), os.path.join(work, "first3000")
+
+def run(args, source, name):
+    """Wall, user and system time of one program, its output kept in a file."""
+    # Written-back earlier outputs (250 MB for solve --json) would otherwise throttle this run.
+    os.sync()
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    with open(source) if source else open(os.devnull) as i, open(os.path.join(work, name), "w") as o:
+        code = subprocess.run(args, stdin=i, stdout=o, stderr=subprocess.DEVNULL).returncode
+    wall = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, code
+
+def output(name):
+    with open(os.path.join(work, name), "rb") as f:
+        return f.read()
+
+def cell(t):
+    return f"{t[0]:7.3f} s (u {t[1]:.3f} s {t[2]:.3f})"
+
+rows = [
+    ("check FILE", ["check", "-"], batch, None),
+    ("solve --guess FILE", ["solve", "--guess", "-"], batch, None),
+    ("solve --guess --json FILE", ["solve", "--guess", "--json", "-"], batch, None),
+    ("grade --mode 2 --seed 1 (3,000)", ["grade", "--mode", "2", "--seed", "1", "-"], first, None),
+    ("generate --count 200", ["generate", "--level", "Moderate", "--count", "200", "--seed", "1"],
+     None, None),
+    ("book fill (empty 9 x 9)", ["book", "fill", "--size", "9", "--seed", "1", "--book"], None,
+     "book"),
+]
+print(f"load average before: {os.getloadavg()}; {os.cpu_count()} cores; {n:,} puzzles")
+head = f"{'command':34} {'--jobs 1':28} {'--jobs 2':28} {'2 vs 1':>7} {'default':28} {'dflt vs 1':>9}  output"
+print(head)
+print("-" * len(head))
+times = {}
+for label, args, source, book in rows:
+    results, outs = {}, {}
+    for jobs in ("1", "2", "default"):
+        name = f"{label}-{jobs}".replace(" ", "_").replace("/", "_")
+        extra = [] if jobs == "default" else ["--jobs", jobs]
+        full = [cli] + args
+        if book:
+            path = os.path.join(work, name + ".sbk")
+            full = full + [path]
+        results[jobs] = run(full + extra, source, name)
+        outs[jobs] = output(name) if not book else open(path, "rb").read()
+    one, two, dflt = results["1"], results["2"], results["default"]
+    same = outs["1"] == outs["2"] == outs["default"] and one[3] == two[3] == dflt[3]
+    times[label] = results
+    print(f"{label:34} {cell(one):28} {cell(two):28} {one[0] / two[0]:6.2f}x {cell(dflt):28} "
+          f"{one[0] / dflt[0]:8.2f}x  {'same' if same else 'DIFFERENT'} (exit {one[3]})")
+
+qc = run(["qqwing", "--solve", "--count-solutions", "--one-line"], batch, "qqwing-count")
+qs = run(["qqwing", "--solve", "--one-line"], batch, "qqwing-solve")
+print(f"{'qqwing --solve --count-solutions':34} {cell(qc):28}")
+print(f"{'qqwing --solve --one-line':34} {cell(qs):28}")
+check = times["check FILE"]
+print(f"check vs qqwing's counter (wall): --jobs 1 {qc[0] / check['1'][0]:.1f}x, "
+      f"--jobs 2 {qc[0] / check['2'][0]:.1f}x, default {qc[0] / check['default'][0]:.1f}x")
+solve = times["solve --guess FILE"]
+json = times["solve --guess --json FILE"]
+print(f"solve --guess vs qqwing --solve (CPU, one core): {(qs[1] + qs[2]) / (solve['1'][1] + solve['1'][2]):.2f}x; "
+      f"with --json {(qs[1] + qs[2]) / (json['1'][1] + json['1'][2]):.2f}x")
+
+# One puzzle's run, start-up included: the default against --jobs 1.
+puzzle = open(batch).readline().strip()
+for extra in ([], ["--jobs", "1"]):
+    start = time.perf_counter()
+    for _ in range(50):
+        subprocess.run([cli, "solve", "--guess", puzzle] + extra, stdout=subprocess.DEVNULL)
+    each = (time.perf_counter() - start) / 50
+    print(f"one puzzle, solve --guess {' '.join(extra) or '(default)':10} {each * 1000:6.2f} ms a run")
+print(f"load average after: {os.getloadavg()}")
+PY
