@@ -1,6 +1,10 @@
 // vadivu-cli: the batch tool for setters, scripts and our own end-to-end tests.
 #include <unistd.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <string>
 
@@ -42,6 +46,14 @@ std::string ParseErrorText(const CLI::App& app, const CLI::ParseError& e, int ar
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Workers hand their results (a JSON solve is about 13 KB a puzzle) to the printing thread,
+  // which frees them. With glibc's defaults the large blocks are mapped and unmapped, and the
+  // freeing thread's heap is trimmed, over and over: with two workers the kernel time of
+  // solve --json grew sevenfold. Keeping the memory in the heaps costs a few megabytes.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
   // A batch prints its results one after another; into a file or a pipe they go through a large
   // buffer, so that the system is called once per megabyte instead of once per puzzle. Output
   // is flushed before every wait for input and at the end.
