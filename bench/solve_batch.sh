@@ -16,16 +16,25 @@ cli, batch = sys.argv[1], sys.argv[2]
 out = tempfile.mkdtemp(prefix="vadivu-bench-")
 n = sum(1 for _ in open(batch))
 
+system = {}
+
 def run(args, name, source=batch, core="1"):
-    # CPU time (user + system) and wall time of one program, output to a file.
+    # CPU time (user + system) and wall time of one program, output to a new file. The system
+    # time is mostly the kernel taking the output; it varies with what else writes to the disk,
+    # so it is also kept apart (system[name]).
     pin = ["taskset", "-c", core] if core else []
+    path = os.path.join(out, name)
+    if os.path.exists(path):
+        os.remove(path)
+    os.sync()
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.time()
-    with open(source) as i, open(os.path.join(out, name), "w") as o:
+    with open(source) as i, open(path, "w") as o:
         subprocess.run(pin + args, stdin=i, stdout=o, check=False)
     wall = time.time() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime), wall
+    system[name] = after.ru_stime - before.ru_stime
+    return (after.ru_utime - before.ru_utime) + system[name], wall
 
 def lines(name):
     return open(os.path.join(out, name)).read().splitlines()
@@ -35,9 +44,12 @@ qq, _ = run(["qqwing", "--solve", "--one-line"], "qqwing")
 plain, _ = run([cli, "solve", "--guess", "--jobs", "1", "-"], "plain")
 js, _ = run([cli, "solve", "--guess", "--json", "--jobs", "1", "-"], "json")
 done = sum(1 for l in lines("plain") if "0" not in l)
-print(f"qqwing --solve            CPU {qq:6.3f} s ({sum(1 for l in lines('qqwing') if l)} of {n})")
-print(f"solve --guess             CPU {plain:6.3f} s ({done} of {n} finished): {qq / plain:.2f} x qqwing")
-print(f"solve --guess --json      CPU {js:6.3f} s ({len(lines('json'))} lines): {qq / js:.2f} x qqwing")
+print(f"qqwing --solve            CPU {qq:6.3f} s (sys {system['qqwing']:.3f}; "
+      f"{sum(1 for l in lines('qqwing') if l)} of {n})")
+print(f"solve --guess             CPU {plain:6.3f} s (sys {system['plain']:.3f}; "
+      f"{done} of {n} finished): {qq / plain:.2f} x qqwing")
+print(f"solve --guess --json      CPU {js:6.3f} s (sys {system['json']:.3f}; "
+      f"{len(lines('json'))} lines): {qq / js:.2f} x qqwing")
 
 first = os.path.join(out, "first3000")
 with open(first, "w") as f:

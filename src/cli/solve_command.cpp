@@ -6,6 +6,7 @@
 #include "cli/puzzle_batch.h"
 #include "cli/solver_json.h"
 #include "cli/worker_program.h"
+#include "solver/proved_unique.h"
 #include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
 
@@ -52,8 +53,11 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
       const bool solved = SolvePuzzle(s, solveOptions);
       BatchResult result;
       if (options->json) {
-        AppendSolveResultJson(result.out, s, solved, CountSolutions(input.puzzle, 2).solutions,
-                              options->steps);
+        // A solve that proved its grid the only solution spares the exact count its search.
+        const int solutions = SolveProvedUnique(s, solved, input.puzzle)
+                                  ? 1
+                                  : CountSolutions(input.puzzle, 2).solutions;
+        AppendSolveResultJson(result.out, s, solved, solutions, options->steps);
         result.out += '\n';
       } else {
         result.out.reserve(static_cast<std::size_t>(s.Geo().CellCount) + s.StatusText.size() + 2);

@@ -1,9 +1,14 @@
 #include "cli/solver_json.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "solver/step_text.h"
 
@@ -33,6 +38,19 @@ constexpr std::array<bool, 256> kNeedsEscape = [] {
   return table;
 }();
 
+#if defined(__SSE2__)
+// Bit i set when byte i of the sixteen at `p` needs an escape: at most 0x1F, the quote or the
+// backslash.
+unsigned EscapeMask16(const char* p) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i highestControl = _mm_set1_epi8(0x1F);
+  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(bytes, highestControl), highestControl);
+  const __m128i quote = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(quote, backslash))));
+}
+#else
 // Whether any of the eight bytes of `chunk` needs an escape. Bit tricks on the whole word:
 // a byte below 0x20, or one equal to the quote or the backslash (that byte xor the character
 // is zero).
@@ -43,56 +61,75 @@ bool ChunkNeedsEscape(std::uint64_t chunk) {
   return (below(chunk, 0x20) | below(chunk ^ (kOnes * '"'), 1) |
           below(chunk ^ (kOnes * '\\'), 1)) != 0;
 }
+#endif
+
+// The position of the first byte at or after `i` that needs an escape, or the text's size.
+// The step log has one to escape (its CR LF) every few dozen bytes, so the runs between are
+// looked through a block of bytes at a time.
+std::size_t NextEscape(std::string_view text, std::size_t i) {
+#if defined(__SSE2__)
+  for (; i + 16 <= text.size(); i += 16) {
+    if (const unsigned mask = EscapeMask16(text.data() + i); mask != 0) {
+      return i + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+  }
+#else
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t chunk;
+    std::memcpy(&chunk, text.data() + i, 8);
+    if (ChunkNeedsEscape(chunk)) break;
+  }
+#endif
+  while (i < text.size() && !kNeedsEscape[static_cast<unsigned char>(text[i])])
+    ++i;
+  return i;
+}
 
 // `text` as a JSON string, escaped as nlohmann::json escapes it: \" \\ \b \f \n \r \t, other
-// control characters as \u00xx; everything else as it is. Runs without an escape are copied
-// whole, and looked through eight bytes at a time.
+// control characters as \u00xx; everything else as it is, the runs between escapes copied whole.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    while (i + 8 <= text.size()) {
-      std::uint64_t chunk;
-      std::memcpy(&chunk, text.data() + i, 8);
-      if (ChunkNeedsEscape(chunk)) break;
-      i += 8;
+  for (std::size_t i = 0;;) {
+    const std::size_t next = NextEscape(text, i);
+    out.append(text.data() + i, next - i);
+    if (next == text.size()) break;
+    i = next + 1;
+    const auto byte = static_cast<unsigned char>(text[next]);
+    // The step log ends its lines with CR LF: both escapes at once.
+    if (byte == '\r' && i < text.size() && text[i] == '\n') {
+      out.append("\\r\\n", 4);
+      ++i;
+      continue;
     }
-    if (i == text.size()) break;
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (!kNeedsEscape[byte]) continue;
-    out.append(text, run, i - run);
-    run = i + 1;
     switch (byte) {
       case '"':
-        out += "\\\"";
+        out.append("\\\"", 2);
         break;
       case '\\':
-        out += "\\\\";
+        out.append("\\\\", 2);
         break;
       case '\b':
-        out += "\\b";
+        out.append("\\b", 2);
         break;
       case '\f':
-        out += "\\f";
+        out.append("\\f", 2);
         break;
       case '\n':
-        out += "\\n";
+        out.append("\\n", 2);
         break;
       case '\r':
-        out += "\\r";
+        out.append("\\r", 2);
         break;
       case '\t':
-        out += "\\t";
+        out.append("\\t", 2);
         break;
       default: {
         static constexpr std::string_view kHex = "0123456789abcdef";
-        out += "\\u00";
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0xF];
+        const char escape[6] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+        out.append(escape, 6);
       }
     }
   }
-  out.append(text, run, text.size() - run);
   out += '"';
 }
 

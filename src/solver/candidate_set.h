@@ -86,11 +86,26 @@ class CandidateSet {
   std::uint16_t bits_ = 0;
 };
 
-// The symbols of an undecided cell (two or more), or none for a decided or emptied one. Without
-// a branch: in mid-solve whether a cell is decided is a coin toss to the branch predictor.
+// Bit helpers on the bits of a candidate set, written without branches: in mid-solve whether a
+// cell is decided is a coin toss to the branch predictor.
+
+// x without its lowest set bit.
+constexpr unsigned ClearLowestBit(unsigned x) {
+  return x & (x - 1u);
+}
+// Whether x has two or more bits set (an undecided cell).
+constexpr bool HasSeveralBits(unsigned x) {
+  return ClearLowestBit(x) != 0;
+}
+// All bits when `condition` holds, none otherwise.
+constexpr unsigned MaskIf(bool condition) {
+  return 0u - static_cast<unsigned>(condition);
+}
+
+// The symbols of an undecided cell (two or more), or none for a decided or emptied one.
 constexpr std::uint16_t OpenBits(CandidateSet cands) {
   const unsigned bits = cands.Bits();
-  return static_cast<std::uint16_t>(bits & (0u - static_cast<unsigned>((bits & (bits - 1)) != 0)));
+  return static_cast<std::uint16_t>(bits & MaskIf(HasSeveralBits(bits)));
 }
 
 }  // namespace vadivu

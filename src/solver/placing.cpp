@@ -1,26 +1,48 @@
 #include "solver/placing.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "solver/step_log.h"
 
 namespace vadivu {
 namespace {
 
-// The strike of placing: a peer already decided (or emptied by a contradiction) keeps its
-// candidates. Whether a peer still holds the symbol is a coin toss to the branch predictor, so
-// it is not tested up front: the symbol is masked out of every open peer, and only a peer left
-// with one candidate, the rare case, is asked whether it held it. Returns whether the peer was
-// pushed.
-inline bool StrikeFromPeer(SolverState& s, int peer, unsigned bit) {
-  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
-  const unsigned bits = target.Bits();
-  const unsigned open = (bits & (bits - 1)) != 0 ? bit : 0u;
-  const unsigned left = bits & ~open;
-  target = CandidateSet(static_cast<std::uint16_t>(left));
-  if ((left & (left - 1)) != 0 || left == bits) return false;
-  s.PendingSingles.push_back(peer);
-  return true;
+// The peers that a strike left with one candidate: bit i for position i of the placed cell's
+// peer list.
+using PeerMask = std::uint64_t;
+
+// The peers of a cell on a grid of that box side.
+constexpr int PeerCountOf(int boxSide) {
+  const int unitSize = boxSide * boxSide;
+  return 3 * (unitSize - 1) - 2 * (boxSide - 1);
+}
+static_assert(PeerCountOf(4) == kMaxPeerCount && kMaxPeerCount <= 64);
+
+// The strike of placing: `bit` (the placed symbol) is struck from every peer that is still open;
+// a peer already decided (or emptied by a contradiction) keeps its candidates. Whether a peer is
+// open, or holds the symbol, is a coin toss to the branch predictor, so neither is tested: the
+// symbol is masked out of every open peer, and a peer that this has just left with one
+// candidate sets its bit in the result. With the count known when compiled, the loop is laid
+// out whole and its steps do not wait for one another.
+template <int kPeerCount>
+PeerMask StrikePeers(CandidateSet* cands, const std::uint16_t* peers, unsigned bit) {
+  PeerMask left = 0;
+  for (int i = 0; i < kPeerCount; ++i) {
+    CandidateSet& target = cands[peers[i]];
+    const unsigned bits = target.Bits();
+    const unsigned rest = bits & ~(bit & MaskIf(HasSeveralBits(bits)));
+    target = CandidateSet(static_cast<std::uint16_t>(rest));
+    left |= static_cast<PeerMask>((rest != bits) & !HasSeveralBits(rest)) << i;
+  }
+  return left;
+}
+
+PeerMask StrikePeers(const Geometry& g, CandidateSet* cands, int cell, unsigned bit) {
+  const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
+  return g.BoxSide == 4 ? StrikePeers<PeerCountOf(4)>(cands, peers, bit)
+                        : StrikePeers<PeerCountOf(3)>(cands, peers, bit);
 }
 
 Unit PeerUnit(int peerIndex, int blockPeers, const Geometry& g, int cell, int peer) {
@@ -37,12 +59,13 @@ void MarkPlacement(SolverState& s) {
   }
 }
 
-// PlaceValue, and with kQuiet a placement whose steps nobody reads (the log builds no text,
-// captures no hint, keeps no steps; or a trial placement of cell forcing): the same strikes in
-// the same order, but its steps only count (LogQuietStep) and are never built. A trial reports
-// to `record` every cell it decides. Returns false when the record stopped the trial.
+// One placement of PlaceValue without draining the stack, and with kQuiet a placement whose
+// steps nobody reads (the log builds no text, captures no hint, keeps no steps; or a trial
+// placement of cell forcing): the same strikes in the same order, but its steps only count
+// (LogQuietStep) and are never built. A trial reports to `record` every cell it decides.
+// Returns false when the record stopped the trial.
 template <bool kQuiet>
-bool Place(SolverState& s, int cell, TrialRecord* record) {
+bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
   MarkPlacement(s);
 
   const Geometry& g = s.Geo();
@@ -63,65 +86,84 @@ bool Place(SolverState& s, int cell, TrialRecord* record) {
   // A contradictory cell (no candidate left) strikes nothing. The placed cell never changes
   // while its peers are struck, so its symbol is read once.
   if (placed.IsSingle()) {
-    const auto& peers = g.PeerTable[static_cast<std::size_t>(cell)];
+    const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
     const int peerCount = g.PeerCount;
+    CandidateSet* cands = s.Candidates.data();
     if constexpr (kQuiet) {
-      // Nothing reads the steps, so every peer is struck first, without a branch on whether it
-      // is open, and the peers left with one candidate are pushed afterwards in the same order.
-      CandidateSet* cands = s.Candidates.data();
-      const unsigned bit = placed.Bits();
-      std::array<int, kMaxPeerCount> pushed;
-      int pushedCount = 0;
-      for (int i = 0; i < peerCount; ++i) {
-        const int peer = peers[static_cast<std::size_t>(i)];
-        const unsigned bits = cands[peer].Bits();
-        const unsigned left = (bits & (bits - 1)) != 0 ? bits & ~bit : bits;
-        cands[peer] = CandidateSet(static_cast<std::uint16_t>(left));
-        pushed[static_cast<std::size_t>(pushedCount)] = peer;
-        pushedCount += static_cast<int>((left & (left - 1)) == 0 && left != bits);
-      }
-      for (int k = 0; k < pushedCount; ++k) {
-        const int peer = pushed[static_cast<std::size_t>(k)];
+      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
+           left &= left - 1) {
+        const int peer = peers[std::countr_zero(left)];
         s.PendingSingles.push_back(peer);
         LogQuietStep(s, StepKind::PeerLeftSingle);
         if (record != nullptr && !record->Decided(peer)) return false;
       }
     } else {
-      // A kept "Set cell" step lists the peers it strikes without leaving them one candidate;
-      // a peer left with one has a line of its own.
+      // Every peer is struck first, then each peer left with one candidate is pushed and has a
+      // line of its own, in peer order: the log of a step reads only its own cell. A captured
+      // hint stops placing right after its step, so the strikes of the later peers are taken
+      // back; a kept "Set cell" step lists the peers it struck without leaving them one
+      // candidate. Both need the peers as they were.
       const std::size_t kept = LastKeptStep(s);
-      const int blockPeers = g.UnitLastIndex;
-      for (int i = 0; i < peerCount; ++i) {
-        const int peer = peers[static_cast<std::size_t>(i)];
-        if (kept != kNotKept) {
-          const CandidateSet cands = s.Candidates[static_cast<std::size_t>(peer)];
-          if (cands.Count() > 2 && (cands.Bits() & placed.Bits()) != 0) {
-            NoteRemoval(s, kept, peer, placed);
+      const bool readsBefore = kept != kNotKept || s.Options.HintMode;
+      std::array<CandidateSet, kMaxPeerCount> before;
+      if (readsBefore) {
+        for (int i = 0; i < peerCount; ++i)
+          before[static_cast<std::size_t>(i)] = cands[peers[i]];
+      }
+      int struck = peerCount;  // the peers whose strike stands
+      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
+           left &= left - 1) {
+        const int i = std::countr_zero(left);
+        const int peer = peers[i];
+        s.PendingSingles.push_back(peer);
+        Step step;
+        step.Method = Method::Placing;
+        step.Kind = StepKind::PeerLeftSingle;
+        step.HasUnit = true;
+        step.Unit = PeerUnit(i, g.UnitLastIndex, g, cell, peer);
+        step.UnitIndex = step.Unit == Unit::Block ? g.BlockOf(cell)
+                         : step.Unit == Unit::Row ? g.RowOf(cell)
+                                                  : g.ColumnOf(cell);
+        step.Cells[0] = peer;
+        step.CellCount = 1;
+        step.Symbol = placed.First();
+        step.Removed[0] = placed;
+        LogStep(s, step);
+        if (s.HintFound) {
+          struck = i + 1;
+          break;
+        }
+      }
+      if (readsBefore) {
+        for (int i = struck; i < peerCount; ++i)
+          cands[peers[i]] = before[static_cast<std::size_t>(i)];
+        for (int i = 0; i < struck && kept != kNotKept; ++i) {
+          const CandidateSet was = before[static_cast<std::size_t>(i)];
+          if (was.Count() > 2 && (was.Bits() & placed.Bits()) != 0) {
+            NoteRemoval(s, kept, peers[i], placed);
           }
         }
-        if (!StrikeFromPeer(s, peer, placed.Bits())) continue;
-        Step left;
-        left.Method = Method::Placing;
-        left.Kind = StepKind::PeerLeftSingle;
-        left.HasUnit = true;
-        left.Unit = PeerUnit(i, blockPeers, g, cell, peer);
-        left.UnitIndex = left.Unit == Unit::Block ? g.BlockOf(cell)
-                         : left.Unit == Unit::Row ? g.RowOf(cell)
-                                                  : g.ColumnOf(cell);
-        left.Cells[0] = peer;
-        left.CellCount = 1;
-        left.Symbol = placed.First();
-        left.Removed[0] = placed;
-        LogStep(s, left);
-        if (s.HintFound) return true;
       }
+      if (s.HintFound) return true;
     }
   }
 
+  return true;
+}
+
+// PlaceValue: the cell, then the stack of cells left with one candidate, the newest first,
+// until it is empty. A hint captured by the cell itself (or before it) leaves the stack as it
+// is. One captured while the stack is drained ends only that cell's placement: the cells still
+// pending are each set without striking (their "Set cell" step only), as the nested placements
+// of a recursive drain would, each returning at once.
+template <bool kQuiet>
+bool Place(SolverState& s, int cell, TrialRecord* record) {
+  if (!PlaceOne<kQuiet>(s, cell, record)) return false;
+  if (s.HintFound) return true;
   while (!s.PendingSingles.empty()) {
     const int next = s.PendingSingles.back();
     s.PendingSingles.pop_back();
-    if (!Place<kQuiet>(s, next, record)) return false;
+    if (!PlaceOne<kQuiet>(s, next, record)) return false;
   }
   return true;
 }

@@ -1,6 +1,8 @@
 #include "solver/step_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "solver/solve_driver.h"
 
@@ -8,6 +10,38 @@ namespace vadivu {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+
+// The symbols of one half of a candidate set's bits, spelled out once for every byte value:
+// the low byte holds "12345678", the high byte "9ABCDEFG". The text is padded with blanks to
+// eight characters, so that it can be copied whole.
+struct SymbolRun {
+  std::array<char, 8> text{};
+  int length = 0;
+};
+constexpr std::array<std::array<SymbolRun, 256>, 2> kSymbolRuns = [] {
+  std::array<std::array<SymbolRun, 256>, 2> runs{};
+  for (std::size_t half = 0; half < 2; ++half) {
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      SymbolRun& run = runs[half][byte];
+      run.text.fill(' ');
+      for (std::size_t bit = 0; bit < 8; ++bit) {
+        if ((byte >> bit) & 1u) {
+          run.text[static_cast<std::size_t>(run.length++)] = kAllSymbols[half * 8 + bit];
+        }
+      }
+    }
+  }
+  return runs;
+}();
+
+// Writes the symbols of `cands` at `at`, followed by up to eight blanks: `at` must have room
+// for sixteen characters, and whatever follows the symbols be blank or written afterwards.
+void WriteSymbolsPadded(CandidateSet cands, char* at) {
+  const SymbolRun& low = kSymbolRuns[0][cands.Bits() & 0xFFu];
+  const SymbolRun& high = kSymbolRuns[1][cands.Bits() >> 8];
+  std::memcpy(at, low.text.data(), low.text.size());
+  std::memcpy(at + low.length, high.text.data(), high.text.size());
+}
 
 // Everything a kind's text reads besides the step itself.
 struct Context {
@@ -245,7 +279,10 @@ void DumpGrid(const SolverState& s, std::string& out) {
   // the column numbers, the dashes, then one line per row.
   const std::size_t lineLength = 2 + u * width;
   const std::size_t start = out.size();
-  out.resize(start + 2 + (lineLength + 2) + (lineLength - 2 + 2) + u * (lineLength + 2), ' ');
+  const std::size_t size = 2 + (lineLength + 2) + (lineLength - 2 + 2) + u * (lineLength + 2);
+  // Room for the blanks that the last cell's text is written with.
+  constexpr std::size_t kSlack = 16;
+  out.resize(start + size + kSlack, ' ');
   char* p = out.data() + start;
   const auto lineEnd = [&p] {
     *p++ = '\r';
@@ -270,17 +307,18 @@ void DumpGrid(const SolverState& s, std::string& out) {
     char* line = p;
     line[0] = static_cast<char>('A' + j);
     line[1] = '|';
+    // From left to right: the blanks after a cell's text fall on later cells, written after it,
+    // or on the line end, written last.
     for (std::size_t k = 0; k < u; ++k) {
       const CandidateSet cands = s.Candidates[j * u + k + 1];
       // 1-based position k * w + half + 3 - len / 2 within the line.
-      char* pos = line + k * width + static_cast<std::size_t>(half + 2 - cands.Count() / 2);
-      for (std::uint16_t b = cands.Bits(); b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
-        *pos++ = kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
-      }
+      WriteSymbolsPadded(cands,
+                         line + k * width + static_cast<std::size_t>(half + 2 - cands.Count() / 2));
     }
     p += lineLength;
     lineEnd();
   }
+  out.resize(start + size);
 }
 
 }  // namespace vadivu
