@@ -32,7 +32,7 @@ TEST(EntryReview, WrongEntriesAgainstTheOriginalsSolutionComeFirstInCellOrder) {
 }
 
 TEST(EntryReview, RightEntriesAndAFullSolutionPass) {
-  for (const std::string grid :
+  for (const std::string& grid :
        {std::string(kEasyPuzzle), WithEntry(kEasyPuzzle, 2, '7'), std::string(kEasySolution)}) {
     const EntryReview review = ReviewEntries(kEasyPuzzle, grid);
     EXPECT_TRUE(review.Mistakes.empty()) << grid;

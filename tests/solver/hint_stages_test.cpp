@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -102,6 +102,16 @@ std::vector<StagedCase> Cases() {
   };
 }
 
+// How often `word` appears in the text, either case of its first letter.
+int Occurrences(std::string text, const std::string& word) {
+  for (char& ch : text)
+    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  int count = 0;
+  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+    ++count;
+  return count;
+}
+
 class HintStagesTest : public ::testing::Test {
  protected:
   ScriptedWindowSystem windows;
@@ -126,6 +136,8 @@ TEST_F(HintStagesTest, EachKindOfStepInThreeStages) {
     // The last stage is the hint sentence of the classic hint, for the same cell.
     EXPECT_EQ(staged->Stages.back().Text, staged->Hint.Sentence);
     EXPECT_EQ(staged->Stages.back().Cells, std::vector<int>{staged->Hint.Cell});
+    // The classic hint search on the same grid, loaded afresh, gives the same hint.
+    LoadGivens(s, c.puzzle);
     std::optional<Hint> classic = FindHint(s);
     ASSERT_TRUE(classic.has_value());
     EXPECT_EQ(classic->Sentence, staged->Hint.Sentence);
@@ -172,8 +184,10 @@ TEST_F(HintStagesTest, FirstStageNamesNoCellAndNoSymbol) {
     ASSERT_TRUE(staged.has_value());
     const HintStage& first = staged->Stages.front();
     EXPECT_TRUE(first.Cells.empty());
-    EXPECT_FALSE(std::regex_search(first.Text, std::regex("row [0-9]+ column|could only")))
+    // It names one unit at most (a cell would take a row and a column) and no symbol.
+    EXPECT_LE(Occurrences(first.Text, "row ") + Occurrences(first.Text, "column "), 1)
         << first.Text;
+    EXPECT_EQ(first.Text.find("could only"), std::string::npos) << first.Text;
   }
 }
 
