@@ -177,6 +177,26 @@ TEST_F(HintStagesTest, WalkedLineBlockNamesTheCellsItStrikesFrom) {
                        {64, 65, 74}}));
 }
 
+TEST_F(HintStagesTest, WalkedSquareNamesItsCornersBeforeTheCellItSettles) {
+  // D3, D8, F3 and F8 can hold 6 7 or 7 6: the square decides D3, and F3 is left with 7.
+  const std::optional<StagedHint> staged = Stages(test::kTwoSolutions);
+  ASSERT_TRUE(staged.has_value());
+  EXPECT_EQ(staged->Stages,
+            (std::vector<HintStage>{
+                {"Four cells at the corners of a square hold the same two possibilities.", "", {}},
+                {"Row 4 column 3, row 4 column 8, row 6 column 3 and row 6 column 8 hold the same "
+                 "two possibilities; the square is resolved at row 4 column 3.",
+                 "",
+                 {30, 35, 48, 53}},
+                {"Row 6 has a cell with only one possibility left.", "row 6", {}},
+                {"Row 6 column 3 is the cell: the symbols already placed in its row, column and "
+                 "block leave it only one possibility.",
+                 "row 6",
+                 {48}},
+                {"Row 6 column 3 could only be 7", "row 6", {48}},
+            }));
+}
+
 TEST_F(HintStagesTest, FirstStageNamesNoCellAndNoSymbol) {
   for (const StagedCase& c : Cases()) {
     SCOPED_TRACE(c.name);
