@@ -3,17 +3,65 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "cli/puzzle_input.h"
+#include "solver/entry_review.h"
+#include "solver/hint_stages.h"
 #include "solver/hints.h"
 #include "solver/solution_counter.h"
 #include "ui/headless_window_system.h"
 #include "ui/program.h"
 
 namespace vadivu::cli {
+namespace {
+
+// hint --stages: the entries checked first (a wrong entry or a grid without solution is the
+// one stage), else the staged hint. Returns the exit code: 0 with stages, 1 without.
+int PrintStages(SolverState& s, const std::string& original, const std::string& grid, bool json) {
+  const EntryReview review = ReviewEntries(original, grid);
+  std::vector<HintStage> stages;
+  std::optional<Hint> hint;
+  if (review.Stage) {
+    stages.push_back(*review.Stage);
+  } else if (std::optional<StagedHint> staged = FindHintStages(s)) {
+    stages = std::move(staged->Stages);
+    hint = staged->Hint;
+  }
+  const Geometry& g = s.Geo();
+  if (json) {
+    nlohmann::json j;
+    j["stages"] = nlohmann::json::array();
+    for (const HintStage& stage : stages) {
+      nlohmann::json cells = nlohmann::json::array();
+      for (const int cell : stage.Cells)
+        cells.push_back(g.CellName(cell));
+      j["stages"].push_back(
+          {{"text", stage.Text},
+           {"unit", stage.Unit.empty() ? nlohmann::json() : nlohmann::json(stage.Unit)},
+           {"cells", cells}});
+    }
+    j["mistakes"] = nlohmann::json::array();
+    for (const int cell : review.Mistakes)
+      j["mistakes"].push_back(g.CellName(cell));
+    j["hint"] = hint ? HintCode(*hint) : std::string();
+    j["HintText"] = hint ? hint->Sentence : std::string();
+    std::cout << j.dump() << '\n';
+  } else if (stages.empty()) {
+    std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
+  } else {
+    for (const HintStage& stage : stages)
+      std::cout << stage.Text << '\n';
+  }
+  return stages.empty() ? 1 : 0;
+}
+
+}  // namespace
 
 void RegisterHintCommand(CLI::App& app, int& exitCode) {
   struct Options {
     bool json = false;
+    bool stages = false;
+    std::string original;
     std::string puzzle;
   };
   auto options = std::make_shared<Options>();
@@ -23,6 +71,15 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
       "followed by the symbol. Exit code 0 with a hint, 1 without, 2 on bad input.");
   cmd->add_flag("--json", options->json,
                 "print {\"hint\": ..., \"HintText\": ..., \"solutions\": 0, 1 or 2}");
+  CLI::Option* stages = cmd->add_flag(
+      "--stages", options->stages,
+      "tell the hint in stages, one a line: where to look, the cell(s), then the hint sentence;\n"
+      "a wrong entry or a grid without solution comes first instead. With --json: {\"stages\":\n"
+      "[{\"text\", \"unit\", \"cells\"}], \"mistakes\", \"hint\", \"HintText\"}");
+  cmd->add_option("--original", options->original,
+                  "with --stages: the puzzle as handed out, whose only solution the entries of\n"
+                  "the grid are checked against")
+      ->needs(stages);
   cmd->add_option("puzzle", options->puzzle, kOnePuzzleHelp)->required();
   cmd->callback([options, &exitCode] {
     const std::optional<PuzzleInput> only = ReadOnePuzzle("hint", options->puzzle);
@@ -31,6 +88,19 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
       return;
     }
     const PuzzleInput& input = *only;
+    std::optional<PuzzleInput> original;
+    if (!options->original.empty()) {
+      original = ReadOnePuzzle("hint", options->original);
+      if (!original) {
+        exitCode = 2;
+        return;
+      }
+      if (original->gridSize != input.gridSize) {
+        Complain("hint: the original puzzle and the grid are of different sizes");
+        exitCode = 2;
+        return;
+      }
+    }
     HeadlessWindowSystem windows(std::cerr, kAnswerYes);
     windows.SetQuiet(true);  // the question and its answer are the output itself
     Program program(windows);
@@ -38,6 +108,11 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     s.GridSize = input.gridSize;
     InitGrid(s);
     LoadGivens(s, input.puzzle);
+    if (options->stages) {
+      exitCode =
+          PrintStages(s, original ? original->puzzle : std::string(), input.puzzle, options->json);
+      return;
+    }
     // The question "Put number in place ?" is answered Yes: the hint is the output itself.
     const std::optional<Hint> hint = FindHint(s);
     if (options->json) {

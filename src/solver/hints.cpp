@@ -5,10 +5,18 @@
 namespace vadivu {
 
 std::optional<Hint> FindHint(SolverState& s) {
+  return FindHint(s, nullptr);
+}
+
+std::optional<Hint> FindHint(SolverState& s, std::vector<LoggedStep>* steps) {
   s.HintFound = false;
   s.StatusText.clear();
+  s.Steps.clear();
   // The log of the search is thrown away; the hint sentence is captured all the same.
-  SolvePuzzle(s, SolveOptions{.UseGuessing = false, .Text = false, .HintMode = true});
+  SolvePuzzle(
+      s, SolveOptions{
+             .UseGuessing = false, .Text = false, .HintMode = true, .KeepSteps = steps != nullptr});
+  if (steps != nullptr) *steps = std::move(s.Steps);
 
   std::optional<Hint> hint;
   if (s.HintFound) {

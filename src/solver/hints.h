@@ -3,6 +3,7 @@
 // decides a cell without a given.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "solver/solver_state.h"
 
@@ -18,6 +19,9 @@ struct Hint {
 // hint it captured, if any. Afterwards the step log is empty, so "Show status" has nothing to
 // show until the next solve.
 std::optional<Hint> FindHint(SolverState& s);
+// The same search, handing over the steps it took, the capturing step last when there is a
+// hint (their texts are empty).
+std::optional<Hint> FindHint(SolverState& s, std::vector<LoggedStep>* steps);
 
 // The cell number written with three digits, followed by the symbol: "0237".
 std::string HintCode(const Hint& hint);

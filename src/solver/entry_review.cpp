@@ -1,0 +1,78 @@
+#include "solver/entry_review.h"
+
+#include "solver/geometry.h"
+#include "solver/solution_counter.h"
+
+namespace vadivu {
+namespace {
+
+bool IsEntry(const Geometry& g, char ch) {
+  return g.SymbolIndexOf(ch) >= 0;
+}
+
+// The cells whose entries differ from `solution`, in cell order.
+std::vector<int> WrongEntries(const Geometry& g, std::string_view grid, std::string_view solution) {
+  std::vector<int> wrong;
+  for (int cell = 1; cell <= g.CellCount; ++cell) {
+    const auto at = static_cast<std::size_t>(cell - 1);
+    if (IsEntry(g, grid[at]) && grid[at] != solution[at]) wrong.push_back(cell);
+  }
+  return wrong;
+}
+
+// The first empty cell with notes that leave out its solution symbol, or 0.
+int NotesMissingTheSolution(const Geometry& g, std::string_view grid, std::string_view solution,
+                            std::span<const CandidateSet> notes) {
+  for (int cell = 1; cell <= g.CellCount && cell < static_cast<int>(notes.size()); ++cell) {
+    const auto at = static_cast<std::size_t>(cell - 1);
+    const CandidateSet cellNotes = notes[static_cast<std::size_t>(cell)];
+    if (IsEntry(g, grid[at]) || cellNotes.IsEmpty()) continue;
+    if (!cellNotes.Contains(g.SymbolIndexOf(solution[at]))) return cell;
+  }
+  return 0;
+}
+
+}  // namespace
+
+EntryReview ReviewEntries(std::string_view original, std::string_view grid,
+                          std::span<const CandidateSet> notes) {
+  EntryReview review;
+  const int boxSide = grid.size() == 256 ? 4 : grid.size() == 81 ? 3 : 0;
+  if (boxSide == 0) return review;
+  const Geometry& g = Geometry::ForBoxSide(boxSide);
+
+  std::string solution;
+  if (original.size() == grid.size()) {
+    SolutionTally tally = CountSolutions(original, 2);
+    if (tally.solutions == 1) solution = std::move(tally.solution);
+  }
+  if (!solution.empty()) {
+    review.Mistakes = WrongEntries(g, grid, solution);
+    if (!review.Mistakes.empty()) {
+      const int cell = review.Mistakes.front();
+      review.Stage = HintStage{"The " + std::string(1, grid[static_cast<std::size_t>(cell - 1)]) +
+                                   " in " + g.CellName(cell) + " does not belong to the solution.",
+                               "",
+                               {cell}};
+      return review;
+    }
+  }
+
+  const SolutionTally tally = CountSolutions(grid, 2);
+  if (tally.solutions == 0) {
+    review.Stage = HintStage{"The grid as it stands has no solution: an entry is wrong.", "", {}};
+    return review;
+  }
+  if (solution.empty() && tally.solutions == 1) solution = tally.solution;
+  if (!solution.empty()) {
+    if (const int cell = NotesMissingTheSolution(g, grid, solution, notes); cell != 0) {
+      review.Stage = HintStage{
+          "Your notes in " + g.CellName(cell) + " leave out a symbol that the cell needs.",
+          "",
+          {cell}};
+    }
+  }
+  return review;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,99 @@
+#include "solver/hint_stages.h"
+
+#include <algorithm>
+#include <span>
+
+#include "solver/stage_text.h"
+
+namespace vadivu {
+namespace {
+
+// The elimination steps that lead to a decided cell, walked before the deciding step.
+bool IsElimination(StepKind kind) {
+  return kind == StepKind::LineBlock || kind == StepKind::BlockLine ||
+         kind == StepKind::HiddenSubset || kind == StepKind::Square || kind == StepKind::NakedPair;
+}
+
+// The strikes that decide a cell on behalf of the elimination step logged before them.
+bool IsStrike(StepKind kind) {
+  return kind == StepKind::LineBlockStrike || kind == StepKind::BlockLineStrike ||
+         kind == StepKind::NakedPairStrike;
+}
+
+void AddCell(std::vector<int>& cells, int cell) {
+  if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+}
+
+// Two stages of an elimination step on the way: where, then the cells it strikes from, its
+// own strikes and those of the strike steps logged after it.
+void WalkElimination(const Geometry& g, std::span<const LoggedStep> stepAndStrikes,
+                     std::vector<HintStage>& out) {
+  const StepStageText text = StageTextOf(g, stepAndStrikes.front().Step, 0);
+  std::vector<int> cells = text.Marked;
+  std::vector<int> struck;
+  for (const LoggedStep& logged : stepAndStrikes) {
+    for (const CellSymbols& removed : logged.Removed) {
+      AddCell(cells, removed.Cell);
+      AddCell(struck, removed.Cell);
+    }
+  }
+  std::string reason = Capitalised(text.Reason);
+  // A subset or square strikes from the cells its reason names already.
+  const bool namesOthers = std::any_of(struck.begin(), struck.end(), [&](int cell) {
+    return std::find(text.Marked.begin(), text.Marked.end(), cell) == text.Marked.end();
+  });
+  if (namesOthers) {
+    reason += ": it removes candidates from ";
+    for (std::size_t i = 0; i < struck.size(); ++i) {
+      if (i > 0) reason += i + 1 == struck.size() ? " and " : ", ";
+      reason += CellPhrase(g, struck[i]);
+    }
+  }
+  out.push_back({text.Where, text.WhereUnit, {}});
+  out.push_back({reason + ".", text.ReasonUnit, cells});
+}
+
+}  // namespace
+
+std::optional<StagedHint> FindHintStages(SolverState& s) {
+  std::vector<LoggedStep> steps;
+  const std::optional<Hint> hint = FindHint(s, &steps);
+  if (!hint || steps.empty()) return std::nullopt;
+  const Geometry& g = s.Geo();
+
+  // The step that captured the hint is the last one kept; a strike is told by the elimination
+  // step it belongs to, the last one before it.
+  const std::size_t deciding = steps.size() - 1;
+  std::size_t lead = deciding;
+  if (IsStrike(steps[deciding].Step.Kind)) {
+    while (lead > 0 && !IsElimination(steps[lead].Step.Kind))
+      --lead;
+  }
+
+  StagedHint staged;
+  staged.Hint = *hint;
+  for (std::size_t i = 0; i < lead; ++i) {
+    const Method method = steps[i].Step.Method;
+    if (!IsElimination(steps[i].Step.Kind) || method < Method::LineBlock ||
+        method > Method::CellForcing) {
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < lead && IsStrike(steps[end].Step.Kind))
+      ++end;
+    WalkElimination(g, std::span<const LoggedStep>(steps).subspan(i, end - i), staged.Stages);
+  }
+
+  const StepStageText text = StageTextOf(g, steps[lead].Step, hint->Cell);
+  std::string reason = Capitalised(text.Reason);
+  std::vector<int> cells = text.Marked;
+  if (lead != deciding)
+    reason += ": " + CellPhrase(g, hint->Cell) + " is left with one possibility";
+  AddCell(cells, hint->Cell);
+  staged.Stages.push_back({text.Where, text.WhereUnit, {}});
+  staged.Stages.push_back({reason + ".", text.ReasonUnit, cells});
+  staged.Stages.push_back({hint->Sentence, text.WhereUnit, {hint->Cell}});
+  return staged;
+}
+
+}  // namespace vadivu
