@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The batch commands side by side in one run, on a Release build: every command with --jobs 1,
 # --jobs 2 and the default (one worker per core), wall time beside user and system CPU time,
 # the speed-ups, whether the outputs are identical, and qqwing on the same puzzles. Run it on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the puzzle book on a large book: one Save in Book (ten-trial grading, one locked
 // read, the duplicate look-up over every stored puzzle of the level, one atomic write) and one
 // puzzle handed out by level, each on a book of 10,000 puzzles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the creation module: ten-trial gradings, the generator per level and grid size
 // (median and worst of a run of seeded calls), and filling an empty book.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a batch of 9 x 9 puzzles for the batch benchmarks: the fixture puzzles (9x9-mixed and
 # 9x9-hard) under random symmetry transformations and relabellings, with a fixed seed.
 # Usage: bench/make_batch.py FIXTURES_DIR COUNT OUTPUT

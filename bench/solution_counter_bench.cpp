@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter over the fixture corpora, as the making loop and `vadivu-cli check` use
 // it (counting up to two). Reports puzzles per second.
 #include <benchmark/benchmark.h>

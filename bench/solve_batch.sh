@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times `vadivu-cli solve --guess` (every grid finished, as qqwing does) with and without the
 # step log (--json), beside `qqwing --solve --one-line` on the same batch, one after the other
 # in one run, each on one core; then ten-trial gradings on the first 3,000 puzzles, and the

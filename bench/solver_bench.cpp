@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The complete solver as the Solve button runs it (ClearSolverState, SetGiven for every
 // filled cell, SolvePuzzle), over the fixture corpora. Reports puzzles per second and the
 // slowest single solve of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the INI text layer: any bytes as the content of a book file. The line
 // readers and value access must never crash, and a write must be readable back with exactly
 // one more key line at most.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the help document reader: any bytes must read without a crash, a
 // leak or undefined behaviour, and the document must keep the reader's promises.
 #include <cstddef>

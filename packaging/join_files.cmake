@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DOUTPUT=file "-DINPUTS=a;b" -P join_files.cmake: writes the inputs one after another.
 set(joined "")
 foreach(input IN LISTS INPUTS)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DCLI=vadivu-cli -DSIZE=9|16 -DSEED=n -DBOOK=file -P make_starter_book.cmake
 # Fills a new book for one grid size until every level holds 15 puzzles. A fill goes on until
 # no level is short and fails (exit code 1) only when a whole round of making added nothing to

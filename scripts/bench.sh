@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release and runs them, then times vadivu-cli over each puzzle
 # corpus as a whole batch (one process, start-up included). Arguments go to the benchmarks.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: one program object, the Qt window system, the main window.
 #include <QApplication>
 #include <cstdio>

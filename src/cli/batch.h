@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Running the items of a batch command (solve, grade, generate, check) on the ordered worker
 // pool: every item is worked on by one worker, whose program state is its own, and the results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli book: the puzzle book (list its sections, add a puzzle, fill it, hand out one).
 #include <chrono>
 #include <filesystem>

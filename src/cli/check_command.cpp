@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli check: how many solutions each puzzle has (none, one, more than one), or the first
 // conflict of its givens.
 #include <nlohmann/json.hpp>

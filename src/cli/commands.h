@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The subcommands of vadivu-cli. Each registers itself on the app; its callback sets the
 // process exit code (0 success, 1 a puzzle not solved / not found, 2 bad input).

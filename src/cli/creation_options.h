@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the creation subcommands of vadivu-cli share: the --seed, --size, --mode and --count
 // options, level names or numbers, and setting up the grid of the program.

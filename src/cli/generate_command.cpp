@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli generate: new puzzles of a level, each made as the puzzle supply makes one.
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli grade: the level of each puzzle, graded as the program grades it.
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli hint: the hint the Hint button would give, with the question answered Yes.
 #include <iostream>
 #include <nlohmann/json.hpp>

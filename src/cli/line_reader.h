@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading lines from a file descriptor as they arrive: standard input of any length in
 // bounded memory (one read buffer and one line), with a longest line and read errors that are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli: the batch tool for setters, scripts and our own end-to-end tests.
 #include <unistd.h>
 

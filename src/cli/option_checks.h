@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of option values whose refusals a person understands: "<value> is not <what>", the
 // value shown as given (control bytes escaped, "" when empty). CLI11 puts the option's name in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard output and standard error of vadivu-cli. Output goes through the C library's
 // buffer of standard output (as std::cout does), and every write is checked: a full disk or a

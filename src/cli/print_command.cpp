@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli print: the puzzles as a PDF file, laid out as the desktop program prints them.
 #include <iostream>
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A batch over the puzzles of the arguments: read as a stream, worked on by `jobs` workers,
 // printed in input order.

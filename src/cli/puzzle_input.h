@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading puzzles from the command line, files and standard input, one at a time, with a
 // one-line error for anything that is not a puzzle of either grid size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli scramble: one randomly transformed, equivalent copy of a puzzle.
 #include <iostream>
 #include <nlohmann/json.hpp>

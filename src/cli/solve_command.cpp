@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli solve: solves each puzzle the way the Solve button does.
 #include <memory>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's state as the JSON keys of vadivu-cli.
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program state of one batch worker: its own solver, creation module and random source,
 // and a window system whose messages are kept with the item that caused them, so they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a user's file whole or not at all. The new content goes into a temporary file that
 // is created exclusively, under a random name, in the target's own folder (never through a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text from files, standard input or the command line shown in a message: control bytes
 // (escape sequences, carriage returns, invalid UTF-8) would act on the person's terminal, so

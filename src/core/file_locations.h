@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Vadivu's files are. Everything is found relative to the running program, so a build
 // folder, an unpacked folder and an installed tree (bin/ beside share/vadivu/) all work without

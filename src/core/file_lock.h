@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exclusive advisory lock (flock) on a lock file beside a file, held for as long as the
 // object lives. Every process that changes the file takes the same lock for its whole

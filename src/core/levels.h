@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seven levels of Vadivu, from Easy (level 0) to Hardest (level 6): their number and names.
 // The book's sections, the level menu, the level label and the printed labels all use these.

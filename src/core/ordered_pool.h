@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one worker pool of every batch job (the CLI's batch commands, making puzzles): items are
 // read on the calling thread, handed to the workers in chunks of about two milliseconds of

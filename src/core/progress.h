@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seam through which long jobs (solving, grading, making puzzles, filling the book,
 // printing) show their progress window, let the window system breathe, and learn that the

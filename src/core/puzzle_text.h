@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a puzzle from text in the forms people exchange: one line of 81 or 256 cells, or
 // 9 lines of 9 cells (16 lines of 16), with "0", "." or "*" for an empty cell and with or

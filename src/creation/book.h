@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle book: graded puzzles filed by grid size and level in an INI-format file.
 #include <string>

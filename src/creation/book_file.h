@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle book file for one operation: opened once, read once, looked up and changed in
 // memory, written once. An operation that changes the book holds the book's lock (shared with

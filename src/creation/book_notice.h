@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a look-up or a change of the puzzle book has to tell the person, as typed records; the
 // texts are made in one place (book_messages.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // State of the creation module: level names, where the puzzle book lives, whether missing
 // puzzles are made on demand, and the last puzzle handed out from the book.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The puzzle generator: thins one of the built-in solved grids until a quick grading gives the
 // requested level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Difficulty grading: the level of a puzzle from the points and the technique sequence of
 // logic-only solves of randomly transformed copies; and the random symmetry transformation.

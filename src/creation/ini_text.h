@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The INI format on text already in memory: splitting into lines, classifying lines, the
 // key-line counting and look-ups of the line readers, and value look-up and replacement. No

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Making new puzzles on the ordered worker pool: each on a solver and random source of its own,
 // while the calling thread keeps its windows responsive, takes what is ready in order and can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule that every puzzle Vadivu makes, stores or hands out has exactly one solution, in the
 // few words each place asks of it. The making loop, the book's hand-out and quota, Save in

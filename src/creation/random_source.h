@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one source of random numbers. Rnd() is uniform in [0, 1): one 32-bit draw of
 // std::mt19937 divided by 2^32. Every algorithm draws in exactly the order it states, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in solved grids that the generator thins out: ten for each grid size, as puzzle
 // strings without empty cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Handing out puzzles of a level (from the book, or newly made) and filling the book.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Page layout and printing of the print list: one, two or four grids to a page, optional
 // level labels, a page number at the foot of every page.

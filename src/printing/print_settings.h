@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print job: how many puzzles, how many to a page, whether level labels are printed,
 // the level digit of each entry and the puzzles themselves.

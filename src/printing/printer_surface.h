@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer-page operations the print layout needs. Coordinates and sizes are centimetres
 // from the top-left corner of the printable area once the scale is set to centimetres.

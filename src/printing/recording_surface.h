@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A printer surface that draws nothing and records every line and text with the state it was
 // drawn in, for checking the print layout without a printer. Text extents follow a simple

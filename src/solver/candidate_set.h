@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The symbols still possible in one cell. A candidate string is always a subset of Symbols in
 // Symbols order, so it is held as a bit set: bit i is the symbol at 0-based position i of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before a hint: the player's entries and notes checked against the solution, so that a hint is
 // never built on a wrong entry. Needs only the exact solution counter.

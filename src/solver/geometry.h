@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid geometry of one grid size: its sizes, the symbols, the cells of every row, column
 // and block, and every cell's peers. It never changes, so one instance per grid size is shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Staged hints: the next hint told a little at a time. The first stage names the kind of step
 // and the unit to look at (no cell, no symbol), the next marks the cell or cells, the last

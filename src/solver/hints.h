@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hint search: the solver runs silently in hint mode and stops at the first step that
 // decides a cell without a given.

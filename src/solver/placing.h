@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Method 1: setting a decided cell and striking its symbol from its block, row and column,
 // with every cell that this leaves with one candidate set in its turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The points table: what each kind of step adds to DifficultyScore while solving, and the
 // weight the grading gives each method of MethodsUsed. Solving and grading both read it here.

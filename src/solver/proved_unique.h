@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a finished solve has already proved its grid the puzzle's only solution, so that
 // the exact count needs no search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number of possible solutions shown in the log's summary. It starts at 1 for a solve and
 // only ever doubles (once per "Found square" step), so it is kept as a power of two and is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An exact count of a puzzle's solutions, up to a limit: a bit-set search that places naked and
 // hidden singles, then tries the candidates of the cell with the fewest. It is separate from

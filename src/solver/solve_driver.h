@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solve driver: places the givens, runs the techniques from the easiest up (starting again
 // after every success), optionally tries single guesses from a snapshot, writes the summary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of one solve: the shared geometry of its grid size, one candidate set per cell,
 // the givens, and the bookkeeping that the step log, the solve driver, the hint search and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the stages of a staged hint, one place per kind of step, beside the step log's
 // own texts (step_text.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One step of a solve as a record: which method took it, what kind of step it is, the unit
 // it speaks of, the cells and symbols, and the candidates it struck. The step log turns it

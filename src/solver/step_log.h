@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step log: every step of a solve passes LogStep, which adds its points, keeps the count
 // of undecided cells and of possible solutions, writes a header and a grid picture whenever

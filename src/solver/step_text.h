@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of the step log: one line (or, for the summary, a few lines) per step, exactly as
 // the step log writes it, and the picture of the grid.

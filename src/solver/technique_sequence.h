@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The techniques of methods 2 to 8 in the order the driver tries them. Adding a technique is
 // one new file and one entry in this sequence.

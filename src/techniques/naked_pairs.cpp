@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/placing.h"
 #include "solver/step_log.h"
 #include "techniques/techniques.h"

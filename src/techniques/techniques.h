@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Methods 3 to 8 of the solver. Each works on the solver state and returns true when it
 // changed the grid (or, in hint mode, captured a hint).

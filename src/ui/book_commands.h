@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book's routines as the person meets them: the creation layer's results turned into the
 // messages, in the order they happen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The person's messages for what the book has to tell (missing book or section, a book that
 // cannot be read or written, a level without puzzles, a damaged value), in the order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the print window gets its puzzles: the puzzle supply, each puzzle scrambled.
 #include "ui/print_window_logic.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a cell of the main window looks like, as plain data: its text colour (which says where
 // the value came from) and its background shade (which says how it relates to the focused cell

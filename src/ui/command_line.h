@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's command line: an optional puzzle file to open, --help and --version.
 // Qt takes its own options (-platform, -style, ...) before this sees the rest.

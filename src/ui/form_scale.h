@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arithmetic of a main window that grows: the layout of grid_layout.h is the form at 100 %;
 // a larger (or, on a small screen, smaller) window draws the whole form at one scale factor,

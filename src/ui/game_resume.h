@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game and the options as a small text, saved when the program ends and read when it starts
 // again, so the person carries on where they left off: every cell's value, colour, given mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's logic without a window: the texts and colours of the cells, the row and
 // column labels of missing symbols, the level label, the keyboard focus, the change handler

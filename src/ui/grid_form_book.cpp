@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Save menu: Save as File (the puzzle file's own command) and Save in Book.
 #include "creation/puzzle_validity.h"
 #include "ui/book_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint and Show status commands of the main window.
 #include <optional>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The level menu and Test level: puzzles handed out by level, and grading the grid.
 #include "creation/grading.h"
 #include "ui/book_commands.h"

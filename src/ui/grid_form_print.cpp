@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Print menu: This Puzzle prints the grid as it stands; Print more puzzles opens the print
 // window.
 #include "creation/grading.h"

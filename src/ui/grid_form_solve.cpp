@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window that work on the solver alone: Solve, Clear, Reset grid.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where everything of the main window sits, in pixels, as plain data: the fixed buttons, the
 // cell size and window size per grid size, and the places of the cells and labels that the

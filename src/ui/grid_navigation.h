@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moving the keyboard focus over the grid with the keys, and the names by which a screen reader
 // announces the cells.

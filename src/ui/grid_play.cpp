@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play around the main window's commands: moving with the keys, typing that keeps the
 // puzzle's givens, Undo and Redo, notes, highlights, copy and paste.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window system for the command-line tool: messages go to a stream (standard error by
 // default), questions get the answer the caller configured, progress windows are silent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background shades that help the eye: the focused cell's row, column and block and every
 // cell holding its symbol; after a hint, the hinted cell and the row and column its sentence

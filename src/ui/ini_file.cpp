@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ini_file.h"
 
 #include "creation/book_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // INI-format files on disk: value access (ReadIniValue, WriteIniValue) and the line readers
 // (NumKeys, GetKey, SectionExists), one call at a time: each reads the file for itself (see

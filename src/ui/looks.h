@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's two looks, Light and Dark, as plain colours, and the person's choice between
 // them (System follows the desktop). Every text colour reads on the background it is drawn on

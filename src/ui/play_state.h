@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of the game at one moment: every cell's value, colour, given mark and notes, the
 // level label, and the two pieces of the solver's state that later commands read (the givens

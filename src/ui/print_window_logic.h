@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the print window does when "Print" is pressed, without the window: read the two combo
 // boxes, share the puzzles out over the ticked levels, collect them in level order or in

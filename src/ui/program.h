@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running Vadivu: the solver, the creation module, the print settings, the options and
 // the random source, all talking to the person through one window system. Two program

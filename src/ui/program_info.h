@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who Vadivu is: its name, version, licence and web address, as the About window and the
 // --version answers of both programs tell them.

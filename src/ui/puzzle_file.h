@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-puzzle file: one line of CellCount characters ("0" for an empty cell) and CR LF.
 // "Load" and "Save as File" of the main window, working on its form logic and asking for file

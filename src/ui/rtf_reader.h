@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small reader for the rich-text files the help window shows. It understands the common
 // subset that word processors write for plain documents (groups, paragraphs, line breaks,

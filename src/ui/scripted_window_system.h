@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window system for tests: records every interaction in order and answers questions from a
 // queue, so a test can assert the exact text, buttons, icon and title of every box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history of the game for Undo and Redo: a list of pictures of the game (PlayState), one per
 // step the person took, and the place of the present one in it.

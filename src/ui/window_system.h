@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything in the core library that talks to a person goes through this interface:
 // message boxes, the fixed progress windows, the status window and yielding to the event loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli check: one line per puzzle, exit codes, JSON; and the solutions key of solve, hint
 // and grade.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How vadivu-cli reads its puzzles (arguments, files, standard input as a stream) and how a
 // failure to read or write ends a command.
 #include <gtest/gtest.h>

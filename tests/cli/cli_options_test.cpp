@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of vadivu-cli for options and commands it cannot take: one line a person
 // understands, exit code 2.
 #include <gtest/gtest.h>

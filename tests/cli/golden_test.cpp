@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs vadivu-cli over the golden outputs: every line is one invocation (a fresh program start)
 // and every expected key must come out equal, texts byte for byte.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli hint --stages: the stages one a line or as JSON, a wrong entry named first, and
 // plain hint unchanged.
 #include <gtest/gtest.h>

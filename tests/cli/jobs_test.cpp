@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --jobs: the batch commands print the same, in input order, on any number of workers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way user files are written: whole or not at all, through links to their file, never
 // into something that is not a regular file, and never leaving a temporary behind.
 #include "core/atomic_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ordered worker pool: results in input order for any number of workers, bounded memory for
 // an endless input, catching up before a read that would wait, a stop at the next item, and no
 // threads for a batch too small to split.

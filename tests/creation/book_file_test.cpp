@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book as one object per operation: new keys never replace a stored puzzle, a read-only
 // book is refused, a linked book is written through, and two processes writing one book at
 // the same time lose nothing.

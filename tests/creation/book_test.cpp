@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle book: the storage code, where the book lives, and saving with its messages,
 // duplicates, key numbers and failed writes.
 #include "creation/book.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli grade, scramble, generate and book: the golden lines, and the book commands on a
 // book in a temporary folder.
 #include <gtest/gtest.h>

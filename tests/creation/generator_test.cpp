@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seed grids and the generator: results keep one seed's symbols and reach their level by
 // the last quick grading.
 #include "creation/generator.h"

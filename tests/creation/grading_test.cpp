@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grading: the arithmetic of the level, the trials and what they leave behind, and the random
 // symmetry transformation.
 #include "creation/grading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making puzzles on worker threads: the same puzzles in the same order for any number of
 // workers, each of the level and with one solution; a stop ends the job without more puzzles.
 #include "creation/puzzle_maker.h"

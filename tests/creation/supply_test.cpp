@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle supply: relabelling, the repeat rule with AutoCreate, damaged book values, and
 // filling the book.
 #include "creation/supply.h"

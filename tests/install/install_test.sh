@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder (DESTDIR), checks the file list, runs the validators
 # of the desktop files and man pages, and starts the installed command-line tool as a new user
 # with an empty home: its book goes to the user's data folder (a copy of the starter book when

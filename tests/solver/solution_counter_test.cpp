@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution counter against a plain brute force, against the human-style solver on the
 // fixture puzzles, and the sentences `check` prints.
 #include "solver/solution_counter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A book level holding one good puzzle among damaged values, as a book edited by hand or by an
 // older program may hold: every hand-out from it must be the good puzzle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture puzzle files, a fresh empty grid, and loading a puzzle string into a solver the
 // way the Solve button does. Header-only so that the benchmarks, which are built without the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built vadivu-cli with arguments and standard input, capturing what it prints.
 #include <string>

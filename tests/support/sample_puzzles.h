@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 9 x 9 puzzles that any transformed copy solves by placing and hidden singles alone: "Easy" in
 // every grading. The first one's solution is given too. Then two puzzles without exactly one

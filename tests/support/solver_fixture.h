@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the solver tests: a program-less solver on a scripted window system,
 // loading puzzle strings the way the main window does, and reading the fixture files.

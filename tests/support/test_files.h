@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file whole, as the tests compare files byte for byte.
 #include <fstream>

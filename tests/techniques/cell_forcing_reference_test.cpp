@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell forcing keeps one agreement list instead of a grid per trial and stops trying a cell
 // once no cell can agree any more. This test compares it, at every point of a solve where it
 // is called, with a plain transcription of the rules: every trial's grid kept in a table, then

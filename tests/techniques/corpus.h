@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture corpora and an independent backtracking search that tells the unique solution
 // of a puzzle.

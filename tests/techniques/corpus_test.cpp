@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every puzzle of the fixture corpora, solved the way the Solve button does, with guessing off
 // and on: a solved grid is valid, keeps the givens and is the unique solution.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solver on a fresh grid whose candidates a test sets cell by cell, to show one pattern.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first run of an installed Vadivu: the programs in usr/bin, the starter book in
 // usr/share/vadivu, a user whose home is empty. Create -> Easy hands out a puzzle at once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the growing main window: one scale for the whole form from the window's
 // size, centred; the zoom steps; the largest scale that fits a screen; windows kept on it.
 #include "ui/form_scale.h"

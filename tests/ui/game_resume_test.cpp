@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the game and the options from one run to the next, without a window: the text
 // written at exit, read back into a fresh program, and damaged texts refused.
 #include "ui/game_resume.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the main window that use the puzzle book and the grading: the level menu,
 // Save in Book, Test level and This Puzzle, driven without a window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window without a window: the program, the scripted window system and the form,
 // started up as the program starts it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hint and Show status of the main window, driven without a window.
 #include <gtest/gtest.h>
 

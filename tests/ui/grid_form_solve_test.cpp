@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solve, Clear and Reset grid of the main window, driven without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's grid, cell entry and checking, and the labels of missing symbols, driven
 // without a window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play on the main window's grid without a window: moving with the keys, typing that keeps the
 // givens of a puzzle, Delete, notes, highlights, copy and paste.
 #include <gtest/gtest.h>

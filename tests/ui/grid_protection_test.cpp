@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which cells are protected from typing: the givens of the puzzle being played, however it came
 // (handed out, loaded, pasted, named on the command line), and whatever Hint, Solve, Test level
 // and Reset grid did to the grid afterwards. The person's own entries always stay theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and Redo of the main window's grid, over every command that changes it, without a window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI layer: the line readers on files of every shape, value access and its rewrite
 // rules, and the exact messages for a missing file or section.
 #include "ui/ini_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The looks: the appearance option, the rule that follows the desktop, and the windows' own
 // colours readable in both looks.
 #include "ui/looks.h"

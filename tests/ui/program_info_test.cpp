@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What --version of both programs tells: the version, the copyright, the licence and the web
 // address.
 #include "ui/program_info.h"

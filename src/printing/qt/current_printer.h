@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer that print jobs go to for the rest of the run, and printing the print list on
 // it. A machine without any printer gets a PDF file instead, named in a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmPrint, "Print puzzles": which levels, how many puzzles, how many to a page, level names
 // on or off, random order; collects the puzzles from the book and prints them.

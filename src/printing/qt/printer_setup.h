@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer setup: the system's print dialog, preset to the current printer. OK makes the
 // chosen printer and its settings current for the rest of the run; cancel changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/qt/qt_printer_surface.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer surface on a QPrinter: a system printer or a PDF file. Coordinates arrive in
 // centimetres from the top-left of the printable area and are turned into device dots here,

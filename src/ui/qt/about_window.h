@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmabout, "About Vadivu": the program's name and version, its copyright, web address, licence
 // and credits beside a small picture, and "&Close".

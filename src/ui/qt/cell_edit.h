@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One cell of the main window's grid: a one-character text box. It leaves every change to the
 // form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right

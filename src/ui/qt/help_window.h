@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmHelp, "Vadivu help": the help document SudHelp.rtf from the program's folder in a
 // read-only rich-text viewer, with a "Close" button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window frmSOLVER: the command buttons, the level label, the grid of cells with the
 // labels of missing symbols, and the File, Edit and View menus. It mirrors the form logic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands that open other windows. Each is a small function for the owner of
 // that window to fill in; until then the command does nothing.
 #include "printing/qt/current_printer.h"

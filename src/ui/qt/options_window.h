@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FrmOptions, "Options": the grid size (taking effect on "OK"), the switches and the appearance
 // (acting at once) and "Create book", which fills the puzzle book for the current grid size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon (our own SVG drawing, built into the program as a Qt resource) and the
 // name of its launcher, which desktops use to match windows to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress windows: a caption bar without buttons, one or two lines of fixed text in
 // "MS Sans Serif", centred on the owner. The five of the single-threaded jobs take no input and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows name the classic Windows faces ("Arial", "Tahoma", "Courier New", "MS Sans
 // Serif"). The set-up installs metric-compatible free fonts; where a face has no such twin,

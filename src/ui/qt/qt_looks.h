@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the chosen look on every window of the program: the application palette in the Light or
 // Dark colours of looks.h. The look in force is read back from that palette, so there is no

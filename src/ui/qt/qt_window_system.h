@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's window system: real message boxes, the progress windows, the
 // status window, the file dialog and popup menus, all on Qt Widgets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the game and the options are kept between runs: a small text file in the user's
 // config folder (on Linux ~/.config/vadivu/game.txt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a document read by the rich-text reader in Qt's text widgets.
 #include "ui/rtf_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmSplash: the borderless picture the program starts with. On the first tick of its
 // 2300 ms timer or the first key that types a character, whichever comes first, it opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status window: the step log of the last solve in a fixed-pitch text box, so the grid
 // pictures of the log line up. What the person types there goes nowhere.

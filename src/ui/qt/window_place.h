@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps windows on the screen: a window opens centred over the window it belongs to (or the
 // screen) and inside the screen's available area, shrunk to it when it is larger.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli print, end to end: the PDF it writes, read back with poppler's tools.
 #include <gtest/gtest.h>
 

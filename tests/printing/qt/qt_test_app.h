@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one QApplication of the Qt test program, created on first use (offscreen platform) and
 // deleted when the last test has run: deleting it among the static destructors at exit

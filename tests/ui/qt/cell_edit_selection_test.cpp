@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A middle click pastes the X11 selection into a text box. In a cell it must pass the same
 // checks as typing. Only a platform with a selection (X11) can show it: ctest runs these cases
 // once more under a virtual X server; elsewhere they are skipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play on the real main window through the keyboard, the mouse and the clipboard: arrows,
 // typing, Undo and Redo, notes, copy and paste, the cells' accessible names, and the game kept
 // from one run to the next.

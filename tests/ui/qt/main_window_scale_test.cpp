@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window grows and shrinks: one scale for the whole form from the window's size,
 // zoom steps, maximised and full screen, the screen's limits, the size kept; and the looks.
 #include <gtest/gtest.h>

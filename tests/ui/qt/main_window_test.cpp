@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, driven through its widgets on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving real Qt windows in tests: the one application object (TestApp), answering
 // modal boxes and popup menus that block the test's own call, typing.

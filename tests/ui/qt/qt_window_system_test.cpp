@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt back end of the window system: message boxes, progress windows, the status window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of windows for looking at them: saved as <name>.png when VADIVU_SCREENSHOTS names a
 // folder, otherwise nothing happens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the main window (9 x 9 and 16 x 16, plain and with notes and highlights), of the
 // status window after a solve and of the help window, for a person to look at, written when
 // VADIVU_SCREENSHOTS names a folder. Under a real X server:
