@@ -2,7 +2,6 @@
 #pragma once
 // frmHelp, "Vadivu help": the help document SudHelp.rtf from the program's folder in a
 // read-only rich-text viewer, with a "Close" button.
-#include <QRect>
 #include <QString>
 #include <QWidget>
 

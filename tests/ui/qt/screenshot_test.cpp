@@ -35,6 +35,19 @@ class Screenshots : public ::testing::Test {
   QtWindowSystem windows;
   Program program{windows};
   std::unique_ptr<MainWindow> window;
+
+  // A 16 x 16 puzzle with every note filled in, the focus on its first cell.
+  void ShowSixteenBySixteenWithNotes() {
+    GridForm& form = window->Form();
+    program.Solver.GridSize = 4;
+    form.RepaintGrid();
+    form.Paste(
+        "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
+        "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
+        "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
+    form.FillInAllNotes();
+    window->Cell(1)->setFocus();
+  }
 };
 
 TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
@@ -91,14 +104,7 @@ TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   }
   Save(window.get(), "play_9x9_hint");
 
-  program.Solver.GridSize = 4;
-  form.RepaintGrid();
-  form.Paste(
-      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
-      "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
-      "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
-  form.FillInAllNotes();
-  window->Cell(1)->setFocus();  // a 3
+  ShowSixteenBySixteenWithNotes();  // cell 1 holds a 3
   form.CellFocused(1);
   Save(window.get(), "play_16x16_notes_highlights");
 }
@@ -136,14 +142,7 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   options->close();
   window->ZoomIn();
   window->ZoomIn();
-  program.Solver.GridSize = 4;
-  form.RepaintGrid();
-  form.Paste(
-      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
-      "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
-      "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
-  form.FillInAllNotes();
-  window->Cell(1)->setFocus();
+  ShowSixteenBySixteenWithNotes();
   form.CellFocused(1);
   Save(window.get(), "dark_16x16_150");
   ApplyAppearance(Appearance::System);
