@@ -12,7 +12,7 @@
 # Usage: bench/batch_table.sh [path/to/vadivu-cli] [count]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
-cli=${1:-$here/build/release/src/vadivu-cli}
+cli=${1:-$here/build/release/src/cli/vadivu-cli}
 count=${2:-20000}
 work=$(mktemp -d /tmp/vadivu-batch-table-XXXXXX)
 trap 'rm -rf "$work"' EXIT

@@ -14,10 +14,10 @@
 #include "creation/book.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "forms/headless_window_system.h"
+#include "forms/program.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "ui/headless_window_system.h"
-#include "ui/program.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "creation/generator.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "forms/headless_window_system.h"
+#include "forms/program.h"
 #include "solver/solution_counter.h"
 #include "support/puzzle_corpus.h"
-#include "ui/headless_window_system.h"
-#include "ui/program.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 batch=$1
-cli=${2:-$here/build/release/src/vadivu-cli}
+cli=${2:-$here/build/release/src/cli/vadivu-cli}
 python3 - "$cli" "$batch" <<'PY'
 import os, resource, subprocess, sys, tempfile, time
 cli, batch = sys.argv[1], sys.argv[2]

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/headless_window_system.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
-#include "ui/headless_window_system.h"
 
 namespace {
 

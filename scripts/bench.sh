@@ -18,6 +18,6 @@ for corpus in tests/fixtures/*.txt; do
   for mode in "solve" "solve --log" "grade --seed 1"; do
     printf '%-28s %-16s %4d puzzles: ' "$(basename "$corpus")" "$mode" "$count"
     # shellcheck disable=SC2086  # the mode is several words on purpose
-    { time build/bench/src/vadivu-cli $mode - <"$corpus" >/dev/null 2>&1 || true; } 2>&1
+    { time build/bench/src/cli/vadivu-cli $mode - <"$corpus" >/dev/null 2>&1 || true; } 2>&1
   done
 done

@@ -16,9 +16,9 @@
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "creation/supply.h"
-#include "ui/book_commands.h"
-#include "ui/book_messages.h"
-#include "ui/headless_window_system.h"
+#include "forms/book_commands.h"
+#include "forms/book_messages.h"
+#include "forms/headless_window_system.h"
 
 namespace vadivu::cli {
 namespace {

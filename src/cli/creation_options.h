@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/program.h"
+#include "forms/program.h"
 
 namespace vadivu::cli {
 

@@ -6,12 +6,12 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/puzzle_input.h"
+#include "forms/headless_window_system.h"
+#include "forms/program.h"
 #include "solver/entry_review.h"
 #include "solver/hint_stages.h"
 #include "solver/hints.h"
 #include "solver/solution_counter.h"
-#include "ui/headless_window_system.h"
-#include "ui/program.h"
 
 namespace vadivu::cli {
 namespace {

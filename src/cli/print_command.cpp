@@ -8,14 +8,14 @@
 #include "cli/option_checks.h"
 #include "cli/puzzle_input.h"
 #include "creation/grading.h"
-#include "ui/headless_window_system.h"
-#include "ui/program.h"
+#include "forms/headless_window_system.h"
+#include "forms/program.h"
 
 #ifdef VADIVU_HAVE_QT
 #include <QGuiApplication>
 #include <QPrinter>
 
-#include "printing/qt/current_printer.h"
+#include "desktop/current_printer.h"
 #endif
 
 namespace vadivu::cli {

@@ -7,7 +7,7 @@
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
 #include "creation/grading.h"
-#include "ui/headless_window_system.h"
+#include "forms/headless_window_system.h"
 
 namespace vadivu::cli {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_window_system.h"
-#include "ui/program.h"
+#include "forms/headless_window_system.h"
+#include "forms/program.h"
 
 namespace vadivu::cli {
 

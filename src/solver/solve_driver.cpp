@@ -3,7 +3,7 @@
 
 #include "solver/placing.h"
 #include "solver/step_log.h"
-#include "solver/technique_sequence.h"
+#include "solver/techniques/technique_sequence.h"
 
 namespace vadivu {
 

@@ -13,9 +13,9 @@
 #include <set>
 
 #include "creation/temp_folder.h"
-#include "ui/book_messages.h"
-#include "ui/ini_file.h"
-#include "ui/scripted_window_system.h"
+#include "forms/book_messages.h"
+#include "forms/ini_file.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

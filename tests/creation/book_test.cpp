@@ -8,11 +8,11 @@
 #include <cstdlib>
 
 #include "creation/temp_folder.h"
+#include "forms/book_commands.h"
+#include "forms/ini_file.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "ui/book_commands.h"
-#include "ui/ini_file.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

@@ -12,7 +12,7 @@
 #include "creation/seed_grids.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

@@ -10,11 +10,11 @@
 #include "creation/book.h"
 #include "creation/grid_check.h"
 #include "creation/seed_grids.h"
+#include "forms/book_commands.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "ui/book_commands.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

@@ -19,14 +19,14 @@
 #include "creation/grid_check.h"
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
+#include "forms/book_commands.h"
+#include "forms/book_messages.h"
+#include "forms/ini_file.h"
 #include "solver/solution_counter.h"
 #include "support/damaged_book.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "ui/book_commands.h"
-#include "ui/book_messages.h"
-#include "ui/ini_file.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

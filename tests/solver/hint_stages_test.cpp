@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/sample_puzzles.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

@@ -6,7 +6,7 @@
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {

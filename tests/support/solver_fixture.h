@@ -8,7 +8,7 @@
 
 #include "solver/solver_state.h"
 #include "support/puzzle_corpus.h"
-#include "ui/scripted_window_system.h"
+#include "support/scripted_window_system.h"
 
 namespace vadivu::test {
 

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One cell of the main window's grid: a one-character text box. It leaves every change to the
+// form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right
+// mouse button and a middle-click paste are reported, and the cell shows what the form says. An
+// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern.
+#include <QLineEdit>
+#include <cstdint>
+
+#include "forms/grid_navigation.h"
+
+namespace vadivu {
+
+class CellEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  CellEdit(int cell, QWidget* parent);
+  int Cell() const { return cell_; }
+  // The notes as a set of symbol positions (bit i for the i-th symbol) of a grid of gridSize.
+  void SetNotes(std::uint16_t notes, int gridSize);
+  std::uint16_t Notes() const { return notes_; }
+
+ signals:
+  void rightClicked(int cell);
+  void typed(int cell, const QString& text);
+  void navigated(vadivu::PlayKey key);
+  void erased(int cell);
+  void focused(int cell);
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int cell_;
+  std::uint16_t notes_ = 0;
+  int gridSize_ = 3;
+};
+
+}  // namespace vadivu

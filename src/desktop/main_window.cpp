@@ -1,0 +1,512 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/cell_edit.h"
+#include "desktop/current_printer.h"
+#include "desktop/qt_fonts.h"
+#include "desktop/qt_looks.h"
+#include "desktop/qt_window_system.h"
+#include "desktop/resume_file.h"
+#include "desktop/window_place.h"
+
+namespace vadivu {
+namespace {
+
+// A classic fixed single border: 3 pixels on each side, a caption bar of 19.
+constexpr int kFrameWidth = 6;
+constexpr int kFrameHeight = 25;
+
+QRect ToQRect(const PixelRect& r) {
+  return {r.left, r.top, r.width, r.height};
+}
+
+// The style draws a text box's frame a shade darker than its window colour. On the dark look
+// that colour is a light grey, so the lines between the touching cells of a block show.
+QColor CellFrameBase(Look look) {
+  return look == Look::Dark ? QColor(150, 150, 156) : ToQColor(WindowColoursFor(look).window);
+}
+
+// A font at a scale of its 100 % size.
+QFont Scaled(const QFont& font, double factor) {
+  QFont scaled = font;
+  scaled.setPointSizeF(font.pointSizeF() * factor);
+  return scaled;
+}
+
+// The look of the row and column labels: borderless, read-only, on the button face.
+QLabel* MakeRemainderLabel(QWidget* parent, const char* name, int number) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString("%1%2").arg(name).arg(number));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setAutoFillBackground(true);
+  label->setBackgroundRole(QPalette::Button);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  return label;
+}
+
+// A column label stands its symbols one under the other.
+QString Vertical(const std::string& text) {
+  QString out;
+  for (char ch : text) {
+    if (!out.isEmpty()) out += '\n';
+    out += QLatin1Char(ch);
+  }
+  return out;
+}
+
+}  // namespace
+
+QSize ClientSizeFor(int outerWidth, int outerHeight) {
+  return {outerWidth - kFrameWidth, outerHeight - kFrameHeight};
+}
+
+MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      program_(program),
+      windows_(windows),
+      form_(program),
+      area_(new QWidget(this)),
+      levelLabel_(new QLabel(area_)),
+      buttonFont_(ProgramFont("Arial", 6.75, true)),
+      levelFont_(ProgramFont("Tahoma", 8.25)),
+      labelFont_(ProgramFont("Arial", 8.25)) {
+  setObjectName("frmSOLVER");
+  setWindowTitle("Vadivu");
+  setCentralWidget(area_);
+  area_->installEventFilter(this);
+  windows_.SetOwner(this);
+
+  BuildMenus();
+  BuildButtons();
+  levelLabel_->setObjectName("LevLabel");
+  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+
+  form_.SaveAsFileHook = [this] { SaveAsFile(); };
+  form_.PrintMorePuzzlesHook = [this] { ShowPrintWindow(); };
+  form_.PrintPrintListHook = [this](Program&) { PrintPrintList(); };
+  form_.SetView(this);
+  form_.StartUp();
+}
+
+MainWindow::~MainWindow() {
+  form_.SetView(nullptr);
+  if (windows_.Owner() == this) windows_.SetOwner(nullptr);
+}
+
+CurrentPrinter& MainWindow::Printer() {
+  if (printer_ == nullptr) printer_ = std::make_unique<CurrentPrinter>();
+  return *printer_;
+}
+
+void MainWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  QAction* help = file->addAction("Help");
+  help->setObjectName("mnuhelp2");
+  connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
+  QAction* about = file->addAction("About");
+  about->setObjectName("mnuabout");
+  connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+  file->addSeparator();
+  QAction* exit = file->addAction("E&xit");
+  exit->setObjectName("mnuExit");
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  BuildEditMenu();
+  BuildViewMenu();
+}
+
+void MainWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("mnuView");
+  QAction* zoomIn = view->addAction("Zoom &in");
+  zoomIn->setObjectName("mnuZoomIn");
+  // Ctrl++ is typed as Ctrl+= on many keyboards; both zoom in.
+  zoomIn->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  connect(zoomIn, &QAction::triggered, this, &MainWindow::ZoomIn);
+  QAction* zoomOut = view->addAction("Zoom &out");
+  zoomOut->setObjectName("mnuZoomOut");
+  zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  connect(zoomOut, &QAction::triggered, this, &MainWindow::ZoomOut);
+  QAction* actual = view->addAction("&Actual size");
+  actual->setObjectName("mnuActualSize");
+  actual->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(actual, &QAction::triggered, this, &MainWindow::ActualSize);
+  view->addSeparator();
+  fullScreen_ = view->addAction("&Full screen");
+  fullScreen_->setObjectName("mnuFullScreen");
+  fullScreen_->setCheckable(true);
+  fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+  connect(fullScreen_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
+}
+
+void MainWindow::BuildEditMenu() {
+  QMenu* edit = menuBar()->addMenu("&Edit");
+  edit->setObjectName("mnuEdit");
+  undo_ = edit->addAction("&Undo");
+  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(undo_, &QAction::triggered, this, [this] { form_.Undo(); });
+  redo_ = edit->addAction("&Redo");
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo_, &QAction::triggered, this, [this] { form_.Redo(); });
+  edit->addSeparator();
+  QAction* copy = edit->addAction("&Copy");
+  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  connect(copy, &QAction::triggered, this, &MainWindow::CopyGrid);
+  QAction* paste = edit->addAction("&Paste");
+  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  connect(paste, &QAction::triggered, this, &MainWindow::PasteGrid);
+  edit->addSeparator();
+  notes_ = edit->addAction("&Notes mode");
+  notes_->setCheckable(true);
+  notes_->setShortcut(QKeySequence(Qt::Key_N));
+  connect(notes_, &QAction::toggled, this, [this](bool on) {
+    if (on != form_.NotesMode()) form_.SetNotesMode(on);
+  });
+  QAction* fill = edit->addAction("&Fill in all notes");
+  connect(fill, &QAction::triggered, this, [this] { form_.FillInAllNotes(); });
+}
+
+void MainWindow::CopyGrid() {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(form_.CopyText()));
+}
+
+void MainWindow::PasteGrid() {
+  form_.Paste(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void MainWindow::ResumeFrom(const QString& path) {
+  resumePath_ = path;
+  ResumeGameFromFile(form_, path);
+}
+
+void MainWindow::BuildButtons() {
+  buttons_.assign(kMainButtonCount, nullptr);
+  for (const ButtonPlace& place : MainButtons()) {
+    auto* button = new QPushButton(
+        QString::fromUtf8(place.caption.data(), static_cast<qsizetype>(place.caption.size())),
+        area_);
+    button->setObjectName(
+        QString::fromUtf8(place.name.data(), static_cast<qsizetype>(place.name.size())));
+    button->setAutoDefault(false);
+    buttons_[static_cast<std::size_t>(place.button)] = button;
+  }
+  ConnectButton(MainButton::Create, &GridForm::CreateMenu);
+  ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
+  ConnectButton(MainButton::Save, &GridForm::SaveMenu);
+  ConnectButton(MainButton::Hint, &GridForm::Hint);
+  ConnectButton(MainButton::Solve, &GridForm::Solve);
+  ConnectButton(MainButton::ShowStatus, &GridForm::ShowStatusCommand);
+  ConnectButton(MainButton::Clear, &GridForm::Clear);
+  ConnectButton(MainButton::ResetGrid, &GridForm::ResetGrid);
+  ConnectButton(MainButton::Options, &MainWindow::ShowOptions);
+  ConnectButton(MainButton::Print, &GridForm::PrintMenu);
+  ConnectButton(MainButton::TestLevel, &GridForm::TestLevelCommand);
+}
+
+void MainWindow::ConnectButton(MainButton button, void (GridForm::*command)()) {
+  connect(Button(button), &QPushButton::clicked, this, [this, command] { (form_.*command)(); });
+}
+
+void MainWindow::ConnectButton(MainButton button, void (MainWindow::*command)()) {
+  connect(Button(button), &QPushButton::clicked, this, command);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program at once, with every other window; the game and
+  // the options are kept for the next start. A job that is running (the close arrived during
+  // one of its yields) stops at its next yield and opens no more boxes; the event loop ends
+  // when it has returned.
+  if (!resumePath_.isEmpty()) {
+    const QString reason = SaveGameToFile(form_, resumePath_);
+    if (!reason.isEmpty()) {
+      ShowMessage(windows_, "Cannot keep the game for the next start in " +
+                                resumePath_.toStdString() + ": " + reason.toStdString());
+    }
+  }
+  windows_.RequestStop();
+  event->accept();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window != this && window->isVisible()) window->hide();
+  }
+  QCoreApplication::quit();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    // A new look: the cells' own colours follow it.
+    for (int k = 1; k < static_cast<int>(cells_.size()); ++k)
+      ApplyCellLook(k);
+  } else if (event->type() == QEvent::WindowStateChange) {
+    if (!isFullScreen()) program_.Maximised = isMaximized();
+    if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    LayOutForm();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- size and zoom
+
+int MainWindow::MenuHeight() const {
+  return menuBar()->sizeHint().height();
+}
+
+PixelSize MainWindow::FormSize() const {
+  const GridMetrics& metrics = form_.Metrics();
+  const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
+  return {client.width(), client.height() - MenuHeight()};
+}
+
+PixelSize MainWindow::Chrome() const {
+  const QMargins frame = FrameMargins(this);
+  return {frame.left() + frame.right(), frame.top() + frame.bottom() + MenuHeight()};
+}
+
+void MainWindow::UpdateMinimumSize() {
+  // Never below the classic size, unless the screen is too small for it.
+  const QRect available = AvailableArea(this);
+  const double smallest =
+      FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
+  const PixelSize form = ScaledSize(FormSize(), smallest);
+  setMinimumSize(form.width, form.height + MenuHeight());
+}
+
+void MainWindow::ZoomTo(double factor) {
+  if (isFullScreen() || isMaximized()) showNormal();
+  UpdateMinimumSize();
+  const QRect available = AvailableArea(this);
+  const double fit =
+      FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
+  const PixelSize form = ScaledSize(FormSize(), fit);
+  const QRect before = frameGeometry();
+  resize(form.width, form.height + MenuHeight());
+  // A shown window grows or shrinks about its middle and stays on the screen.
+  if (isVisible()) PlaceOver(this, before);
+}
+
+void MainWindow::ZoomIn() {
+  ZoomTo(NextZoomStep(static_cast<int>(std::lround(scale_.factor * 100))) / 100.0);
+}
+
+void MainWindow::ZoomOut() {
+  ZoomTo(PreviousZoomStep(static_cast<int>(std::lround(scale_.factor * 100))) / 100.0);
+}
+
+void MainWindow::ActualSize() {
+  ZoomTo(1.0);
+}
+
+void MainWindow::ToggleFullScreen() {
+  if (isFullScreen()) {
+    if (maximisedBeforeFullScreen_) {
+      showMaximized();
+    } else {
+      showNormal();
+    }
+    return;
+  }
+  maximisedBeforeFullScreen_ = isMaximized();
+  showFullScreen();
+}
+
+void MainWindow::LayOutForm() {
+  // A hidden window's area has no size of its own yet; it is laid out when it shows.
+  if (cells_.size() <= 1 || !isVisible()) return;
+  const int gridSize = form_.GridSize();
+  scale_ = ScaleToFit(FormSize(), {area_->width(), area_->height()});
+  const bool newFonts = scale_.factor != fontsFactor_;
+  fontsFactor_ = scale_.factor;
+  auto place = [this](QWidget* widget, const PixelRect& rect) {
+    widget->setGeometry(ToQRect(ScaleRect(rect, scale_)));
+  };
+  for (const ButtonPlace& button : MainButtons()) {
+    QPushButton* widget = Button(button.button);
+    place(widget, button.place);
+    if (newFonts) widget->setFont(Scaled(buttonFont_, scale_.factor));
+  }
+  const QFont cellFont = Scaled(cellFont_, scale_.factor);
+  for (int k = 1; k < static_cast<int>(cells_.size()); ++k) {
+    place(Cell(k), CellPlace(gridSize, k));
+    if (newFonts) Cell(k)->setFont(cellFont);
+  }
+  const QFont labelFont = Scaled(labelFont_, scale_.factor);
+  for (int i = 1; i < static_cast<int>(rowLabels_.size()); ++i) {
+    place(RowLabel(i), RowLabelPlace(gridSize, i));
+    place(ColumnLabel(i), ColumnLabelPlace(gridSize, i));
+    if (newFonts) {
+      RowLabel(i)->setFont(labelFont);
+      ColumnLabel(i)->setFont(labelFont);
+    }
+  }
+  place(levelLabel_, LevelLabelPlace(gridSize));
+  if (newFonts) levelLabel_->setFont(Scaled(levelFont_, scale_.factor));
+  // The size of a normal window is kept for the next start.
+  if (isVisible() && windowState() == Qt::WindowNoState) {
+    program_.ZoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
+                                      static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
+  }
+}
+
+// ---------------------------------------------------------------- mirroring the form
+
+void MainWindow::GridRebuilt() {
+  for (CellEdit* cell : cells_)
+    delete cell;
+  for (QLabel* label : rowLabels_)
+    delete label;
+  for (QLabel* label : columnLabels_)
+    delete label;
+  cells_.assign(1, nullptr);
+  rowLabels_.assign(1, nullptr);
+  columnLabels_.assign(1, nullptr);
+
+  const GridMetrics& metrics = form_.Metrics();
+  cellFont_ = ProgramFont("Arial", metrics.cellFontPoints, metrics.cellFontBold);
+  for (int k = 1; k <= form_.CellCount(); ++k) {
+    auto* cell = new CellEdit(k, area_);
+    cell->setAccessibleName(QString::fromStdString(CellAccessibleName(k, form_.UnitSize())));
+    connect(cell, &CellEdit::typed, this,
+            [this](int c, const QString& text) { form_.TypeInCell(c, text.toStdString()); });
+    connect(cell, &CellEdit::navigated, this, [this](PlayKey key) { form_.Navigate(key); });
+    connect(cell, &CellEdit::erased, this, [this](int c) { form_.EraseCell(c); });
+    connect(cell, &CellEdit::focused, this, [this](int c) { form_.CellFocused(c); });
+    connect(cell, &CellEdit::rightClicked, this, [this](int c) { form_.CellRightClicked(c); });
+    cells_.push_back(cell);
+    ApplyCellLook(k);
+    CellNotesChanged(k);
+    CellTextChanged(k);
+    cell->show();
+  }
+  for (int i = 1; i <= form_.UnitSize(); ++i) {
+    QLabel* row = MakeRemainderLabel(area_, "txtHorPos", i);
+    rowLabels_.push_back(row);
+    RowLabelChanged(i);
+    row->show();
+    QLabel* column = MakeRemainderLabel(area_, "txtVerPos", i);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    columnLabels_.push_back(column);
+    ColumnLabelChanged(i);
+    column->show();
+  }
+  levelLabel_->raise();
+
+  // The new grid keeps the scale of the old one: a normal window takes the size that shows it
+  // (within the screen), a maximised or full-screen one lays it out in the room it has.
+  // A hidden window is laid out when it shows.
+  fontsFactor_ = 0;
+  if (!isVisible()) return;
+  if (isMaximized() || isFullScreen()) {
+    UpdateMinimumSize();
+  } else {
+    ZoomTo(scale_.factor);
+  }
+  LayOutForm();
+}
+
+void MainWindow::CellTextChanged(int cell) {
+  CellEdit* edit = Cell(cell);
+  const QString text = QString::fromStdString(form_.CellText(cell));
+  if (edit->text() != text) edit->setText(text);
+}
+
+void MainWindow::CellColourChanged(int cell) {
+  ApplyCellLook(cell);
+}
+
+void MainWindow::CellShadeChanged(int cell) {
+  ApplyCellLook(cell);
+}
+
+// The text colour says where the value came from; it stays the same on the shade behind it and
+// when the value is selected.
+// The notes are drawn in the placeholder colour; the style draws the frame from the window colour.
+void MainWindow::ApplyCellLook(int cell) {
+  CellEdit* edit = Cell(cell);
+  const Look look = CurrentLook();
+  const QColor text = ToQColor(CellColourRgb(form_.CellColourOf(cell), look));
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.ShadeOf(cell), look)));
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected, look)));
+  palette.setColor(QPalette::HighlightedText, text);
+  palette.setColor(QPalette::PlaceholderText, ToQColor(NoteRgb(look)));
+  palette.setColor(QPalette::Window, CellFrameBase(look));
+  edit->setPalette(palette);
+}
+
+void MainWindow::CellNotesChanged(int cell) {
+  CellEdit* edit = Cell(cell);
+  const CandidateSet notes = form_.NotesOf(cell);
+  edit->SetNotes(notes.Bits(), form_.GridSize());
+  QString description;
+  if (!notes.IsEmpty()) {
+    description = "notes";
+    for (char symbol : notes.Text())
+      description += QString(" ") + QChar(symbol);
+  }
+  edit->setAccessibleDescription(description);
+}
+
+void MainWindow::PlayStateChanged() {
+  if (undo_ != nullptr) undo_->setEnabled(form_.CanUndo());
+  if (redo_ != nullptr) redo_->setEnabled(form_.CanRedo());
+  if (notes_ != nullptr && notes_->isChecked() != form_.NotesMode())
+    notes_->setChecked(form_.NotesMode());
+}
+
+void MainWindow::RowLabelChanged(int row) {
+  RowLabel(row)->setText(QString::fromStdString(form_.RowLabel(row)));
+}
+
+void MainWindow::ColumnLabelChanged(int column) {
+  ColumnLabel(column)->setText(Vertical(form_.ColumnLabel(column)));
+}
+
+void MainWindow::LevelLabelChanged() {
+  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+}
+
+void MainWindow::FocusMoved(int cell) {
+  Cell(cell)->setFocus(Qt::OtherFocusReason);
+}
+
+// ---------------------------------------------------------------- start
+
+MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows) {
+  return new MainWindow(program, windows);
+}
+
+void ShowMainWindow(MainWindow* window) {
+  const Program& program = window->program();
+  ApplyAppearance(program.ChosenAppearance);
+  window->ZoomTo(program.ZoomPercent / 100.0);
+  PlaceOver(window, static_cast<const QWidget*>(nullptr));
+  if (program.Maximised) {
+    window->showMaximized();
+  } else {
+    window->show();
+  }
+}
+
+}  // namespace vadivu

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window frmSOLVER: the command buttons, the level label, the grid of cells with the
+// labels of missing symbols, and the File, Edit and View menus. It mirrors the form logic
+// (GridForm) and passes every click and keystroke to it. The window can grow: the whole form is
+// drawn at one scale (form_scale.h), every control and font computed from its 100 % place, so
+// text stays sharp at any size.
+#include <QFont>
+#include <QMainWindow>
+#include <memory>
+#include <vector>
+
+#include "forms/form_scale.h"
+#include "forms/grid_form.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+
+namespace vadivu {
+
+class CellEdit;
+class CurrentPrinter;
+class QtWindowSystem;
+
+class MainWindow : public QMainWindow, private GridFormView {
+  Q_OBJECT
+ public:
+  MainWindow(Program& program, QtWindowSystem& windows);
+  ~MainWindow() override;
+
+  GridForm& Form() { return form_; }
+  Program& program() { return program_; }
+  QtWindowSystem& Windows() { return windows_; }
+
+  // The widgets, for other windows and tests.
+  CellEdit* Cell(int cell) const { return cells_.at(static_cast<std::size_t>(cell)); }
+  QLabel* RowLabel(int row) const { return rowLabels_.at(static_cast<std::size_t>(row)); }
+  QLabel* ColumnLabel(int column) const {
+    return columnLabels_.at(static_cast<std::size_t>(column));
+  }
+  QLabel* LevelLabel() const { return levelLabel_; }
+  QPushButton* Button(MainButton button) const {
+    return buttons_.at(static_cast<std::size_t>(button));
+  }
+  QWidget* GridArea() const { return area_; }
+  // Edit menu entries, for tests.
+  QAction* UndoAction() const { return undo_; }
+  QAction* RedoAction() const { return redo_; }
+  QAction* NotesAction() const { return notes_; }
+  QAction* FullScreenAction() const { return fullScreen_; }
+  // The printer that print jobs go to for the rest of the run, chosen on first use.
+  CurrentPrinter& Printer();
+
+  // Commands that open other windows; each is one small function in main_window_hooks.cpp
+  // for the owner of that window to fill in.
+  void LoadPuzzle();       // "Load": the open dialog, then the puzzle file
+  void SaveAsFile();       // "Save as File"
+  void ShowOptions();      // "Options"
+  void ShowPrintWindow();  // "Print more puzzles"
+  void PrintPrintList();   // "This Puzzle": the print list to the current printer
+  void ShowHelp();         // File / "Help"
+  void ShowAbout();        // File / "About"
+  void CopyGrid();         // Edit / "Copy": the grid as one line on the clipboard
+  void PasteGrid();        // Edit / "Paste": a puzzle from the clipboard
+
+  // Restores the game and options saved in the file at path (a missing file is a fresh start)
+  // and saves them there again when the window closes.
+  void ResumeFrom(const QString& path);
+
+  // --- Size and zoom ---
+  // The scale the form is drawn at now, and the form's size at 100 % (below the menu bar).
+  double Scale() const { return scale_.factor; }
+  PixelSize FormSize() const;
+  // Gives the window the size that shows the form at factor, or the largest that fits the
+  // screen; a maximised or full-screen window becomes a normal one first.
+  void ZoomTo(double factor);
+  void ZoomIn();            // View / "Zoom in", Ctrl++
+  void ZoomOut();           // View / "Zoom out", Ctrl+-
+  void ActualSize();        // View / "Actual size", Ctrl+0
+  void ToggleFullScreen();  // View / "Full screen", F11
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // GridFormView
+  void CellTextChanged(int cell) override;
+  void CellColourChanged(int cell) override;
+  void RowLabelChanged(int row) override;
+  void ColumnLabelChanged(int column) override;
+  void LevelLabelChanged() override;
+  void FocusMoved(int cell) override;
+  void GridRebuilt() override;
+  void CellNotesChanged(int cell) override;
+  void CellShadeChanged(int cell) override;
+  void PlayStateChanged() override;
+  void ApplyCellLook(int cell);
+
+  void BuildMenus();
+  void BuildEditMenu();
+  void BuildViewMenu();
+  // Places and sizes every control of the form at the scale that fits the area.
+  void LayOutForm();
+  int MenuHeight() const;
+  // What the window adds to the form at every scale: frame, caption and menu bar.
+  PixelSize Chrome() const;
+  void UpdateMinimumSize();
+  void BuildButtons();
+  void ConnectButton(MainButton button, void (GridForm::*command)());
+  void ConnectButton(MainButton button, void (MainWindow::*command)());
+
+  Program& program_;
+  QtWindowSystem& windows_;
+  GridForm form_;
+  QWidget* area_;
+  QLabel* levelLabel_;
+  std::vector<QPushButton*> buttons_;
+  std::vector<CellEdit*> cells_;       // index 0 unused
+  std::vector<QLabel*> rowLabels_;     // index 0 unused
+  std::vector<QLabel*> columnLabels_;  // index 0 unused
+  std::unique_ptr<CurrentPrinter> printer_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* notes_ = nullptr;
+  QAction* fullScreen_ = nullptr;
+  // The fonts at 100 %.
+  QFont buttonFont_;
+  QFont levelFont_;
+  QFont labelFont_;
+  QFont cellFont_;
+  FormScale scale_;
+  double fontsFactor_ = 0;  // the scale the controls' fonts were last set for (0: none yet)
+  bool maximisedBeforeFullScreen_ = false;
+  QString resumePath_;  // empty: nothing is saved at exit
+};
+
+// Creates the main window and runs its start-up (it is not shown yet).
+MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows);
+// Shows the main window centred on the screen, in the look, size and state that were kept.
+void ShowMainWindow(MainWindow* window);
+
+// The size of the window's client area (menu bar included) for an outer window size, taking
+// off the frame and caption bar of a classic fixed window.
+QSize ClientSizeFor(int outerWidth, int outerHeight);
+
+}  // namespace vadivu

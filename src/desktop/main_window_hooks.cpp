@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands that open other windows. Each is a small function for the owner of
+// that window to fill in; until then the command does nothing.
+#include "desktop/current_printer.h"
+#include "desktop/main_window.h"
+#include "desktop/print_window.h"
+
+#include "core/file_locations.h"
+#include "desktop/about_window.h"
+#include "desktop/help_window.h"
+#include "desktop/options_window.h"
+#include "desktop/qt_window_system.h"
+#include "desktop/window_place.h"
+#include "forms/puzzle_file.h"
+
+namespace vadivu {
+
+void MainWindow::LoadPuzzle() {
+  LoadCommand(form_);
+}
+
+void MainWindow::SaveAsFile() {
+  SavePuzzleFile(form_);
+}
+
+void MainWindow::ShowOptions() {
+  ShowOptionsWindow(this, form_);
+}
+
+void MainWindow::ShowPrintWindow() {
+  vadivu::ShowPrintWindow(this, program_, Printer());
+}
+
+void MainWindow::PrintPrintList() {
+  PrintOnCurrentPrinter(program_, Printer());
+}
+
+void MainWindow::ShowHelp() {
+  // Beside the program (build or unpacked folder), else in the installed tree's share/vadivu.
+  ShowHelpWindow(this, windows_, QString::fromStdString(HelpFolder(ProgramFolder()).string()));
+}
+
+void MainWindow::ShowAbout() {
+  // Over the main window, on the screen.
+  if (AboutWindow* about = ShowAboutWindow(this)) PlaceOver(about, this);
+}
+
+}  // namespace vadivu

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/options_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "desktop/qt_fonts.h"
+#include "desktop/qt_looks.h"
+#include "desktop/window_place.h"
+#include "forms/book_commands.h"
+#include "forms/grid_form.h"
+#include "forms/window_system.h"
+
+namespace vadivu {
+namespace {
+
+constexpr int kClientWidth = 312;
+constexpr int kClientHeight = 239;
+
+constexpr char kCreateBookWarning[] =
+    "This option will fill the book until 15 puzzles of every level is reached\r\n"
+    "it will do that for the active GRIDSIZE\r\n"
+    "WARNING. This can take a long time (especially by 4x4)\r\n"
+    "Do you like to continue";
+
+// The window's controls: the object names the program has always given them, their captions
+// and places (left, top, width, height; the option buttons inside the frame).
+struct ControlPlace {
+  const char* name;
+  const char* caption;
+  QRect place;
+};
+const ControlPlace kGridSizeFrame = {"fraGridSize", "Grid size", {32, 24, 97, 65}};
+const std::array<ControlPlace, 2> kGridSizeOptions = {{
+    {"OptGridSize0", "3 x 3", {16, 16, 57, 17}},
+    {"OptGridSize1", "4 x 4", {16, 40, 57, 17}},
+}};
+const ControlPlace kGuessingBox = {"chkGeussing", "Use guessing while solving", {32, 104, 249, 17}};
+const ControlPlace kAutoCreateBox = {
+    "chkAutoCreate", "Auto create new puzzles if needed", {32, 128, 193, 17}};
+const ControlPlace kRightClickBox = {
+    "chkRightClick", "Use right click to show possibilities", {32, 152, 193, 17}};
+// Beside the grid size: the look of every window.
+const ControlPlace kAppearanceFrame = {"fraAppearance", "Appearance", {160, 24, 129, 73}};
+const std::array<ControlPlace, 3> kAppearanceOptions = {{
+    {"OptAppearance0", "System", {16, 18, 97, 17}},
+    {"OptAppearance1", "Light", {16, 36, 97, 17}},
+    {"OptAppearance2", "Dark", {16, 54, 97, 17}},
+}};
+// Below the other switches, above "OK".
+const ControlPlace kHighlightsBox = {
+    "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
+// The button is narrow; its caption "Create book" wraps onto two lines.
+const ControlPlace kCreateBookButton = {"Command1", "Create\nbook", {232, 120, 57, 33}};
+const ControlPlace kOkButton = {"btnOK", "OK", {96, 192, 105, 33}};
+
+template <typename Widget>
+Widget* Place(QWidget* parent, const ControlPlace& control) {
+  auto* widget = new Widget(control.caption, parent);
+  widget->setObjectName(control.name);
+  widget->setGeometry(control.place);
+  return widget;
+}
+
+}  // namespace
+
+OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      form_(form) {
+  setObjectName("FrmOptions");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle("Options");
+  setFont(ProgramFont("MS Sans Serif", 8.25));
+  setFixedSize(kClientWidth, kClientHeight);
+
+  auto* frame = Place<QGroupBox>(this, kGridSizeFrame);
+  for (std::size_t i = 0; i < gridSizeButtons_.size(); ++i)
+    gridSizeButtons_[i] = Place<QRadioButton>(frame, kGridSizeOptions[i]);
+  auto* appearanceFrame = Place<QGroupBox>(this, kAppearanceFrame);
+  for (std::size_t i = 0; i < appearanceButtons_.size(); ++i)
+    appearanceButtons_[i] = Place<QRadioButton>(appearanceFrame, kAppearanceOptions[i]);
+  guessingBox_ = Place<QCheckBox>(this, kGuessingBox);
+  autoCreateBox_ = Place<QCheckBox>(this, kAutoCreateBox);
+  rightClickBox_ = Place<QCheckBox>(this, kRightClickBox);
+  highlightsBox_ = Place<QCheckBox>(this, kHighlightsBox);
+  createBookButton_ = Place<QPushButton>(this, kCreateBookButton);
+  okButton_ = Place<QPushButton>(this, kOkButton);
+  okButton_->setDefault(true);
+
+  Program& program = form_.program();
+  // The fill shows no box per new section or empty book; it reports once, at its end.
+  CreateBookAction = [&program] {
+    FillBook(program.Windows, program.Solver, program.Random, program.Creator);
+  };
+
+  LoadOptions();
+  // The switches act at once; the grid size waits for "OK".
+  connect(guessingBox_, &QCheckBox::clicked, this,
+          [&program](bool ticked) { program.Solver.UseGuessing = ticked; });
+  connect(autoCreateBox_, &QCheckBox::clicked, this,
+          [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
+  connect(rightClickBox_, &QCheckBox::clicked, this,
+          [&program](bool ticked) { program.RightClickEnabled = ticked; });
+  connect(highlightsBox_, &QCheckBox::clicked, this,
+          [this](bool ticked) { form_.SetHighlights(ticked); });
+  for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
+    connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
+      program.ChosenAppearance = appearance;
+      ApplyAppearance(appearance);
+    });
+  }
+  connect(okButton_, &QPushButton::clicked, this, &OptionsWindow::Ok);
+  connect(createBookButton_, &QPushButton::clicked, this, &OptionsWindow::CreateBookClicked);
+}
+
+void OptionsWindow::LoadOptions() {
+  const Program& program = form_.program();
+  guessingBox_->setChecked(program.Solver.UseGuessing);
+  (program.Solver.GridSize == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  autoCreateBox_->setChecked(program.Creator.AutoCreate);
+  rightClickBox_->setChecked(program.RightClickEnabled);
+  highlightsBox_->setChecked(program.Highlights);
+  AppearanceButton(program.ChosenAppearance)->setChecked(true);
+}
+
+// A new grid size starts a new, empty grid; the game it replaces is one Undo away.
+void OptionsWindow::Ok() {
+  form_.ChangeGridSize(gridSizeButtons_[1]->isChecked() ? 4 : 3);
+  close();
+}
+
+void OptionsWindow::CreateBookClicked() {
+  WindowSystem& windows = form_.program().Windows;
+  if (windows.ShowMessage(kCreateBookWarning, Buttons::YesNo, Icon::None, "Create book") !=
+      kAnswerYes) {
+    return;
+  }
+  hide();
+  windows.YieldToWindowSystem();
+  if (CreateBookAction) CreateBookAction();
+  if (!windows.StopRequested()) show();  // closing the program during the job ends it
+}
+
+OptionsWindow* ShowOptionsWindow(QWidget* owner, GridForm& form) {
+  if (auto* open = owner ? owner->findChild<OptionsWindow*>(QString(), Qt::FindDirectChildrenOnly)
+                         : nullptr) {
+    open->raise();
+    open->activateWindow();
+    return open;
+  }
+  auto* window = new OptionsWindow(owner, form);
+  PlaceOver(window, owner);
+  window->show();
+  return window;
+}
+
+}  // namespace vadivu

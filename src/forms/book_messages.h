@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The person's messages for what the book has to tell (missing book or section, a book that
+// cannot be read or written, a level without puzzles, a damaged value), in the order the
+// notices were made.
+#include "creation/book_notice.h"
+#include "forms/window_system.h"
+
+namespace vadivu {
+
+void ShowBookNotice(WindowSystem& ws, const BookNotice& notice);
+
+// Shows every notice in order. While the book is being filled, `quietExpected` leaves out the
+// expected ones (an empty book, a section not started yet), which the fill itself creates;
+// real faults still show.
+void ShowBookNotices(WindowSystem& ws, const BookNotices& notices, bool quietExpected = false);
+
+}  // namespace vadivu

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/cell_look.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vadivu {
+namespace {
+
+// One sRGB channel (0..255) as linear light.
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(Rgb rgb) {
+  return 0.2126 * Linear(rgb.red) + 0.7152 * Linear(rgb.green) + 0.0722 * Linear(rgb.blue);
+}
+
+}  // namespace
+
+// Pure red (255, 0, 0) and mid grey (128, 128, 128) reach only about 4:1 on white; these
+// darker shades keep their meaning and read well on every background shade. On the dark
+// backgrounds the same meanings turn light: a soft red, a light grey and near-white.
+Rgb CellColourRgb(CellColour colour, Look look) {
+  const bool dark = look == Look::Dark;
+  switch (colour) {
+    case CellColour::Grey:
+      return dark ? Rgb{184, 184, 184} : Rgb{96, 96, 96};
+    case CellColour::Red:
+      return dark ? Rgb{255, 150, 140} : Rgb{192, 0, 0};
+    case CellColour::Black:
+      return dark ? Rgb{242, 242, 242} : Rgb{0, 0, 0};
+  }
+  return {};
+}
+
+// The dark shades keep the hues of the light ones (blue for the focused cell's units, amber for
+// its symbol, green for a hint) at a low lightness, so light text reads on all of them.
+Rgb CellShadeRgb(CellShade shade, Look look) {
+  const bool dark = look == Look::Dark;
+  switch (shade) {
+    case CellShade::Plain:
+      return dark ? Rgb{30, 30, 30} : Rgb{255, 255, 255};
+    case CellShade::Unit:
+      return dark ? Rgb{34, 48, 68} : Rgb{226, 236, 248};
+    case CellShade::SameSymbol:
+      return dark ? Rgb{72, 56, 10} : Rgb{255, 236, 170};
+    case CellShade::HintCell:
+      return dark ? Rgb{22, 66, 34} : Rgb{200, 240, 200};
+    case CellShade::HintUnit:
+      return dark ? Rgb{28, 46, 32} : Rgb{232, 246, 232};
+    case CellShade::Selected:
+      return dark ? Rgb{44, 66, 100} : Rgb{204, 224, 248};
+  }
+  return CellShadeRgb(CellShade::Plain, look);
+}
+
+Rgb NoteRgb(Look look) {
+  return look == Look::Dark ? Rgb{200, 200, 200} : Rgb{64, 64, 64};
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+  const double la = RelativeLuminance(a);
+  const double lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace vadivu

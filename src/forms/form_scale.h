@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The arithmetic of a main window that grows: the layout of grid_layout.h is the form at 100 %;
+// a larger (or, on a small screen, smaller) window draws the whole form at one scale factor,
+// centred with even margins where the window's proportions differ from the form's, so no
+// control ever moves relative to the others. Also: the zoom steps, the largest scale at which
+// a window still fits the screen, and where a window goes so that it lies on the screen.
+#include <array>
+
+#include "forms/grid_layout.h"
+
+namespace vadivu {
+
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// Below this a form is no longer usable; no window is made smaller.
+inline constexpr double kMinimumScale = 0.25;
+
+// One factor for the whole form, and where its top left corner lands in the area.
+struct FormScale {
+  double factor = 1.0;
+  int left = 0;
+  int top = 0;
+  friend bool operator==(const FormScale&, const FormScale&) = default;
+};
+
+// The largest factor at which the form fits the area undistorted, the form centred in it (the
+// spare room split evenly, an odd pixel going to the right or bottom).
+FormScale ScaleToFit(PixelSize form, PixelSize area);
+
+// A control's place at a scale. Each edge is scaled and rounded on its own, so controls that
+// touch at 100 % (the cells of a block) still touch, and none overlap.
+PixelRect ScaleRect(const PixelRect& rect, const FormScale& scale);
+
+// The size of a form drawn at a factor, rounded up so the whole form shows.
+PixelSize ScaledSize(PixelSize form, double factor);
+
+// Zoom steps in percent, for Ctrl++ and Ctrl+- ; Ctrl+0 goes back to the first.
+inline constexpr std::array<int, 8> kZoomSteps = {100, 125, 150, 175, 200, 250, 300, 400};
+// The first step above percent (the last step stays where it is).
+int NextZoomStep(int percent);
+// The last step below percent (100 stays where it is).
+int PreviousZoomStep(int percent);
+
+// The largest factor, at most wanted, at which a window fits the screen's available area: the
+// form scaled plus what the window adds around it at every scale (frame, caption and menu bar,
+// as chrome). Never below kMinimumScale.
+double FitScale(double wanted, PixelSize form, PixelSize chrome, PixelSize available);
+
+// Where a window of the given outer size goes: centred on `over` (the window it belongs to, or
+// the available area itself), then moved, and shrunk when it is larger, until it lies inside
+// the available area.
+PixelRect PlaceInside(PixelSize window, const PixelRect& over, const PixelRect& available);
+
+}  // namespace vadivu

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/game_resume.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "forms/form_scale.h"
+#include "forms/grid_form.h"
+#include "solver/solver_state.h"
+
+namespace vadivu {
+namespace {
+
+constexpr std::string_view kFirstLine = "Vadivu game 1";
+constexpr std::size_t kMaxLevelLabel = 100;
+constexpr char kHex[] = "0123456789abcdef";
+
+std::string Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char ch : text) {
+    if (ch == '\\') {
+      out += "\\\\";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    if (++i == text.size()) return std::nullopt;
+    switch (text[i]) {
+      case '\\':
+        out += '\\';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return out;
+}
+
+char ColourCode(CellColour colour) {
+  switch (colour) {
+    case CellColour::Grey:
+      return 'G';
+    case CellColour::Red:
+      return 'R';
+    case CellColour::Black:
+      return 'B';
+  }
+  return 'G';
+}
+
+std::optional<CellColour> ColourFromCode(char code) {
+  if (code == 'G') return CellColour::Grey;
+  if (code == 'R') return CellColour::Red;
+  if (code == 'B') return CellColour::Black;
+  return std::nullopt;
+}
+
+int HexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+std::optional<bool> Flag(const std::map<std::string, std::string, std::less<>>& values,
+                         std::string_view key) {
+  const auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  if (it->second == "1") return true;
+  if (it->second == "0") return false;
+  return std::nullopt;
+}
+
+// The kept window scale in percent, when it is a whole number within the zoom steps' range.
+std::optional<int> ZoomPercent(const std::map<std::string, std::string, std::less<>>& values) {
+  const auto it = values.find("Zoom");
+  if (it == values.end() || it->second.empty() || it->second.size() > 3) return std::nullopt;
+  int percent = 0;
+  for (char ch : it->second) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    percent = percent * 10 + (ch - '0');
+  }
+  const int lowest = static_cast<int>(kMinimumScale * 100);
+  if (percent < lowest || percent > kZoomSteps.back()) return std::nullopt;
+  return percent;
+}
+
+// The key=value lines after the first line; nothing when the first line is not ours.
+std::optional<std::map<std::string, std::string, std::less<>>> ReadLines(std::string_view text) {
+  std::map<std::string, std::string, std::less<>> values;
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (first) {
+      if (line != kFirstLine) return std::nullopt;
+      first = false;
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) continue;
+    values[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
+  }
+  if (first) return std::nullopt;
+  return values;
+}
+
+// Whether every filled cell's symbol is alone in its row, column and block.
+bool NoValueTwice(const SolverState& state, const std::vector<PlayCell>& cells) {
+  const Geometry& s = state.Geo();
+  for (int cell = 1; cell <= s.CellCount; ++cell) {
+    const std::string& text = cells[static_cast<std::size_t>(cell - 1)].text;
+    if (text.empty()) continue;
+    for (int i = 0; i < s.PeerCount; ++i) {
+      const int peer = s.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
+      if (cells[static_cast<std::size_t>(peer - 1)].text == text) return false;
+    }
+  }
+  return true;
+}
+
+// The game of the text for the grid in force, or nothing when any of it does not read well.
+std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
+                                  const std::map<std::string, std::string, std::less<>>& values) {
+  auto get = [&](std::string_view key) -> const std::string* {
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+  };
+  const std::string* cellsText = get("Cells");
+  const std::string* colours = get("Colours");
+  const std::string* givens = get("Givens");
+  const std::string* notes = get("Notes");
+  const std::string* gridString = get("GridString");
+  const std::string* level = get("Level");
+  if (!cellsText || !colours || !givens || !notes || !gridString || !level) return std::nullopt;
+  const auto count = static_cast<std::size_t>(form.CellCount());
+  if (cellsText->size() != count || colours->size() != count || givens->size() != count ||
+      notes->size() != 4 * count || (!gridString->empty() && gridString->size() != count)) {
+    return std::nullopt;
+  }
+  auto isCellChar = [&](char ch) { return ch == '0' || s.Geo().SymbolIndexOf(ch) >= 0; };
+  for (char ch : *gridString) {
+    if (!isCellChar(ch)) return std::nullopt;
+  }
+  PlayState state;
+  state.gridSize = form.GridSize();
+  state.cells.resize(count);
+  const unsigned allNotes = CandidateSet::Full(form.UnitSize()).Bits();
+  for (std::size_t i = 0; i < count; ++i) {
+    PlayCell& cell = state.cells[i];
+    const char ch = (*cellsText)[i];
+    if (!isCellChar(ch)) return std::nullopt;
+    if (ch != '0') cell.text = std::string(1, ch);
+    const std::optional<CellColour> colour = ColourFromCode((*colours)[i]);
+    if (!colour) return std::nullopt;
+    cell.colour = *colour;
+    if ((*givens)[i] != '0' && (*givens)[i] != '1') return std::nullopt;
+    cell.given = (*givens)[i] == '1';
+    unsigned bits = 0;
+    for (std::size_t d = 0; d < 4; ++d) {
+      const int digit = HexDigit((*notes)[4 * i + d]);
+      if (digit < 0) return std::nullopt;
+      bits = bits * 16 + static_cast<unsigned>(digit);
+    }
+    if ((bits & ~allNotes) != 0) return std::nullopt;
+    cell.notes = CandidateSet(static_cast<std::uint16_t>(bits));
+    if (!cell.text.empty() && !cell.notes.IsEmpty()) return std::nullopt;
+    if (cell.text.empty() && cell.given) return std::nullopt;
+  }
+  if (!NoValueTwice(s, state.cells)) return std::nullopt;
+  std::optional<std::string> levelLabel = Unescape(*level);
+  if (!levelLabel || levelLabel->size() > kMaxLevelLabel) return std::nullopt;
+  state.levelLabel = std::move(*levelLabel);
+  state.gridString = *gridString;
+  // The step log of the last run is not brought back (a StatusText line of an older text is
+  // passed over): "Show status" speaks of solves of this run only.
+  return state;
+}
+
+}  // namespace
+
+std::string ResumeText(GridForm& form) {
+  const Program& program = form.program();
+  const PlayState state = form.CaptureState();
+  std::string cells;
+  std::string colours;
+  std::string givens;
+  std::string notes;
+  for (const PlayCell& cell : state.cells) {
+    cells += cell.text.empty() ? '0' : cell.text.front();
+    colours += ColourCode(cell.colour);
+    givens += cell.given ? '1' : '0';
+    const unsigned bits = cell.notes.Bits();
+    for (int shift = 12; shift >= 0; shift -= 4)
+      notes += kHex[(bits >> shift) & 15u];
+  }
+  auto flag = [](bool on) { return on ? "1" : "0"; };
+  std::string text = std::string(kFirstLine) + "\n";
+  text += "GridSize=" + std::to_string(state.gridSize) + "\n";
+  text += std::string("UseGuessing=") + flag(program.Solver.UseGuessing) + "\n";
+  text += std::string("AutoCreate=") + flag(program.Creator.AutoCreate) + "\n";
+  text += std::string("RightClickEnabled=") + flag(program.RightClickEnabled) + "\n";
+  text += std::string("Highlights=") + flag(program.Highlights) + "\n";
+  text += "Appearance=" + std::string(AppearanceName(program.ChosenAppearance)) + "\n";
+  text += "Zoom=" + std::to_string(program.ZoomPercent) + "\n";
+  text += std::string("Maximised=") + flag(program.Maximised) + "\n";
+  text += "Level=" + Escape(state.levelLabel) + "\n";
+  text += "Cells=" + cells + "\n";
+  text += "Colours=" + colours + "\n";
+  text += "Givens=" + givens + "\n";
+  text += "Notes=" + notes + "\n";
+  text += "GridString=" + state.gridString + "\n";
+  text += "Focus=" + std::to_string(form.FocusedCell()) + "\n";
+  return text;
+}
+
+bool ResumeFromText(GridForm& form, std::string_view text) {
+  const auto values = ReadLines(text);
+  if (!values) return false;
+  Program& program = form.program();
+  if (auto on = Flag(*values, "UseGuessing")) program.Solver.UseGuessing = *on;
+  if (auto on = Flag(*values, "AutoCreate")) program.Creator.AutoCreate = *on;
+  if (auto on = Flag(*values, "RightClickEnabled")) program.RightClickEnabled = *on;
+  if (auto on = Flag(*values, "Highlights")) form.SetHighlights(*on);
+  if (auto it = values->find("Appearance"); it != values->end()) {
+    if (auto appearance = AppearanceFromName(it->second)) program.ChosenAppearance = *appearance;
+  }
+  if (auto zoom = ZoomPercent(*values)) program.ZoomPercent = *zoom;
+  if (auto on = Flag(*values, "Maximised")) program.Maximised = *on;
+
+  const auto gridSize = values->find("GridSize");
+  if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4"))
+    return false;
+  const int size = gridSize->second == "3" ? 3 : 4;
+  if (size != program.Solver.GridSize) {
+    program.Solver.GridSize = size;
+    form.RepaintGrid();
+  }
+  const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);
+  if (!state) return false;
+  form.RestoreState(*state);
+  const auto focus = values->find("Focus");
+  if (focus != values->end()) {
+    int cell = 0;
+    for (char ch : focus->second) {
+      if (ch < '0' || ch > '9' || cell > form.CellCount()) {
+        cell = 0;
+        break;
+      }
+      cell = cell * 10 + (ch - '0');
+    }
+    if (cell >= 1 && cell <= form.CellCount()) form.MoveFocus(cell);
+  }
+  form.ResetHistory();
+  return true;
+}
+
+}  // namespace vadivu

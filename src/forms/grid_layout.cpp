@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/grid_layout.h"
+
+#include <cmath>
+
+namespace vadivu {
+
+GridMetrics MetricsForGridSize(int gridSize) {
+  if (gridSize == 3) return {16.0, false, 32, 511, 508};
+  return {8.0, true, 24, 649, 697};
+}
+
+const std::array<ButtonPlace, kMainButtonCount>& MainButtons() {
+  static const std::array<ButtonPlace, kMainButtonCount> buttons = {{
+      {MainButton::Create, "BtnCreate", "Create", {8, 16, 73, 25}},
+      {MainButton::Load, "btnLoad", "Load", {8, 48, 73, 25}},
+      {MainButton::Save, "BtnSave", "Save", {8, 80, 73, 25}},
+      {MainButton::Hint, "btnHint", "Hint", {8, 112, 73, 25}},
+      {MainButton::Solve, "cmdSOLVE", "Solve", {8, 144, 73, 25}},
+      {MainButton::ShowStatus, "BtnShowStatus", "Show status", {8, 176, 73, 25}},
+      {MainButton::Clear, "cmdCLEAR", "Clear", {8, 208, 73, 25}},
+      {MainButton::ResetGrid, "btnReset", "Reset grid", {8, 240, 73, 25}},
+      {MainButton::Options, "btnOptions", "Options", {8, 272, 73, 25}},
+      {MainButton::Print, "btnPrint", "Print", {8, 304, 73, 25}},
+      {MainButton::TestLevel, "btnTest", "Test level", {8, 336, 73, 25}},
+  }};
+  return buttons;
+}
+
+PixelRect CellPlace(int gridSize, int cell) {
+  const int unitSize = gridSize * gridSize;
+  const int size = MetricsForGridSize(gridSize).cellSize;
+  const int r = (cell - 1) / unitSize;  // 0-based row and column
+  const int c = (cell - 1) % unitSize;
+  return {c / gridSize * kBlockGap + c * size + kGridLeft,
+          r / gridSize * kBlockGap + r * size + kGridTop, size, size};
+}
+
+PixelRect RowLabelPlace(int gridSize, int row) {
+  const int unitSize = gridSize * gridSize;
+  const PixelRect last = CellPlace(gridSize, row * unitSize);  // last cell of the row
+  return {last.left + last.width + 10, last.top + last.height / 2 - kRowLabelHeight / 2,
+          kRowLabelWidth, kRowLabelHeight};
+}
+
+PixelRect ColumnLabelPlace(int gridSize, int column) {
+  const int unitSize = gridSize * gridSize;
+  const PixelRect bottom = CellPlace(gridSize, unitSize * unitSize - unitSize + column);
+  return {bottom.left + bottom.width / 2 - kColumnLabelWidth / 2, bottom.top + bottom.height + 10,
+          kColumnLabelWidth, kColumnLabelHeight};
+}
+
+PixelRect LevelLabelPlace(int gridSize) {
+  const int unitSize = gridSize * gridSize;
+  const int size = MetricsForGridSize(gridSize).cellSize;
+  // Centred over the grid by a formula that lands half a pixel off; the half rounds up.
+  const int centre = (unitSize / gridSize * kBlockGap + unitSize * size + 2 * kGridLeft) / 2;
+  const int left = static_cast<int>(std::floor(centre - kLevelLabelWidth / 2.0 + 0.5));
+  return {left, 0, kLevelLabelWidth, kLevelLabelHeight};
+}
+
+}  // namespace vadivu

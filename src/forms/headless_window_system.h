@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Window system for the command-line tool: messages go to a stream (standard error by
+// default), questions get the answer the caller configured, progress windows are silent.
+#include <iosfwd>
+
+#include "forms/window_system.h"
+
+namespace vadivu {
+
+class HeadlessWindowSystem : public WindowSystem {
+ public:
+  explicit HeadlessWindowSystem(std::ostream& messages, int answerToQuestions = kAnswerYes,
+                                std::ostream* statusOut = nullptr)
+      : messages_(messages), answer_(answerToQuestions), statusOut_(statusOut) {}
+
+  void SetAnswer(int answer) { answer_ = answer; }
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
+
+  int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                  const std::string& title) override;
+  void ShowProgress(ProgressWindow) override {}
+  void CloseProgress(ProgressWindow) override {}
+  void YieldToWindowSystem() override {}
+  void ShowStatusWindow(const std::string& text) override;
+  std::string ChooseFileName(const std::string&, bool) override { return ""; }
+  int ShowPopupMenu(const std::vector<MenuItem>&) override { return -1; }
+  // Without a person to ask, the first item is taken.
+  int ChooseFromList(const std::string&, const std::string&,
+                     const std::vector<std::string>& items) override {
+    return items.empty() ? -1 : 0;
+  }
+
+ private:
+  std::ostream& messages_;
+  int answer_;
+  std::ostream* statusOut_;
+  bool quiet_ = false;
+};
+
+}  // namespace vadivu

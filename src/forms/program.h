@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One running Vadivu: the solver, the creation module, the print settings, the options and
+// the random source, all talking to the person through one window system. Two program
+// objects never interfere.
+#include "creation/creator_state.h"
+#include "creation/random_source.h"
+#include "forms/looks.h"
+#include "forms/window_system.h"
+#include "printing/print_settings.h"
+#include "solver/solver_state.h"
+
+namespace vadivu {
+
+struct Program {
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
+
+  WindowSystem& Windows;
+  SolverState Solver;    // also holds the options GridSize and UseGuessing
+  CreatorState Creator;  // also holds the option AutoCreate
+  PrintSettings Print;
+  RandomSource Random;
+  bool RightClickEnabled = false;
+  // Shade the focused cell's row, column, block and equal symbols, and the last hint.
+  bool Highlights = true;
+  // The look of the windows: as the desktop, light or dark.
+  Appearance ChosenAppearance = Appearance::System;
+  // The main window's size as the scale of its form in percent (100: the classic size), and
+  // whether it fills the screen; both kept for the next start.
+  int ZoomPercent = 100;
+  bool Maximised = false;
+};
+
+}  // namespace vadivu

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/program_info.h"
+
+namespace vadivu {
+
+std::string_view ProgramVersion() {
+  return VADIVU_VERSION;  // the project's version, given by the build
+}
+
+std::string VersionText(std::string_view binary) {
+  return std::string(binary) + " " + std::string(ProgramVersion()) + "\n" + kCopyrightLine +
+         "\nLicence " + kLicenceId + ": " + kLicenceName +
+         " <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+         "Qt is used under the GNU Lesser General Public License, version 3.\n"
+         "This is free software: you are free to change and redistribute it.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n" +
+         kHomePage;
+}
+
+}  // namespace vadivu

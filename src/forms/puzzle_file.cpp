@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/puzzle_file.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/atomic_file.h"
+#include "core/puzzle_text.h"
+#include "forms/grid_form.h"
+#include "forms/window_system.h"
+
+namespace vadivu {
+namespace {
+
+constexpr std::string_view kExtension = ".sud";
+constexpr char kLoadTitle[] = "Select the file you want to load";
+constexpr char kSaveTitle[] = "Type in the name you want to save with";
+constexpr char kIllegalFile[] = "Illigal puzzle file";
+constexpr char kChooseTitle[] = "Select the puzzle you want to load";
+// A puzzle file is a few hundred bytes, with a title or comments a few kilobytes; reading stops
+// here, which is far beyond any valid file.
+constexpr size_t kMaxReadBytes = 64 * 1024;
+// A collection holds one puzzle a line; up to this size (about 60,000 puzzles) is read.
+constexpr size_t kMaxCollectionBytes = 16 * 1024 * 1024;
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string Reason() {
+  return std::strerror(errno);
+}
+
+bool HasExtension(const std::string& path) {
+  return path.find(kExtension) != std::string::npos;
+}
+
+// Reads at most limit + 1 bytes, so an overlong file is seen to be too long.
+bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
+  errno = 0;
+  File in(std::fopen(path.c_str(), "rb"));
+  if (!in) {
+    reason = Reason();
+    return false;
+  }
+  content.resize(limit + 1);
+  const size_t got = std::fread(content.data(), 1, content.size(), in.get());
+  if (std::ferror(in.get())) {
+    reason = Reason();
+    return false;
+  }
+  content.resize(got);
+  return true;
+}
+
+std::vector<std::string_view> SplitLines(std::string_view content) {
+  std::vector<std::string_view> lines;
+  while (!content.empty()) {
+    const size_t end = content.find('\n');
+    std::string_view line = content.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    content.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+// A collection of puzzles, one a line, by its extension in any letter case.
+bool IsCollection(const std::string& path) {
+  constexpr std::string_view kCollection = ".sdm";
+  if (path.size() < kCollection.size()) return false;
+  const std::string_view end = std::string_view(path).substr(path.size() - kCollection.size());
+  for (size_t i = 0; i < end.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(end[i])) != kCollection[i]) return false;
+  }
+  return true;
+}
+
+// The list entry of a collection's puzzle: its number and its cells, "." for an empty one.
+std::string ListEntry(size_t index, std::string puzzle) {
+  std::replace(puzzle.begin(), puzzle.end(), '0', '.');
+  return std::to_string(index + 1) + ":  " + puzzle;
+}
+
+// The first field of the first line: leading blanks skipped, up to a comma if it holds one.
+std::string_view SudField(std::string_view content) {
+  std::string_view line = content.substr(0, content.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const size_t start = line.find_first_not_of(" \t");
+  line = start == std::string_view::npos ? std::string_view() : line.substr(start);
+  return line.substr(0, line.find(','));
+}
+
+// The rows of a file without ".sud": exactly UnitSize lines of UnitSize characters (blank lines
+// after them are allowed, as editors like to end a file with one). Empty when it is not so.
+std::vector<std::string_view> GridRows(std::string_view content, int unitSize) {
+  std::vector<std::string_view> lines = SplitLines(content);
+  const size_t rows = static_cast<size_t>(unitSize);
+  if (lines.size() < rows) return {};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i < rows ? lines[i].size() != rows : !lines[i].empty()) return {};
+  }
+  lines.resize(rows);
+  return lines;
+}
+
+// The cells of the file in cell order, each passed to the change handler as it stands, or ""
+// when the file holds no puzzle for the grid in force. A ".sud" file's first field and a grid
+// of UnitSize plain rows are read as they always were (a character that is no symbol leaves
+// its cell empty); any other common form (see core/puzzle_text.h) is read after them.
+std::string FileCells(const std::string& path, std::string_view content, int cellCount,
+                      int unitSize) {
+  if (HasExtension(path)) {
+    const std::string_view line = SudField(content);
+    if (line.size() == static_cast<size_t>(cellCount)) return std::string(line);
+  } else if (const std::vector<std::string_view> rows = GridRows(content, unitSize);
+             !rows.empty()) {
+    std::string cells;
+    for (std::string_view row : rows)
+      cells += row;
+    return cells;
+  }
+  return ParsePuzzleText(content, cellCount).value_or("");
+}
+
+// Loads the cells into the cleared grid.
+void FillGrid(GridForm& form, std::string_view cells) {
+  for (int k = 1; k <= form.CellCount(); ++k) {
+    form.SetCellText(k, cells.substr(static_cast<size_t>(k - 1), 1));
+  }
+  form.RefreshRemainderLabels();
+}
+
+// A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
+// a puzzle is chosen. Returns whether a puzzle was put into the grid.
+bool LoadFromCollection(GridForm& form, const std::string& path) {
+  WindowSystem& windows = form.program().Windows;
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
+    form.ClearGrid(true);
+    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    return false;
+  }
+  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.CellCount());
+  size_t chosen = 0;
+  if (puzzles.size() > 1) {
+    std::vector<std::string> entries;
+    entries.reserve(puzzles.size());
+    for (size_t i = 0; i < puzzles.size(); ++i)
+      entries.push_back(ListEntry(i, puzzles[i]));
+    const int choice = windows.ChooseFromList(
+        kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
+    if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
+    chosen = static_cast<size_t>(choice);
+  }
+  form.ClearGrid(true);
+  if (puzzles.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return false;
+  }
+  FillGrid(form, puzzles[chosen]);
+  return true;
+}
+
+}  // namespace
+
+void SavePuzzleFile(GridForm& form) {
+  WindowSystem& windows = form.program().Windows;
+  const std::string text = form.ReadGridText() + "\r\n";
+  for (;;) {
+    std::string path = windows.ChooseFileName(kSaveTitle, true);
+    if (path.empty()) return;
+    if (!HasExtension(path)) path += kExtension;
+    std::error_code error;
+    if (std::filesystem::exists(path, error) &&
+        windows.ShowMessage("File already exists\r\rOverwrite", Buttons::YesNo, Icon::Error, "") !=
+            kAnswerYes) {
+      continue;  // another name
+    }
+    const std::string reason = WriteFileAtomically(path, text);
+    if (!reason.empty())
+      ShowMessage(windows, "Cannot save the puzzle file " + path + ": " + reason);
+    return;
+  }
+}
+
+void LoadCommand(GridForm& form) {
+  const std::string path = form.program().Windows.ChooseFileName(kLoadTitle, false);
+  OpenPuzzleFile(form, path);
+}
+
+void OpenPuzzleFile(GridForm& form, const std::string& path) {
+  if (path.empty()) return;
+  // One undoable step; the values read become the puzzle's givens, kept from typing. When no
+  // puzzle came in (a choice cancelled), the grid and its givens stay as they were.
+  const GridForm::PlayStep step(form);
+  if (LoadPuzzleFile(form, path)) form.KeepFilledAsGivens();
+}
+
+bool LoadPuzzleFile(GridForm& form, const std::string& path) {
+  if (path.empty()) return false;
+  if (IsCollection(path)) return LoadFromCollection(form, path);
+  WindowSystem& windows = form.program().Windows;
+  form.ClearGrid(true);
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
+    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    return false;
+  }
+  const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
+  if (cells.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return false;
+  }
+  FillGrid(form, cells);
+  return true;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
+#include <bit>
+
+#include "solver/placing.h"
+#include "solver/step_log.h"
+#include "solver/techniques/techniques.h"
+
+namespace vadivu {
+namespace {
+
+// Strikes the symbol from the undecided cells of one grid row (or column) outside `block`,
+// after one report line for the block. Returns true when a hint was captured.
+bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int index, bool& result) {
+  const Geometry& g = s.Geo();
+  const bool isRow = line == Unit::Row;
+  const int blockBand = isRow ? block % g.BoxSide : block / g.BoxSide;
+  bool reported = false;
+  for (int k = 0; k < g.UnitSize; ++k) {
+    if (k / g.BoxSide == blockBand) continue;
+    const int cell = g.UnitCell(line, lineIndex, k);
+    CandidateSet& cands = s.Candidates[cell];
+    if (cands.Count() <= 1 || !cands.Contains(index)) continue;
+    MarkMethod(s);
+    if (!reported) {
+      Step report;
+      report.Method = Method::BlockLine;
+      report.Kind = StepKind::BlockLine;
+      report.HasUnit = true;
+      report.Unit = line;
+      report.UnitIndex = lineIndex;
+      report.Cells[0] = g.BlockTopLeft(block);
+      report.CellCount = 1;
+      report.Symbol = index;
+      LogStep(s, report);
+      reported = true;
+      result = true;
+    }
+    cands.Remove(index);
+    Step strike;
+    strike.Method = Method::BlockLine;
+    strike.Kind = StepKind::BlockLineStrike;
+    strike.Cells[0] = cell;
+    strike.CellCount = 1;
+    strike.Symbol = index;
+    strike.Removed[0] = CandidateSet::Single(index);
+    LogStep(s, strike);
+    if (cands.Count() == 1) {
+      if (s.HintFound) return true;
+      PlaceValue(s, cell);
+    }
+  }
+  return false;
+}
+
+// For each symbol, in symbol order, that lies in exactly one of the block's lines (of `line`'s
+// kind; `inLine` holds the symbols of each, the first line being `firstLine` of the grid),
+// strikes it along that line outside the block. Returns true when a hint was captured.
+bool StrikeAlongLines(SolverState& s, int block, Unit line,
+                      const std::array<std::uint16_t, 4>& inLine, int firstLine, bool& result) {
+  const int lines = s.Geo().BoxSide;
+  std::uint16_t once = 0;
+  std::uint16_t more = 0;
+  for (int l = 0; l < lines; ++l) {
+    more = static_cast<std::uint16_t>(more | (once & inLine[static_cast<std::size_t>(l)]));
+    once = static_cast<std::uint16_t>(once | inLine[static_cast<std::size_t>(l)]);
+  }
+  for (std::uint16_t m = static_cast<std::uint16_t>(once & ~more); m != 0;
+       m = static_cast<std::uint16_t>(m & (m - 1))) {
+    const int index = std::countr_zero(m);
+    int l = 0;
+    while (!CandidateSet(inLine[static_cast<std::size_t>(l)]).Contains(index))
+      ++l;
+    if (StrikeAlongLine(s, block, line, firstLine + l, index, result)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool BlockLineReduction(SolverState& s) {
+  const Geometry& g = s.Geo();
+  s.CurrentMethod = Method::BlockLine;
+  bool result = false;
+  for (int b = 0; b < g.UnitSize; ++b) {
+    // The symbols of the block's undecided cells in each of its rows and columns, and those
+    // that lie in exactly one row (column); built once for the block and not refreshed while
+    // it is worked on.
+    std::array<std::uint16_t, 4> inRow{};
+    std::array<std::uint16_t, 4> inColumn{};
+    for (int r = 0, p = 0; r < g.BoxSide; ++r) {
+      for (int c = 0; c < g.BoxSide; ++c, ++p) {
+        const std::uint16_t open = OpenBits(s.Candidates[g.UnitCell(Unit::Block, b, p)]);
+        inRow[static_cast<std::size_t>(r)] |= open;
+        inColumn[static_cast<std::size_t>(c)] |= open;
+      }
+    }
+    const int topRow = (b / g.BoxSide) * g.BoxSide;
+    const int leftColumn = (b % g.BoxSide) * g.BoxSide;
+    if (StrikeAlongLines(s, b, Unit::Row, inRow, topRow, result)) return result;
+    if (StrikeAlongLines(s, b, Unit::Column, inColumn, leftColumn, result)) return result;
+  }
+  return result;
+}
+
+}  // namespace vadivu

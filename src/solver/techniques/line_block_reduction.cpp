@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "solver/placing.h"
+#include "solver/step_log.h"
+#include "solver/techniques/techniques.h"
+
+namespace vadivu {
+namespace {
+
+// Works through one row or column: a symbol whose undecided cells in the line all lie in one
+// block is struck from that block's cells outside the line. Returns true when a hint was
+// captured and the technique must stop at once.
+bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
+  const Geometry& g = s.Geo();
+  const bool isRow = line == Unit::Row;
+  // The symbols of the line's undecided cells in each band (block column for a row, block row
+  // for a column), and those that lie in exactly one band. Built once for the line and not
+  // refreshed after removals or placements.
+  std::array<std::uint16_t, 4> inBand{};
+  std::uint16_t once = 0;
+  std::uint16_t more = 0;
+  for (int band = 0; band < g.BoxSide; ++band) {
+    std::uint16_t symbols = 0;
+    for (int k = band * g.BoxSide; k < (band + 1) * g.BoxSide; ++k)
+      symbols |= OpenBits(s.Candidates[g.UnitCell(line, u, k)]);
+    inBand[static_cast<std::size_t>(band)] = symbols;
+    more = static_cast<std::uint16_t>(more | (once & symbols));
+    once = static_cast<std::uint16_t>(once | symbols);
+  }
+  const std::uint16_t oneBand = static_cast<std::uint16_t>(once & ~more);
+  if (oneBand == 0) return false;
+  // The positions of a block that lie on the line, the same in every block the line crosses.
+  std::uint32_t onLine = 0;
+  for (int p = 0; p < g.UnitSize; ++p) {
+    const int offset = isRow ? p / g.BoxSide : p % g.BoxSide;
+    if (offset == u % g.BoxSide) onLine |= 1u << p;
+  }
+
+  for (std::uint16_t m = oneBand; m != 0; m = static_cast<std::uint16_t>(m & (m - 1))) {
+    const int index = std::countr_zero(m);
+    int band = 0;
+    while (!CandidateSet(inBand[static_cast<std::size_t>(band)]).Contains(index))
+      ++band;
+    const int block = isRow ? (u / g.BoxSide) * g.BoxSide + band : band * g.BoxSide + u / g.BoxSide;
+    bool reported = false;
+    std::size_t kept = kNotKept;
+    for (int p = 0; p < g.UnitSize; ++p) {
+      if ((onLine >> p) & 1u) continue;
+      const int cell = g.UnitCell(Unit::Block, block, p);
+      CandidateSet& cands = s.Candidates[cell];
+      if (!cands.Contains(index)) continue;
+      MarkMethod(s);
+      if (!reported) {
+        Step report;
+        report.Method = Method::LineBlock;
+        report.Kind = StepKind::LineBlock;
+        report.HasUnit = true;
+        report.Unit = line;
+        report.UnitIndex = u;
+        report.Cells[0] = g.BlockTopLeft(block);
+        report.CellCount = 1;
+        report.Symbol = index;
+        LogStep(s, report);
+        kept = LastKeptStep(s);
+        reported = true;
+        result = true;
+      }
+      cands.Remove(index);
+      // A strike that leaves more than one candidate has no line of its own: the report
+      // carries it.
+      if (cands.Count() != 1) NoteRemoval(s, kept, cell, CandidateSet::Single(index));
+      if (cands.Count() == 1) {
+        Step strike;
+        strike.Method = Method::LineBlock;
+        strike.Kind = StepKind::LineBlockStrike;
+        strike.Cells[0] = cell;
+        strike.CellCount = 1;
+        strike.Symbol = index;
+        strike.Removed[0] = CandidateSet::Single(index);
+        LogStep(s, strike);
+        if (s.HintFound) return true;
+        PlaceValue(s, cell);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool LineBlockReduction(SolverState& s) {
+  s.CurrentMethod = Method::LineBlock;
+  bool result = false;
+  for (Unit line : {Unit::Row, Unit::Column}) {
+    for (int u = 0; u < s.Geo().UnitSize; ++u) {
+      if (ReduceLine(s, line, u, result)) return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace vadivu

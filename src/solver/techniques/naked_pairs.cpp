@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/placing.h"
+#include "solver/step_log.h"
+#include "solver/techniques/techniques.h"
+
+namespace vadivu {
+namespace {
+
+// Works through one unit. Returns true when a hint was captured and the technique must stop.
+bool ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
+  const Geometry& g = s.Geo();
+  const int last = g.UnitLastIndex;
+  auto at = [&](int position) { return g.UnitCell(unit, u, position); };
+  for (int j = 0; j < last; ++j) {
+    // Taken once for j and not refreshed while its partners are worked through.
+    const CandidateSet pair = s.Candidates[at(j)];
+    if (pair.Count() != 2) continue;
+    const int symbols[2] = {pair.First(), pair.Nth(1)};
+    for (int k = j + 1; k <= last; ++k) {
+      if (s.Candidates[at(k)] != pair) continue;
+      bool reported = false;
+      for (int l = 0; l <= last; ++l) {
+        if (l == j || l == k) continue;
+        const int cell = at(l);
+        for (int index : symbols) {
+          CandidateSet& cands = s.Candidates[cell];
+          if (!cands.Contains(index)) continue;
+          MarkMethod(s);
+          if (!reported) {
+            Step report;
+            report.Method = Method::NakedPairs;
+            report.Kind = StepKind::NakedPair;
+            report.HasUnit = true;
+            report.Unit = unit;
+            report.UnitIndex = u;
+            report.Cells = {at(j), at(k), 0, 0};
+            report.CellCount = 2;
+            report.Symbols = pair;
+            LogStep(s, report);
+            reported = true;
+          }
+          cands.Remove(index);
+          result = true;
+          Step strike;
+          strike.Method = Method::NakedPairs;
+          strike.Kind = StepKind::NakedPairStrike;
+          strike.Cells[0] = cell;
+          strike.CellCount = 1;
+          strike.Symbol = index;
+          strike.Removed[0] = CandidateSet::Single(index);
+          LogStep(s, strike);
+          if (cands.Count() == 1) {
+            if (s.HintFound) return true;
+            PlaceValue(s, cell);
+          }
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool NakedPairs(SolverState& s) {
+  s.CurrentMethod = Method::NakedPairs;
+  bool result = false;
+  for (Unit unit : {Unit::Row, Unit::Column, Unit::Block}) {
+    for (int u = 0; u < s.Geo().UnitSize; ++u) {
+      if (ReduceUnit(s, unit, u, result)) return true;
+    }
+  }
+  return result;
+}
+
+}  // namespace vadivu

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/placing.h"
+#include "solver/step_log.h"
+#include "solver/techniques/techniques.h"
+
+namespace vadivu {
+namespace {
+
+// Records a square with corners a (top-left) and d (bottom-right) and decides a as its first
+// symbol. Returns true when a hint has already been captured and the technique must stop.
+bool ResolveSquare(SolverState& s, int a, int d) {
+  MarkMethod(s);
+  const CandidateSet pair = s.Candidates[a];
+  Step step;
+  step.Method = Method::Square;
+  step.Kind = StepKind::Square;
+  step.Cells = {a, d, 0, 0};
+  step.CellCount = 2;
+  step.Symbol = pair.First();
+  step.Symbols = pair;
+  step.Removed[0] = CandidateSet::Single(pair.Nth(1));
+  LogStep(s, step);
+  s.Candidates[a] = CandidateSet::Single(pair.First());
+  if (s.HintFound) return true;
+  PlaceValue(s, a);
+  return false;
+}
+
+// One pass: pairs of "upper" lines (rows, or columns when `byColumns`) inside one band, with
+// "across" positions anywhere. Cells are compared live, so a corner decided by an earlier
+// square matches nothing any more.
+bool Pass(SolverState& s, bool byColumns, bool& result) {
+  const Geometry& g = s.Geo();
+  const int u = g.UnitSize;
+  auto cellAt = [&](int line, int across) {
+    return byColumns ? g.CellAt(across, line) : g.CellAt(line, across);
+  };
+  for (int i = 0; i < u; ++i) {
+    if ((i + 1) % g.BoxSide == 0) continue;  // the last line of a band has no partner below
+    const int linesBelow = g.BoxSide - (i + 1) % g.BoxSide;
+    for (int j = 0; j < u - 1; ++j) {
+      const int a = cellAt(i, j);
+      if (s.Candidates[a].Count() != 2) continue;
+      for (int k = 1; k <= u - 1 - j; ++k) {
+        if (s.Candidates[cellAt(i, j + k)] != s.Candidates[a]) continue;
+        for (int l = 1; l <= linesBelow; ++l) {
+          if (s.Candidates[cellAt(i + l, j)] != s.Candidates[a]) continue;
+          const int d = cellAt(i + l, j + k);
+          if (s.Candidates[d] != s.Candidates[a]) continue;
+          result = true;
+          if (ResolveSquare(s, a, d)) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SquareResolution(SolverState& s) {
+  s.CurrentMethod = Method::Square;
+  bool result = false;
+  if (Pass(s, false, result)) return true;
+  if (Pass(s, true, result)) return true;
+  return result;
+}
+
+}  // namespace vadivu

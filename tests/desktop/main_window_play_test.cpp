@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Play on the real main window through the keyboard, the mouse and the clipboard: arrows,
+// typing, Undo and Redo, notes, copy and paste, the cells' accessible names, and the game kept
+// from one run to the next.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "creation/temp_folder.h"
+#include "desktop/cell_edit.h"
+#include "desktop/main_window.h"
+#include "desktop/qt_test_support.h"
+#include "desktop/qt_window_system.h"
+#include "support/sample_puzzles.h"
+
+namespace vadivu::test {
+namespace {
+
+// One run of the program: its own window system, program object and main window.
+struct GameRun {
+  explicit GameRun(const QString& resumePath = {}) {
+    TestApp();
+    window.reset(CreateMainWindow(program, windows));
+    if (!resumePath.isEmpty()) window->ResumeFrom(resumePath);
+    ShowMainWindow(window.get());
+    window->activateWindow();
+    // The menus' shortcuts answer only in the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QString Text(int k) const { return window->Cell(k)->text(); }
+  QWidget* Focus() const { return window->focusWidget(); }
+  void Click(int k) { QTest::mouseClick(window->Cell(k), Qt::LeftButton); }
+  // A key as the keyboard sends it, to the focused widget, so the menus' shortcuts see it.
+  void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(Focus(), key, mods);
+  }
+  void Type(char ch) { QTest::keyClick(Focus(), ch); }
+
+  QtWindowSystem windows;
+  Program program{windows};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
+  GameRun run;
+  const QList<QAction*> menus = run.window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  EXPECT_EQ(menus[0]->text(), "&File");
+  EXPECT_EQ(menus[1]->text(), "&Edit");
+  EXPECT_EQ(menus[2]->text(), "&View");
+  std::vector<std::string> items;
+  for (QAction* a : menus[1]->menu()->actions()) {
+    items.push_back(a->isSeparator()
+                        ? "-"
+                        : a->text().toStdString() + " " + a->shortcut().toString().toStdString());
+  }
+  EXPECT_EQ(items, (std::vector<std::string>{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
+                                             "&Copy Ctrl+C", "&Paste Ctrl+V", "-", "&Notes mode N",
+                                             "&Fill in all notes "}));
+  EXPECT_EQ(run.window->RedoAction()->shortcuts().size(), 2);
+  EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
+  EXPECT_FALSE(run.window->UndoAction()->isEnabled());
+  EXPECT_FALSE(run.window->RedoAction()->isEnabled());
+}
+
+TEST(MainWindowPlay, ArrowsTypingUndoAndRedoOnTheKeyboard) {
+  GameRun run;
+  run.Click(1);
+  ASSERT_EQ(run.Focus(), run.window->Cell(1));
+  run.Type('5');
+  EXPECT_EQ(run.Focus(), run.window->Cell(2));
+  run.Key(Qt::Key_Right);
+  run.Key(Qt::Key_Right);
+  EXPECT_EQ(run.Focus(), run.window->Cell(4));
+  run.Type('3');
+  EXPECT_EQ(run.Text(4), "3");
+  EXPECT_EQ(run.Focus(), run.window->Cell(5));
+  EXPECT_TRUE(run.window->UndoAction()->isEnabled());
+
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(run.Text(4), "");
+  EXPECT_EQ(run.Text(1), "5");
+  EXPECT_TRUE(run.window->RedoAction()->isEnabled());
+  run.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(run.Text(4), "3");
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(run.Text(1), "");
+  run.Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(run.Text(1), "5");
+
+  // Home and End keep to the row; with Ctrl they go to the first and last cell; the arrows
+  // stop at the edges.
+  run.Click(13);
+  run.Key(Qt::Key_Home);
+  EXPECT_EQ(run.Focus(), run.window->Cell(10));
+  run.Key(Qt::Key_Left);
+  EXPECT_EQ(run.Focus(), run.window->Cell(10));
+  run.Key(Qt::Key_End);
+  EXPECT_EQ(run.Focus(), run.window->Cell(18));
+  run.Key(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(run.Focus(), run.window->Cell(81));
+  run.Key(Qt::Key_Down);
+  EXPECT_EQ(run.Focus(), run.window->Cell(81));
+  run.Key(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(run.Focus(), run.window->Cell(1));
+
+  // Focus entering a cell selects its value, so a typed symbol replaces it; Delete empties it
+  // and the focus stays.
+  EXPECT_EQ(run.window->Cell(1)->selectedText(), "5");
+  run.Type('6');
+  EXPECT_EQ(run.Text(1), "6");
+  run.Key(Qt::Key_Left);
+  run.Key(Qt::Key_Delete);
+  EXPECT_EQ(run.Text(1), "");
+  EXPECT_EQ(run.Focus(), run.window->Cell(1));
+  EXPECT_EQ(run.window->RowLabel(1)->text(), "123456789");
+}
+
+TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
+  GameRun run;
+  run.Click(40);
+  QGuiApplication::clipboard()->setText(
+      "3 . 2 | . 9 5 | 1 . .\n. . 5 | . 8 6 | . 2 3\n. . 1 | . . . | . . 4\n"
+      "------+-------+------\n. . . | . 4 . | . . 2\n. . . | . . . | . . .\n"
+      ". 4 . | . 1 2 | . 6 .\n------+-------+------\n6 5 . | 8 . . | 9 . .\n"
+      ". . 4 | . . . | . . .\n. 1 8 | . . . | . 5 .\n");
+  run.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(run.window->Form().ReadGridText(), kEasyPuzzle);
+  // The pasted values are givens: typing does not replace them, and moves on past them.
+  run.Click(1);
+  run.Type('8');
+  EXPECT_EQ(run.Text(1), "3");
+  EXPECT_EQ(run.Focus(), run.window->Cell(2));
+
+  QGuiApplication::clipboard()->clear();
+  run.Key(Qt::Key_C, Qt::ControlModifier);
+  std::string line = kEasyPuzzle;
+  for (char& ch : line) {
+    if (ch == '0') ch = '.';
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), line);
+
+  // The paste is one step.
+  run.Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(run.window->Form().ReadGridText(), std::string(81, '0'));
+
+  // Text that holds no puzzle is refused and leaves the grid alone.
+  run.window->Form().TypeInCell(81, "9");
+  QGuiApplication::clipboard()->setText("hello");
+  BoxAnswerer answers({QMessageBox::Ok});
+  run.Key(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].text, "Illigal puzzle file");
+  EXPECT_EQ(run.Text(81), "9");
+}
+
+TEST(MainWindowPlay, NTogglesNotesModeAndTheNotesShowInTheCell) {
+  GameRun run;
+  run.Click(1);
+  run.Key(Qt::Key_N);
+  EXPECT_TRUE(run.window->NotesAction()->isChecked());
+  EXPECT_TRUE(run.window->Form().NotesMode());
+  run.Type('2');
+  run.Type('9');
+  EXPECT_EQ(run.Text(1), "");
+  EXPECT_EQ(run.window->Cell(1)->Notes(), (1u << 1) | (1u << 8));
+  EXPECT_EQ(run.window->Cell(1)->accessibleDescription(), "notes 2 9");
+  run.Key(Qt::Key_N);
+  EXPECT_FALSE(run.window->Form().NotesMode());
+  run.Type('9');  // a value: the notes give way
+  EXPECT_EQ(run.Text(1), "9");
+  EXPECT_EQ(run.window->Cell(1)->Notes(), 0u);
+}
+
+TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
+  GameRun run;
+  run.window->Form().TypeInCell(1, "7");
+  for (int k : {1, 2, 81}) {
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(run.window->Cell(k));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), CellAccessibleName(k, 9));
+    EXPECT_EQ(cell->text(QAccessible::Value), run.Text(k));
+  }
+  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row A, column 1");
+  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row I, column 9");
+}
+
+TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
+  GameRun run;
+  run.window->Form().Paste(kEasyPuzzle);
+  run.Click(1);
+  auto base = [&](int k) { return run.window->Cell(k)->palette().color(QPalette::Base); };
+  auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
+  EXPECT_EQ(base(5), rgb(CellShadeRgb(CellShade::Unit, Look::Light)));
+  EXPECT_EQ(base(41), rgb(CellShadeRgb(CellShade::Plain, Look::Light)));
+  EXPECT_EQ(base(18), rgb(CellShadeRgb(CellShade::SameSymbol, Look::Light)));  // the 3 of row B
+  EXPECT_EQ(run.window->Cell(1)->palette().color(QPalette::Text),
+            rgb(CellColourRgb(CellColour::Red, Look::Light)));
+}
+
+// The game is kept in a file when the window closes and comes back at the next start.
+TEST(MainWindowPlay, TheGameComesBackAfterExit) {
+  TempFolder folder;
+  const QString path = QString::fromStdString(folder.File("config/vadivu/game.txt"));
+  {
+    GameRun run(path);
+    run.Click(1);
+    run.Type('5');
+    run.Key(Qt::Key_Right);
+    run.Key(Qt::Key_Right);
+    run.Type('3');
+    EXPECT_EQ(run.Text(4), "3");
+    run.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(run.Text(4), "");
+    run.Key(Qt::Key_Q, Qt::ControlModifier);  // Exit
+    EXPECT_FALSE(run.window->isVisible());
+  }
+  GameRun next(path);
+  EXPECT_EQ(next.Text(1), "5");
+  EXPECT_EQ(next.Text(4), "");
+  EXPECT_EQ(next.window->RowLabel(1)->text(), "12346789");
+}
+
+}  // namespace
+}  // namespace vadivu::test

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real main window, driven through its widgets on the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <functional>
+#include "creation/temp_folder.h"
+#include "desktop/cell_edit.h"
+#include "desktop/main_window.h"
+#include "desktop/options_window.h"
+#include "desktop/qt_test_support.h"
+#include "desktop/qt_window_system.h"
+#include "desktop/status_window.h"
+#include "support/sample_puzzles.h"
+#include "support/test_files.h"
+
+namespace vadivu::test {
+namespace {
+
+// The colour a cell's text shows in.
+QColor TextColour(vadivu::CellColour colour) {
+  const Rgb rgb = CellColourRgb(colour, Look::Light);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    TestApp();
+    window.reset(CreateMainWindow(program, windows));
+    ShowMainWindow(window.get());
+    QApplication::processEvents();
+  }
+
+  GridForm& form() { return window->Form(); }
+  QString CellText(int k) { return window->Cell(k)->text(); }
+  QColor CellColour(int k) { return window->Cell(k)->palette().color(QPalette::Text); }
+  void TypeInto(int k, char ch) {
+    window->Cell(k)->setFocus();
+    TypeKey(window->Cell(k), ch);
+  }
+  void RightClick(int k) {
+    CellEdit* cell = window->Cell(k);
+    const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &press);
+  }
+  void Click(MainButton button) { window->Button(button)->click(); }
+
+  QtWindowSystem windows;
+  Program program{windows};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
+  EXPECT_EQ(window->windowTitle(), "Vadivu");
+  EXPECT_EQ(window->objectName(), "frmSOLVER");
+  EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
+  // The classic size is the smallest; the window can grow.
+  EXPECT_EQ(window->minimumSize(), window->size());
+  EXPECT_GT(window->maximumSize().width(), window->size().width());
+  ASSERT_EQ(window->menuBar()->actions().size(), 3);  // File, Edit and View
+  QMenu* file = window->menuBar()->actions().front()->menu();
+  EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
+  std::vector<std::string> items;
+  for (QAction* a : file->actions())
+    items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(items, (std::vector<std::string>{"Help", "About", "-", "E&xit"}));
+  EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence("Ctrl+Q"));
+
+  EXPECT_EQ(window->Button(MainButton::Create)->geometry(), QRect(8, 16, 73, 25));
+  EXPECT_EQ(window->Button(MainButton::TestLevel)->text(), "Test level");
+  EXPECT_EQ(window->Button(MainButton::TestLevel)->geometry(), QRect(8, 336, 73, 25));
+  EXPECT_TRUE(window->Button(MainButton::Solve)->font().bold());
+  EXPECT_DOUBLE_EQ(window->Button(MainButton::Solve)->font().pointSizeF(), 6.75);
+
+  EXPECT_EQ(window->Cell(81)->geometry(), QRect(380, 294, 32, 32));
+  EXPECT_DOUBLE_EQ(window->Cell(1)->font().pointSizeF(), 16);
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Grey));
+  EXPECT_EQ(window->Cell(1)->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
+  EXPECT_EQ(window->ColumnLabel(9)->geometry(), QRect(391, 336, 10, 217));
+  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+  EXPECT_FALSE(program.RightClickEnabled);
+}
+
+TEST_F(MainWindowTest, TypingChecksTheValueMovesOnAndRefreshesTheLabels) {
+  TypeInto(1, '7');
+  EXPECT_EQ(CellText(1), "7");
+  EXPECT_EQ(window->focusWidget(), window->Cell(2));
+  EXPECT_EQ(window->RowLabel(1)->text(), "12345689");
+  EXPECT_EQ(window->ColumnLabel(1)->text(), "1\n2\n3\n4\n5\n6\n8\n9");
+  EXPECT_EQ(window->RowLabel(2)->text(), "123456789");
+
+  TypeInto(2, 'x');  // not a symbol: refused in silence, black
+  EXPECT_EQ(CellText(2), "");
+  EXPECT_EQ(CellColour(2), QColor(Qt::black));
+
+  BoxAnswerer answers({QMessageBox::Ok});
+  TypeInto(5, '7');  // row A already holds a 7
+  EXPECT_TRUE(answers.Done());
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].text,
+            "the digit 7 is not possible here.\nIt must already have been used in this "
+            "row,column or 3x3 block");
+  EXPECT_EQ(answers.seen[0].title, "Vadivu");
+  EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(CellText(5), "");
+  EXPECT_EQ(window->focusWidget(), window->Cell(6));
+
+  window->Cell(1)->setFocus();
+  window->Cell(1)->selectAll();
+  PressKey(window->Cell(1), Qt::Key_Delete);  // a deletion is a change too
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
+}
+
+TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
+  {
+    BoxAnswerer answers({QMessageBox::Ok});
+    RightClick(40);
+    ASSERT_TRUE(answers.Done());
+    EXPECT_EQ(answers.seen[0].text, "Right click not activated");
+  }
+  program.RightClickEnabled = true;
+  TypeInto(1, '1');
+  TypeInto(2, '2');
+  TypeInto(10, '7');
+  MenuChooser chooser("7");
+  RightClick(10);
+  EXPECT_TRUE(chooser.done);
+  EXPECT_EQ(chooser.shown, (std::vector<std::string>{"3", "4", "5", "6", "7*", "8", "9"}));
+  EXPECT_EQ(CellText(10), "");
+
+  MenuChooser second("4");
+  RightClick(10);
+  EXPECT_EQ(CellText(10), "4");
+  EXPECT_EQ(window->RowLabel(2)->text(), "12356789");
+}
+
+TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
+  program.RightClickEnabled = true;
+  form().Paste(kEasyPuzzle);
+  BoxAnswerer answers({});  // closes and records any box
+  MenuChooser chooser("");  // closes and records any menu
+  RightClick(1);            // the given 3
+  QApplication::processEvents();
+  EXPECT_FALSE(chooser.done);
+  EXPECT_EQ(CellText(1), "3");
+  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  RightClick(2);  // an empty cell beside it: the menu of its possibilities
+  EXPECT_TRUE(chooser.done);
+  EXPECT_EQ(chooser.shown, (std::vector<std::string>{"6", "7", "8"}));
+  EXPECT_TRUE(answers.seen.empty());
+}
+
+TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
+  form().Paste(kEasyPuzzle);
+  TypeInto(2, '7');
+  OptionsWindow* options = ShowOptionsWindow(window.get(), form());
+  options->GridSizeButton(1)->click();
+  options->OkButton()->click();
+  QApplication::processEvents();
+  ASSERT_EQ(window->findChildren<CellEdit*>().size(), 256);
+  EXPECT_EQ(window->size(), ClientSizeFor(649, 697));
+  ASSERT_TRUE(window->UndoAction()->isEnabled());
+
+  window->UndoAction()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChildren<CellEdit*>().size(), 81);
+  EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
+  EXPECT_EQ(CellText(1), "3");
+  EXPECT_EQ(CellText(2), "7");
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
+  EXPECT_EQ(window->RowLabel(1)->text(), "468");
+  TypeInto(1, '8');  // still a given
+  EXPECT_EQ(CellText(1), "3");
+
+  window->RedoAction()->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
+}
+
+TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
+  form().ClearGrid(true);
+  form().FillGridFromString(kEasyPuzzle);
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
+  Click(MainButton::Solve);
+  EXPECT_EQ(form().ReadGridText(), kEasySolution);
+  EXPECT_EQ(CellText(2), "7");
+  EXPECT_EQ(CellColour(2), QColor(Qt::black));
+  EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
+  EXPECT_EQ(window->RowLabel(5)->text(), "");
+  EXPECT_EQ(windows.ProgressWidget(ProgressWindow::Solving), nullptr);  // closed again
+
+  Click(MainButton::ResetGrid);
+  EXPECT_EQ(form().ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(CellText(2), "");
+  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+
+  form().SetLevelLabel("Level : Easy");
+  Click(MainButton::Clear);
+  EXPECT_EQ(form().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+  EXPECT_EQ(CellColour(40), TextColour(vadivu::CellColour::Red));
+}
+
+TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
+  Click(MainButton::Clear);
+  for (int k = 1; k <= 81; ++k) {
+    if (kEasyPuzzle[k - 1] != '0') TypeInto(k, kEasyPuzzle[k - 1]);
+  }
+  const std::string before = form().ReadGridText();
+  BoxAnswerer answers({QMessageBox::Yes});
+  Click(MainButton::Hint);
+  ASSERT_TRUE(answers.Done());
+  EXPECT_EQ(answers.seen[0].buttons, (std::vector<std::string>{"&Yes", "&No"}));
+  EXPECT_NE(answers.seen[0].text.find("\nPut number in place ?"), std::string::npos);
+  const std::string after = form().ReadGridText();
+  int changed = 0;
+  for (int k = 1; k <= 81; ++k) {
+    if (before[k - 1] != after[k - 1]) {
+      ++changed;
+      EXPECT_EQ(after[k - 1], kEasySolution[k - 1]);
+      EXPECT_EQ(CellText(k).toStdString(), std::string(1, kEasySolution[k - 1]));
+      EXPECT_EQ(CellColour(k), TextColour(vadivu::CellColour::Red));
+    }
+  }
+  EXPECT_EQ(changed, 1);
+}
+
+TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
+  form().ClearGrid(true);
+  form().FillGridFromString(kEasyPuzzle);
+  Click(MainButton::Solve);
+  Click(MainButton::ShowStatus);
+  ASSERT_NE(windows.Status(), nullptr);
+  EXPECT_TRUE(windows.Status()->isVisible());
+  EXPECT_TRUE(windows.Status()->TextBox()->toPlainText().startsWith("\nSolving using method 1\n"));
+}
+
+TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
+  TempFolder folder;
+  program.Creator.BookPath = folder.File("Vadivubook.sbk");
+  TypeInto(1, '5');
+  BoxAnswerer answers({});
+  MenuChooser chooser("Moderate");
+  Click(MainButton::Create);
+  EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Easy", "Mild", "Moderate", "Difficult",
+                                                     "Hard", "Harder", "Hardest"}));
+  ASSERT_FALSE(answers.seen.empty());
+  EXPECT_EQ(answers.seen.back().text, "There are no puzzles for this level");
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+}
+
+TEST_F(MainWindowTest, SaveAndPrintOpenTheirMenus) {
+  BoxAnswerer answers({});
+  {
+    MenuChooser chooser("Save in Book");
+    Click(MainButton::Save);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Save as File", "Save in Book"}));
+  }
+  ASSERT_EQ(answers.seen.size(), 1u);
+  EXPECT_EQ(answers.seen[0].text, "There is nothing to be saved");
+  {
+    MenuChooser chooser("This Puzzle");
+    Click(MainButton::Print);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"This Puzzle", "Print more puzzles"}));
+  }
+  ASSERT_EQ(answers.seen.size(), 2u);
+  EXPECT_EQ(answers.seen[1].text, "There is no Puzzle to print");
+}
+
+TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {
+  BoxAnswerer answers({QMessageBox::Ok});
+  Click(MainButton::Solve);
+  ASSERT_TRUE(answers.Done());
+  EXPECT_EQ(answers.seen[0].text,
+            "Could not solve this puzzle\nPush 'reset grid' and try it again with option 'use "
+            "geussing'");
+  EXPECT_EQ(answers.seen[0].buttons, std::vector<std::string>{"OK"});
+}
+
+// Closing the main window while a job runs (the close arrives in one of its yields): the job
+// stops at its next yield, no further box opens, and no other window of the program comes back.
+TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) {
+  TempFolder folder;
+  const std::string book = folder.File("Vadivubook.sbk");
+  std::string emptyBook;  // every section there, no puzzle in any: nothing to say before the job
+  for (const char* level : {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"})
+    emptyBook += std::string("[3") + level + "]\r\n";
+  WriteFile(book, emptyBook);
+  struct Case {
+    const char* job;
+    std::function<void(MainWindow&, const std::function<void()>& closeSoon)> run;
+    std::size_t boxesBeforeTheJob;
+  };
+  const std::vector<Case> cases = {
+      {"Solve",  // an empty grid: would say "Could not solve this puzzle"
+       [](MainWindow& w, const auto& closeSoon) {
+         closeSoon();
+         w.Button(MainButton::Solve)->click();
+       },
+       0},
+      {"Test level",  // would say "Puzzle scaled as level Easy"
+       [](MainWindow& w, const auto& closeSoon) {
+         w.Form().FillGridFromString(kEasyPuzzle);
+         closeSoon();
+         w.Button(MainButton::TestLevel)->click();
+       },
+       0},
+      {"Create book",  // the warning is answered Yes; the filling would run for minutes
+       [](MainWindow& w, const auto& closeSoon) {
+         w.Button(MainButton::Options)->click();
+         auto* options = w.findChild<OptionsWindow*>();
+         ASSERT_NE(options, nullptr);
+         const std::function<void()> fill = options->CreateBookAction;
+         options->CreateBookAction = [closeSoon, fill] {
+           closeSoon();
+           fill();
+         };
+         options->CreateBookButton()->click();
+         EXPECT_FALSE(options->isVisible());  // hidden for the job, not shown again
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.job);
+    QtWindowSystem jobWindows;
+    Program jobProgram{jobWindows};
+    std::unique_ptr<MainWindow> w(CreateMainWindow(jobProgram, jobWindows));
+    jobProgram.Creator.BookPath = book;
+    ShowMainWindow(w.get());
+    QApplication::processEvents();
+    BoxAnswerer answers({QMessageBox::Yes});
+    QElapsedTimer took;
+    took.start();
+    c.run(*w, [&w] { QTimer::singleShot(0, w.get(), [&w] { w->close(); }); });
+    EXPECT_LT(took.elapsed(), 20000);
+    EXPECT_TRUE(jobWindows.StopRequested());
+    EXPECT_EQ(answers.seen.size(), c.boxesBeforeTheJob);
+    for (QWidget* top : QApplication::topLevelWidgets())
+      EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+  }
+  EXPECT_EQ(ReadFile(book), emptyBook);  // nothing half-made was stored
+}
+
+TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
+  TypeInto(1, '5');
+  program.Solver.GridSize = 4;
+  form().RepaintGrid();
+  QApplication::processEvents();
+  EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
+  EXPECT_EQ(window->Cell(256)->geometry(), QRect(494, 408, 24, 24));
+  EXPECT_TRUE(window->Cell(256)->font().bold());
+  EXPECT_DOUBLE_EQ(window->Cell(256)->font().pointSizeF(), 8);
+  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
+  EXPECT_EQ(window->findChildren<QLabel*>().size(), 16 + 16 + 1);
+  EXPECT_EQ(window->size(), ClientSizeFor(649, 697));
+  EXPECT_EQ(window->LevelLabel()->geometry(), QRect(268, 0, 97, 17));
+
+  TypeInto(256, 'G');
+  EXPECT_EQ(CellText(256), "G");
+  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  TypeInto(81, 'a');
+  EXPECT_EQ(CellText(81), "");
+}
+
+}  // namespace
+}  // namespace vadivu::test

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/options_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/qt_test_app.h"
+#include "desktop/screenshot.h"
+#include "forms/grid_form.h"
+#include "forms/program.h"
+#include "support/scripted_window_system.h"
+#include "support/test_files.h"
+
+namespace vadivu {
+namespace {
+
+constexpr char kWarning[] =
+    "This option will fill the book until 15 puzzles of every level is reached\r\n"
+    "it will do that for the active GRIDSIZE\r\n"
+    "WARNING. This can take a long time (especially by 4x4)\r\n"
+    "Do you like to continue";
+
+class OptionsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    form.StartUp();
+  }
+  void TearDown() override { delete window_.data(); }
+
+  OptionsWindow& Open() {
+    window_ = ShowOptionsWindow(nullptr, form);
+    return *window_;
+  }
+  static void Close(OptionsWindow& window) {  // the close box
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  ScriptedWindowSystem windows;
+  Program program{windows};
+  GridForm form{program};
+  QPointer<OptionsWindow> window_;
+};
+
+TEST_F(OptionsWindowTest, LoadsTheOptions) {
+  OptionsWindow& start = Open();
+  EXPECT_EQ(start.windowTitle(), "Options");
+  EXPECT_EQ(start.size(), QSize(312, 239));
+  EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
+  EXPECT_FALSE(start.GuessingBox()->isChecked());
+  EXPECT_FALSE(start.AutoCreateBox()->isChecked());
+  EXPECT_FALSE(start.RightClickBox()->isChecked());
+  EXPECT_EQ(start.CreateBookButton()->text(), "Create\nbook");
+  EXPECT_EQ(start.CreateBookButton()->geometry(), QRect(232, 120, 57, 33));
+  test::SaveScreenshot(start, "options_window");
+  Close(start);
+
+  program.Solver.GridSize = 4;
+  form.RepaintGrid();
+  program.Solver.UseGuessing = true;
+  program.Creator.AutoCreate = true;
+  program.RightClickEnabled = true;
+  OptionsWindow& reopened = Open();
+  EXPECT_TRUE(reopened.GridSizeButton(1)->isChecked());
+  EXPECT_TRUE(reopened.GuessingBox()->isChecked());
+  EXPECT_TRUE(reopened.AutoCreateBox()->isChecked());
+  EXPECT_TRUE(reopened.RightClickBox()->isChecked());
+}
+
+TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
+  OptionsWindow& options = Open();
+  options.RightClickBox()->click();
+  EXPECT_TRUE(program.RightClickEnabled);
+  options.GuessingBox()->click();
+  EXPECT_TRUE(program.Solver.UseGuessing);
+  options.AutoCreateBox()->click();
+  EXPECT_TRUE(program.Creator.AutoCreate);
+  options.GuessingBox()->click();
+  EXPECT_FALSE(program.Solver.UseGuessing);
+  Close(options);
+  EXPECT_TRUE(window_.isNull());
+  EXPECT_TRUE(program.RightClickEnabled);
+  EXPECT_TRUE(program.Creator.AutoCreate);
+  EXPECT_FALSE(program.Solver.UseGuessing);
+}
+
+TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
+  OptionsWindow& closed = Open();
+  closed.GridSizeButton(1)->click();
+  Close(closed);
+  EXPECT_EQ(program.Solver.GridSize, 3);
+  EXPECT_EQ(form.CellCount(), 81);
+
+  form.SetCellText(1, "5");
+  OptionsWindow& unchanged = Open();
+  unchanged.OkButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window_.isNull());
+  EXPECT_EQ(form.CellText(1), "5");  // OK without a change leaves the grid alone
+
+  OptionsWindow& changed = Open();
+  changed.GridSizeButton(1)->click();
+  changed.OkButton()->click();
+  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(form.CellCount(), 256);
+  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.RowLabel(1), "123456789ABCDEFG");
+}
+
+TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {
+  namespace fs = std::filesystem;
+  const fs::path book = fs::temp_directory_path() / "vadivu_options_window_book.sbk";
+  const std::string content = "[3Easy]\r\n1=HIJxxxxxx\r\n";
+  std::ofstream(book, std::ios::binary) << content;
+  program.Creator.BookPath = book.string();
+
+  OptionsWindow& options = Open();  // with the real book filling behind the button
+  windows.QueueAnswer(kAnswerNo);
+  options.CreateBookButton()->click();
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::Message);
+  EXPECT_EQ(windows.events[0].text, kWarning);
+  EXPECT_EQ(windows.events[0].buttons, Buttons::YesNo);
+  EXPECT_EQ(windows.events[0].icon, Icon::None);
+  EXPECT_EQ(windows.events[0].title, "Create book");
+  EXPECT_TRUE(options.isVisible());
+  EXPECT_EQ(test::ReadFile(book), content);
+  fs::remove(book);
+}
+
+TEST_F(OptionsWindowTest, CreateBookHidesTheWindowWhileTheBookFills) {
+  OptionsWindow& options = Open();
+  std::vector<std::string> trace;
+  options.CreateBookAction = [&] {
+    trace = windows.Trace();
+    trace.push_back(options.isVisible() ? "filled while visible" : "filled while hidden");
+  };
+  windows.QueueAnswer(kAnswerYes);
+  options.CreateBookButton()->click();
+  ASSERT_EQ(trace.size(), 3u);
+  EXPECT_EQ(trace[1], "yield");
+  EXPECT_EQ(trace[2], "filled while hidden");
+  EXPECT_TRUE(options.isVisible());
+}
+
+}  // namespace
+}  // namespace vadivu

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
+
+#include "desktop/about_window.h"
+#include "desktop/qt_test_app.h"
+#include "desktop/screenshot.h"
+#include "desktop/splash_window.h"
+#include "forms/program_info.h"
+
+namespace vadivu {
+namespace {
+
+void PressKey(QWidget& window, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&window, &press);
+}
+
+void DeleteClosedWindows() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class SplashWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::TestApp();
+    splash_ = new SplashWindow([this] { ++opened_; });
+  }
+  void TearDown() override { delete splash_.data(); }
+
+  int opened_ = 0;
+  QPointer<SplashWindow> splash_;
+};
+
+TEST_F(SplashWindowTest, IsABorderlessPictureWithItsTimer) {
+  splash_->Start();
+  EXPECT_TRUE(splash_->isVisible());
+  EXPECT_EQ(splash_->size(), QSize(600, 290));
+  EXPECT_TRUE(splash_->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash_->ShowTimer().interval(), 2300);
+  EXPECT_TRUE(splash_->ShowTimer().isActive());
+  EXPECT_EQ(SplashPicture().size(), QSize(600, 300));
+  EXPECT_EQ(opened_, 0);
+  test::SaveScreenshot(*splash_, "splash_window");
+}
+
+TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
+  splash_->Start();
+  PressKey(*splash_, Qt::Key_Shift, "");  // types nothing
+  EXPECT_EQ(opened_, 0);
+  PressKey(*splash_, Qt::Key_A, "a");
+  EXPECT_EQ(opened_, 1);
+  EXPECT_FALSE(splash_->ShowTimer().isActive());
+  PressKey(*splash_, Qt::Key_B, "b");
+  EXPECT_EQ(opened_, 1);
+  DeleteClosedWindows();
+  EXPECT_TRUE(splash_.isNull());  // gone, and its timer with it
+}
+
+TEST_F(SplashWindowTest, TimerOpensTheMainWindowOnce) {
+  splash_->ShowTimer().setInterval(1);
+  splash_->Start();
+  QElapsedTimer waited;
+  waited.start();
+  while (!splash_.isNull() && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    DeleteClosedWindows();
+  }
+  EXPECT_TRUE(splash_.isNull());
+  EXPECT_EQ(opened_, 1);
+}
+
+TEST(AboutWindow, ShowsOnceAndCloses) {
+  test::TestApp();
+  auto owner = std::make_unique<QWidget>();
+  AboutWindow* about = ShowAboutWindow(owner.get());
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About Vadivu");
+  EXPECT_EQ(about->size(), QSize(395, 307));
+  EXPECT_EQ(about->CloseButton()->text(), "&Close");
+  EXPECT_EQ(about->CloseButton()->geometry(), QRect(304, 264, 81, 33));
+  // The name with the version --version tells, the web address and the licence.
+  const QString version = QString::fromStdString(std::string(ProgramVersion()));
+  EXPECT_FALSE(version.isEmpty());
+  auto label = [&](const char* name) {
+    const QLabel* found = about->findChild<QLabel*>(name);
+    return found != nullptr ? found->text() : QString();
+  };
+  EXPECT_EQ(label("lblTitle"), "Vadivu " + version);
+  EXPECT_EQ(label("lblHomePage"),
+            "Free to download from <a href=\"https://vadivu.github.io/\">"
+            "https://vadivu.github.io/</a>");
+  EXPECT_EQ(label("lblLicence"),
+            "Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later), with no "
+            "warranty. Qt is used under the LGPL.");
+  for (const QLabel* l : about->findChildren<QLabel*>()) {
+    EXPECT_FALSE(l->text().contains("VaDivu")) << l->text().toStdString();
+    EXPECT_FALSE(l->text().contains("All rights reserved")) << l->text().toStdString();
+  }
+  test::SaveScreenshot(*about, "about_window");
+
+  EXPECT_EQ(ShowAboutWindow(owner.get()), about);  // brought forward, not a second one
+  EXPECT_EQ(owner->findChildren<AboutWindow*>().size(), 1);
+  about->CloseButton()->click();
+  DeleteClosedWindows();
+  EXPECT_EQ(owner->findChild<AboutWindow*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace vadivu

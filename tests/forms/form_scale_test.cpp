@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The arithmetic of the growing main window: one scale for the whole form from the window's
+// size, centred; the zoom steps; the largest scale that fits a screen; windows kept on it.
+#include "forms/form_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vadivu::test {
+namespace {
+
+// The forms at 100 % as the main window holds them below its menu bar (9 x 9 and 16 x 16).
+constexpr PixelSize kSmallForm{505, 462};
+constexpr PixelSize kLargeForm{643, 651};
+
+TEST(ScaleToFit, OneFactorForTheWholeFormCentredInTheSpareRoom) {
+  struct Case {
+    PixelSize form;
+    PixelSize area;
+    FormScale expected;
+  };
+  const std::vector<Case> cases = {
+      {kSmallForm, {505, 462}, {1.0, 0, 0}},      // the classic size
+      {kSmallForm, {1010, 924}, {2.0, 0, 0}},     // twice as large
+      {kSmallForm, {1515, 924}, {2.0, 252, 0}},   // wider than the form: margins left and right
+      {kSmallForm, {1010, 1200}, {2.0, 0, 138}},  // taller: margins above and below
+      {kSmallForm, {606, 2000}, {1.2, 0, 722}},   // the narrow side decides
+      {kLargeForm, {1286, 1302}, {2.0, 0, 0}},   {kLargeForm, {1600, 1166}, {1166.0 / 651, 224, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.area.width) + " x " + std::to_string(c.area.height));
+    const FormScale scale = ScaleToFit(c.form, c.area);
+    EXPECT_DOUBLE_EQ(scale.factor, c.expected.factor);
+    EXPECT_EQ(scale.left, c.expected.left);
+    EXPECT_EQ(scale.top, c.expected.top);
+    // The scaled form lies inside the area, and its proportions are the form's.
+    const PixelSize used = ScaledSize(c.form, scale.factor);
+    EXPECT_LE(scale.left + used.width, c.area.width);
+    EXPECT_LE(scale.top + used.height, c.area.height);
+    EXPECT_NEAR(static_cast<double>(used.width) / used.height,
+                static_cast<double>(c.form.width) / c.form.height, 0.01);
+  }
+  // Never below the smallest usable scale, however small the area.
+  EXPECT_DOUBLE_EQ(ScaleToFit(kSmallForm, {10, 10}).factor, kMinimumScale);
+}
+
+TEST(ScaleRect, EdgesScaleOnTheirOwnSoTouchingCellsStillTouch) {
+  struct Case {
+    PixelRect rect;
+    FormScale scale;
+    PixelRect expected;
+  };
+  const std::vector<Case> cases = {
+      {{104, 18, 32, 32}, {1.0, 0, 0}, {104, 18, 32, 32}},
+      {{104, 18, 32, 32}, {2.0, 0, 0}, {208, 36, 64, 64}},
+      {{104, 18, 32, 32}, {2.0, 252, 10}, {460, 46, 64, 64}},
+      {{136, 18, 32, 32}, {1.3, 0, 0}, {177, 23, 41, 42}},  // 176.8 .. 218.4
+      {{168, 18, 32, 32}, {1.3, 0, 0}, {218, 23, 42, 42}},  // starts where the last ended
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rect.left) + " at " + std::to_string(c.scale.factor));
+    EXPECT_EQ(ScaleRect(c.rect, c.scale), c.expected);
+  }
+  // A whole row of a 9 x 9 block at an odd scale: no gaps, no overlaps.
+  for (double factor : {0.74, 1.1, 1.25, 1.37, 1.5, 2.3}) {
+    for (int c = 0; c < 2; ++c) {
+      const PixelRect left = ScaleRect({104 + 32 * c, 18, 32, 32}, {factor, 3, 0});
+      const PixelRect right = ScaleRect({104 + 32 * (c + 1), 18, 32, 32}, {factor, 3, 0});
+      EXPECT_EQ(left.left + left.width, right.left) << factor;
+    }
+  }
+}
+
+TEST(ZoomSteps, CtrlPlusAndCtrlMinusWalkTheStepsAndStopAtTheEnds) {
+  struct Case {
+    int from;
+    int next;
+    int previous;
+  };
+  const std::vector<Case> cases = {
+      {100, 125, 100}, {125, 150, 100}, {137, 150, 125}, {200, 250, 175},
+      {400, 400, 300}, {74, 100, 100},  {450, 450, 400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    EXPECT_EQ(NextZoomStep(c.from), c.next);
+    EXPECT_EQ(PreviousZoomStep(c.from), c.previous);
+  }
+}
+
+TEST(FitScale, AWindowNeverOutgrowsTheScreensAvailableArea) {
+  // Frame and caption (8 x 34) and a menu bar of 21.
+  constexpr PixelSize kChrome{8, 55};
+  struct Case {
+    std::string what;
+    double wanted;
+    PixelSize form;
+    PixelSize available;
+    double expected;  // 0: only check that it fits
+  };
+  const std::vector<Case> cases = {
+      {"9 x 9 at 100 % on a desktop", 1.0, kSmallForm, {1600, 1170}, 1.0},
+      {"9 x 9 at 200 % on a desktop", 2.0, kSmallForm, {1600, 1170}, 2.0},
+      {"9 x 9 at 400 % is held to the screen's height",
+       4.0,
+       kSmallForm,
+       {1600, 1170},
+       (1170.0 - 55) / 462},
+      // 1280 x 1024 at a device-pixel ratio of 2 offers 640 x 512 (less a task bar).
+      {"16 x 16 at 200 % on 1280 x 1024", 1.0, kLargeForm, {640, 488}, 0},
+      {"16 x 16 at 100 % on 1280 x 1024", 1.0, kLargeForm, {1280, 1000}, 1.0},
+      {"a tiny screen still gets a usable window", 1.0, kLargeForm, {100, 80}, kMinimumScale},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double fit = FitScale(c.wanted, c.form, kChrome, c.available);
+    EXPECT_LE(fit, c.wanted);
+    if (c.expected > 0) {
+      EXPECT_NEAR(fit, c.expected, 0.003);
+    }
+    if (fit > kMinimumScale) {
+      const PixelSize window = ScaledSize(c.form, fit);
+      EXPECT_LE(window.width + kChrome.width, c.available.width);
+      EXPECT_LE(window.height + kChrome.height, c.available.height);
+    }
+  }
+  // The 16 x 16 window on the small screen is scaled down, and not by more than it must.
+  const double small = FitScale(1.0, kLargeForm, kChrome, {640, 488});
+  EXPECT_LT(small, 1.0);
+  EXPECT_GT(ScaledSize(kLargeForm, small).height + kChrome.height, 488 - 2);
+}
+
+TEST(PlaceInside, WindowsOpenOverTheirOwnerAndInsideTheScreen) {
+  const PixelRect screen{0, 0, 1280, 1000};
+  struct Case {
+    std::string what;
+    PixelSize window;
+    PixelRect over;
+    PixelRect expected;
+  };
+  const std::vector<Case> cases = {
+      {"centred on the owner", {300, 200}, {100, 100, 500, 400}, {200, 200, 300, 200}},
+      {"centred on the screen", {300, 200}, screen, {490, 400, 300, 200}},
+      {"owner near the right edge", {400, 300}, {1100, 100, 400, 300}, {880, 100, 400, 300}},
+      {"owner above the top", {400, 300}, {100, -200, 400, 300}, {100, 0, 400, 300}},
+      {"larger than the screen: shrunk to it", {1400, 1200}, {0, 0, 500, 400}, {0, 0, 1280, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlaceInside(c.window, c.over, screen), c.expected);
+  }
+  // A screen that does not start at the origin (a second monitor, a task bar at the top).
+  EXPECT_EQ(PlaceInside({300, 200}, {1280, 0, 500, 100}, {1280, 30, 1024, 738}),
+            (PixelRect{1380, 30, 300, 200}));
+}
+
+}  // namespace
+}  // namespace vadivu::test

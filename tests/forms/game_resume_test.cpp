@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keeping the game and the options from one run to the next, without a window: the text
+// written at exit, read back into a fresh program, and damaged texts refused.
+#include "forms/game_resume.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/grid_form_fixture.h"
+
+namespace vadivu::test {
+namespace {
+
+// A second program, started as the program starts.
+struct NextRun {
+  NextRun() { form.StartUp(); }
+  ScriptedWindowSystem windows;
+  Program program{windows};
+  GridForm form{program};
+};
+
+TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
+  form.Paste(kEasyPuzzle);
+  form.SetLevelLabel("Level : Easy");
+  form.TypeInCell(2, "7");
+  form.Solve();  // records the givens and the step log
+  ASSERT_FALSE(program.Solver.StatusText.empty());
+  form.EraseCell(4);
+  form.SetNotesMode(true);
+  form.TypeInCell(4, "4");
+  form.TypeInCell(4, "8");
+  form.SetNotesMode(false);
+  form.CellFocused(12);
+  program.Solver.UseGuessing = true;
+  program.RightClickEnabled = true;
+  form.SetHighlights(false);
+  program.ChosenAppearance = Appearance::Dark;
+  program.ZoomPercent = 150;
+  program.Maximised = true;
+
+  NextRun next;
+  ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
+  const PlayState was = form.CaptureState();
+  const PlayState now = next.form.CaptureState();
+  EXPECT_TRUE(now.LooksLike(was));
+  EXPECT_EQ(now.gridString, was.gridString);
+  EXPECT_EQ(now.statusText, "");  // the step log of the last run stays behind
+  EXPECT_EQ(next.form.NotesOf(4).Text(), "48");
+  EXPECT_TRUE(next.form.IsGiven(1));
+  EXPECT_EQ(next.form.CellColourOf(2), CellColour::Black);
+  EXPECT_EQ(next.form.LevelLabel(), "Level : Easy");
+  EXPECT_EQ(next.form.RowLabel(1), "4");
+  EXPECT_EQ(next.form.FocusedCell(), 12);
+  EXPECT_TRUE(next.program.Solver.UseGuessing);
+  EXPECT_FALSE(next.program.Creator.AutoCreate);
+  EXPECT_TRUE(next.program.RightClickEnabled);
+  EXPECT_FALSE(next.program.Highlights);
+  EXPECT_EQ(next.program.ChosenAppearance, Appearance::Dark);
+  EXPECT_EQ(next.program.ZoomPercent, 150);
+  EXPECT_TRUE(next.program.Maximised);
+  EXPECT_FALSE(next.form.CanUndo());  // a new history
+
+  // No solve has run in this run: Show status has nothing to show. Reset grid works on the
+  // restored givens.
+  next.form.ShowStatusCommand();
+  EXPECT_EQ(next.windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
+  next.form.ResetGrid();
+  form.ResetGrid();
+  EXPECT_EQ(next.form.ReadGridText(), form.ReadGridText());
+  // Clear still empties the grid.
+  next.form.Clear();
+  EXPECT_EQ(next.form.ReadGridText(), std::string(81, '0'));
+}
+
+TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
+  UseGridSize(4);
+  form.TypeInCell(1, "G");
+  form.SetNotesMode(true);
+  form.TypeInCell(256, "F");
+  form.TypeInCell(256, "A");
+  NextRun next;
+  ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
+  EXPECT_EQ(next.program.Solver.GridSize, 4);
+  EXPECT_EQ(next.form.CellCount(), 256);
+  EXPECT_EQ(next.form.CellText(1), "G");
+  EXPECT_EQ(next.form.NotesOf(256).Text(), "AF");
+  EXPECT_EQ(next.form.CellColourOf(2), CellColour::Grey);
+}
+
+TEST_F(GridFormTest, ALevelLabelWithLineBreaksAndBackslashesSurvivesTheStepLogDoesNot) {
+  form.SetLevelLabel("Level : a\\b\r\nc=d");
+  program.Solver.StatusText = "line\r\nnext\\n\n";
+  form.TypeInCell(1, "1");
+  const std::string text = ResumeText(form);
+  EXPECT_EQ(text.find("StatusText"), std::string::npos);
+  NextRun next;
+  ASSERT_TRUE(ResumeFromText(next.form, text));
+  EXPECT_EQ(next.form.LevelLabel(), "Level : a\\b\r\nc=d");
+  EXPECT_EQ(next.program.Solver.StatusText, "");
+  // A text kept by an earlier version holds the log too; the game comes back without it.
+  NextRun older;
+  ASSERT_TRUE(ResumeFromText(older.form, text + "StatusText=line\\r\\nnext\n"));
+  EXPECT_EQ(older.form.CellText(1), "1");
+  EXPECT_EQ(older.program.Solver.StatusText, "");
+  older.form.ShowStatusCommand();
+  EXPECT_EQ(older.windows.Messages(), std::vector<std::string>{"Nothing to show"});
+}
+
+// Replaces the value of one key line in a resume text.
+std::string WithValue(const std::string& text, const std::string& key, const std::string& value) {
+  const std::size_t start = text.find("\n" + key + "=");
+  if (start == std::string::npos) return text;
+  const std::size_t end = text.find('\n', start + 1);
+  return text.substr(0, start + 1) + key + "=" + value + text.substr(end);
+}
+
+TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
+  form.Paste(kEasyPuzzle);
+  form.SetNotesMode(true);
+  form.TypeInCell(2, "7");
+  program.Solver.UseGuessing = true;
+  const std::string good = ResumeText(form);
+  std::string conflict = kEasyPuzzle;
+  conflict[1] = '3';  // a second 3 in row A
+  struct Case {
+    const char* name;
+    std::string text;
+    bool optionsTaken;
+  };
+  const std::vector<Case> cases = {
+      {"empty", "", false},
+      {"another first line", "Vadivu game 2\nUseGuessing=1\n", false},
+      {"binary", std::string("\0\xff\x01garbage", 10), false},
+      {"short cells", WithValue(good, "Cells", std::string(80, '0')), true},
+      {"letter in 9 x 9", WithValue(good, "Cells", "A" + std::string(80, '0')), true},
+      {"value twice", WithValue(good, "Cells", conflict), true},
+      {"bad colour", WithValue(good, "Colours", std::string(81, 'X')), true},
+      {"bad given mark", WithValue(good, "Givens", std::string(81, '2')), true},
+      {"given on empty cell", WithValue(good, "Givens", std::string(81, '1')), true},
+      {"note beyond the symbols", WithValue(good, "Notes", "0200" + std::string(320, '0')), true},
+      {"notes in a filled cell", WithValue(good, "Notes", "0001" + std::string(320, '0')), true},
+      {"not hex notes", WithValue(good, "Notes", std::string(324, 'z')), true},
+      {"bad escape", WithValue(good, "Level", "a\\q"), true},
+      {"dangling escape", WithValue(good, "Level", "a\\"), true},
+      {"bad grid string", WithValue(good, "GridString", std::string(81, 'x')), true},
+      {"bad grid size", WithValue(good, "GridSize", "5"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextRun next;
+    next.form.TypeInCell(81, "9");
+    EXPECT_FALSE(ResumeFromText(next.form, c.text));
+    EXPECT_EQ(next.form.ReadGridText(), std::string(80, '0') + "9");
+    EXPECT_EQ(next.program.Solver.UseGuessing, c.optionsTaken);
+    EXPECT_TRUE(next.windows.events.empty());
+  }
+  NextRun next;
+  EXPECT_TRUE(ResumeFromText(next.form, good));
+}
+
+// The look and the window's size are kept in lines of their own; values that do not read well
+// leave the fresh start's value, and a fresh program starts as the desktop, at 100 %, not
+// maximised.
+TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
+  EXPECT_EQ(program.ChosenAppearance, Appearance::System);
+  EXPECT_EQ(program.ZoomPercent, 100);
+  EXPECT_FALSE(program.Maximised);
+  program.ChosenAppearance = Appearance::Light;
+  program.ZoomPercent = 137;
+  const std::string text = ResumeText(form);
+  EXPECT_NE(text.find("\nAppearance=Light\nZoom=137\nMaximised=0\n"), std::string::npos);
+
+  struct Case {
+    std::string lines;
+    Appearance appearance;
+    int zoom;
+    bool maximised;
+  };
+  const std::vector<Case> cases = {
+      {"Appearance=Dark\nZoom=250\nMaximised=1\n", Appearance::Dark, 250, true},
+      {"Appearance=System\nZoom=25\n", Appearance::System, 25, false},
+      {"Appearance=dark\nZoom=24\nMaximised=yes\n", Appearance::System, 100, false},
+      {"Appearance=\nZoom=401\n", Appearance::System, 100, false},
+      {"Zoom=-150\n", Appearance::System, 100, false},
+      {"Zoom=99999999999999999999\n", Appearance::System, 100, false},
+      {"Zoom=\n", Appearance::System, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    NextRun next;
+    ResumeFromText(next.form, "Vadivu game 1\n" + c.lines);
+    EXPECT_EQ(next.program.ChosenAppearance, c.appearance);
+    EXPECT_EQ(next.program.ZoomPercent, c.zoom);
+    EXPECT_EQ(next.program.Maximised, c.maximised);
+  }
+}
+
+}  // namespace
+}  // namespace vadivu::test

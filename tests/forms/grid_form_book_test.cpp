@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The commands of the main window that use the puzzle book and the grading: the level menu,
+// Save in Book, Test level and This Puzzle, driven without a window.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "creation/grid_check.h"
+#include "creation/temp_folder.h"
+#include "forms/book_commands.h"
+#include "forms/grid_form_fixture.h"
+#include "support/damaged_book.h"
+
+namespace vadivu::test {
+namespace {
+
+class GridFormBookTest : public GridFormTest {
+ protected:
+  GridFormBookTest() {
+    program.Creator.BookPath = folder.File("Vadivubook.sbk");
+    program.Random.Seed(7);
+  }
+
+  TempFolder folder;
+};
+
+std::size_t Givens(const std::string& grid) {
+  return static_cast<std::size_t>(
+      std::count_if(grid.begin(), grid.end(), [](char c) { return c != '0'; }));
+}
+
+TEST_F(GridFormBookTest, TheLevelMenuListsTheSevenLevels) {
+  form.CreateMenu();  // cancelled: nothing else happens
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{"popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest"});
+}
+
+TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGridClearedAndTheLabelReset) {
+  form.SetLevelLabel("Level : Hard");
+  form.SetCellText(1, "5");
+  windows.QueuePopupChoice(3);
+  form.CreateMenu();
+  ASSERT_FALSE(windows.Messages().empty());
+  EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  EXPECT_FALSE(form.BulkUpdate);
+}
+
+TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
+  form.SaveInBookCommand();
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"There is nothing to be saved"});
+
+  form.ClearGrid(true);
+  form.FillGridFromString(kEasyPuzzle);
+  windows.Clear();
+  form.SaveInBookCommand();
+  ASSERT_FALSE(windows.Messages().empty());
+  const std::string saved = windows.Messages().back();
+  ASSERT_EQ(saved.rfind("Puzzle saved as ", 0), 0u) << saved;
+  const std::string levelName = saved.substr(16);
+  int level = -1;
+  for (int i = 0; i < kLevelCount; ++i) {
+    if (program.Creator.LevelNames[static_cast<std::size_t>(i)] == levelName) level = i;
+  }
+  ASSERT_GE(level, 0);
+
+  form.Clear();
+  windows.Clear();
+  form.LoadLevel(level);
+  const std::string grid = form.ReadGridText();
+  EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));  // a relabelled, scrambled copy
+  EXPECT_EQ(form.LevelLabel(), "Level : " + levelName);
+  EXPECT_EQ(GetGridString(program.Solver), grid);
+  EXPECT_EQ(form.FocusedCell(), 1);
+  for (int k = 1; k <= 81; ++k) {
+    EXPECT_EQ(form.CellColourOf(k),
+              grid[static_cast<std::size_t>(k - 1)] == '0' ? CellColour::Black : CellColour::Red);
+  }
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_FALSE(form.BulkUpdate);
+}
+
+// The level menu on a level whose one good puzzle sits among damaged values: the good puzzle is
+// handed out under every seed, each damaged value is told at most once.
+TEST_F(GridFormBookTest, TheLevelMenuPassesOverDamagedPuzzles) {
+  const std::vector<StoredEntry> level = MixedHardLevel();
+  WriteFile(program.Creator.BookPath, BookText("3Hard", level));
+  std::set<std::string> notices;
+  for (const StoredEntry& entry : level) {
+    if (!entry.damage.empty())
+      notices.insert(DamagedNotice(program.Creator.BookPath, "3Hard", entry));
+  }
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    program.Random.Seed(seed);
+    program.Creator.ReportedDamage.clear();  // as in a new run
+    windows.Clear();
+    for (int pick = 0; pick < 3; ++pick) {
+      windows.QueuePopupChoice(4);
+      form.CreateMenu();
+      const std::string grid = form.ReadGridText();
+      EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));
+      EXPECT_TRUE(HasNoConflicts(grid, 3));
+      EXPECT_EQ(form.LevelLabel(), "Level : Hard");
+    }
+    const std::vector<std::string> messages = windows.Messages();
+    EXPECT_EQ(std::set<std::string>(messages.begin(), messages.end()).size(), messages.size());
+    for (const std::string& message : messages)
+      EXPECT_TRUE(notices.contains(message)) << message;
+  }
+}
+
+// A book that cannot be read or written stops Save in Book, Auto create and Create book before
+// anything is made or graded: no progress window, one message that ends "Nothing was saved.",
+// the book as it was.
+TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork) {
+  struct BrokenBook {
+    const char* name;
+    std::string path;
+    std::string message;
+    std::string title;
+  };
+  const std::string readOnly = folder.File("read-only.sbk");
+  WriteFile(readOnly, "[3Hard]\r\n");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  const std::string aFolder = folder.File("a-folder");
+  std::filesystem::create_directory(aFolder);
+  const std::string missing = folder.File("no-such-folder/Vadivubook.sbk");
+  const std::vector<BrokenBook> books = {
+      {"read-only", readOnly,
+       readOnly + " could not be written: the book file is read-only. Nothing was saved.",
+       "File Not Saved"},
+      {"a folder", aFolder, aFolder + " could not be read: Is a directory. Nothing was saved.",
+       "File Not Read"},
+      {"missing folder", missing,
+       missing + " could not be written: No such file or directory. Nothing was saved.",
+       "File Not Saved"}};
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"Save in Book",
+       [&] {
+         form.FillGridFromString(kEasyPuzzle);
+         windows.Clear();
+         form.SaveInBookCommand();
+       }},
+      {"Auto create",
+       [&] {
+         program.Creator.AutoCreate = true;
+         form.LoadLevel(0);
+         program.Creator.AutoCreate = false;
+         EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+       }},
+      {"Create book", [&] {
+         EXPECT_TRUE(FillBook(windows, program.Solver, program.Random, program.Creator).failed);
+       }}};
+  auto contents = [](const std::string& path) {  // a folder reads as nothing
+    return std::filesystem::is_regular_file(path) ? ReadFile(path) : std::string();
+  };
+  for (const BrokenBook& book : books) {
+    for (const auto& [command, run] : commands) {
+      SCOPED_TRACE(std::string(command) + " on a book that is " + book.name);
+      program.Creator.BookPath = book.path;
+      const std::string before = contents(book.path);
+      form.ClearGrid(true);
+      windows.Clear();
+      run();
+      EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + book.message});
+      ASSERT_FALSE(windows.events.empty());
+      EXPECT_EQ(windows.events.back().title, book.title);
+      EXPECT_EQ(windows.events.back().icon, Icon::Error);
+      EXPECT_EQ(contents(book.path), before);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("no-such-folder")));
+}
+
+TEST_F(GridFormBookTest, SaveInBookRefusesAFullGrid) {
+  form.FillGridFromString(kEasySolution);
+  windows.Clear();
+  form.SaveInBookCommand();
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"There is nothing to be saved"});
+}
+
+TEST_F(GridFormBookTest, SaveInBookRefusesAPuzzleWithoutExactlyOneSolution) {
+  for (const auto& [puzzle, message] :
+       {std::pair<std::string, std::string>{
+            kTwoSolutions, "This puzzle has more than one solution; it was not saved in the book."},
+        {kNoSolution, "This puzzle has no solution; it was not saved in the book."}}) {
+    form.ClearGrid(true);
+    form.FillGridFromString(puzzle);
+    windows.Clear();
+    form.SaveInBookCommand();
+    EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + message});
+    EXPECT_FALSE(std::filesystem::exists(program.Creator.BookPath));
+  }
+}
+
+TEST_F(GridFormBookTest, TestLevelSaysWhenThereIsNotExactlyOneSolution) {
+  for (const auto& [puzzle, note] : {std::pair<std::string, std::string>{
+                                         kTwoSolutions, "This puzzle has more than one solution."},
+                                     {kNoSolution, "This puzzle has no solution."}}) {
+    form.ClearGrid(true);
+    form.FillGridFromString(puzzle);
+    windows.Clear();
+    form.TestLevelCommand();
+    ASSERT_FALSE(windows.Messages().empty());
+    EXPECT_EQ(windows.Messages().back(),
+              "Puzzle scaled as level " + form.LevelLabel().substr(8) + "\r\n" + note);
+  }
+}
+
+TEST_F(GridFormBookTest, TestLevelNamesTheLevelAndResetShowsTheScrambledCopy) {
+  form.ClearGrid(true);
+  form.FillGridFromString(kEasyPuzzle);
+  windows.Clear();
+  form.TestLevelCommand();
+  ASSERT_FALSE(windows.Messages().empty());
+  const std::string scaled = windows.Messages().back();
+  ASSERT_EQ(scaled.rfind("Puzzle scaled as level ", 0), 0u) << scaled;
+  EXPECT_EQ(form.LevelLabel(), "Level : " + scaled.substr(23));
+  EXPECT_EQ(windows.Trace().front(), "show frmChecking");
+
+  form.ResetGrid();
+  const std::string copy = form.ReadGridText();
+  EXPECT_EQ(Givens(copy), Givens(kEasyPuzzle));
+  EXPECT_EQ(form.LevelLabel(), "Level : " + scaled.substr(23));
+}
+
+TEST_F(GridFormBookTest, ThisPuzzleGradesAndPrintsTheGridAsItStands) {
+  int printed = 0;
+  form.PrintPrintListHook = [&](Program& p) {
+    ++printed;
+    EXPECT_EQ(&p, &program);
+  };
+  form.PrintThisPuzzle();
+  EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: There is no Puzzle to print"});
+
+  form.ClearGrid(true);
+  form.FillGridFromString(kEasyPuzzle);
+  windows.Clear();
+  windows.QueuePopupChoice(0);
+  form.PrintMenu();
+  EXPECT_EQ(printed, 1);
+  const std::vector<std::string> trace = windows.Trace();
+  ASSERT_GE(trace.size(), 4u);
+  EXPECT_EQ(trace.front(), "popup: This Puzzle|Print more puzzles");
+  EXPECT_EQ(trace[trace.size() - 3], "show frmPrinting");
+  EXPECT_EQ(trace[trace.size() - 2], "yield");
+  EXPECT_EQ(trace.back(), "close frmPrinting");
+  EXPECT_EQ(program.Print.PuzzlesPerPage, 1);
+  EXPECT_EQ(program.Print.PrintCount, 1);
+  EXPECT_EQ(program.Print.ShowLevelNames, 1);
+  ASSERT_EQ(program.Print.PrintLevels.size(), 1u);
+  EXPECT_GE(program.Print.PrintLevels[0], '0');
+  EXPECT_LE(program.Print.PrintLevels[0], '6');
+  EXPECT_EQ(program.Print.PrintPuzzleList, std::vector<std::string>{kEasyPuzzle});
+  EXPECT_EQ(form.ReadGridText(), kEasyPuzzle);
+}
+
+TEST_F(GridFormBookTest, TheSaveAndPrintMenusHandOverToTheirWindows) {
+  int saveAsFile = 0;
+  int printMore = 0;
+  form.SaveAsFileHook = [&] { ++saveAsFile; };
+  form.PrintMorePuzzlesHook = [&] { ++printMore; };
+  windows.QueuePopupChoice(0);
+  form.SaveMenu();
+  windows.QueuePopupChoice(1);
+  form.PrintMenu();
+  EXPECT_EQ(windows.Trace(), (std::vector<std::string>{"popup: Save as File|Save in Book",
+                                                       "popup: This Puzzle|Print more puzzles"}));
+  EXPECT_EQ(saveAsFile, 1);
+  EXPECT_EQ(printMore, 1);
+}
+
+}  // namespace
+}  // namespace vadivu::test

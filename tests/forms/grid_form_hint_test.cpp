@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hint and Show status of the main window, driven without a window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/grid_form_fixture.h"
+
+namespace vadivu::test {
+namespace {
+
+const std::string kQuestionEnd = "\r\nPut number in place ?";
+
+// Types the symbols of a puzzle into an empty grid, leaving its empty cells untouched.
+void TypePuzzle(GridForm& form, const std::string& puzzle) {
+  for (int k = 1; k <= static_cast<int>(puzzle.size()); ++k) {
+    if (puzzle[static_cast<std::size_t>(k - 1)] != '0') {
+      form.SetCellText(k, puzzle.substr(static_cast<std::size_t>(k - 1), 1));
+    }
+  }
+}
+
+// The one cell whose text differs between two grid texts, or 0.
+int ChangedCell(const std::string& before, const std::string& after) {
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i] != after[i]) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+TEST_F(GridFormTest, HintAnsweredYesPlacesTheValueInTheCellsColour) {
+  form.Clear();  // every cell red
+  TypePuzzle(form, kEasyPuzzle);
+  const std::string before = form.ReadGridText();
+  windows.Clear();
+  windows.QueueAnswer(kAnswerYes);
+  form.Hint();
+  ASSERT_EQ(windows.events.size(), 1u);
+  const WindowEvent& question = windows.events[0];
+  EXPECT_EQ(question.buttons, Buttons::YesNo);
+  EXPECT_EQ(question.icon, Icon::None);
+  EXPECT_EQ(question.title, "");
+  ASSERT_GT(question.text.size(), kQuestionEnd.size());
+  EXPECT_EQ(question.text.substr(question.text.size() - kQuestionEnd.size()), kQuestionEnd);
+
+  const int cell = ChangedCell(before, form.ReadGridText());
+  ASSERT_NE(cell, 0);
+  EXPECT_EQ(form.CellText(cell), std::string(1, kEasySolution[cell - 1]));
+  EXPECT_EQ(form.CellColourOf(cell), CellColour::Red);
+  EXPECT_EQ(form.FocusedCell(), cell == 81 ? 1 : cell + 1);
+  // The sentence names the cell: "Row r column c could only be v" or a longer explanation.
+  const std::string rowColumn =
+      std::to_string((cell - 1) / 9 + 1) + " column " + std::to_string((cell - 1) % 9 + 1);
+  EXPECT_NE(question.text.find(rowColumn), std::string::npos) << question.text;
+}
+
+// The question is the hint's sentence and "Put number in place ?", letter for letter.
+TEST_F(GridFormTest, HintQuestionIsTheSentenceOfTheHint) {
+  struct Case {
+    const char* puzzle;
+    const char* question;
+  };
+  const Case cases[] = {
+      {kEasyPuzzle, "Row 2 column 7 could only be 7\r\nPut number in place ?"},
+      {"319607048672008013845031076080305694093000850564809730050780309930000407020003105",
+       "By making certain assumptions in a field it seems that row 2 column 4 could only be 4"
+       "\r\nPut number in place ?"},
+  };
+  for (const Case& c : cases) {
+    form.Clear();
+    TypePuzzle(form, c.puzzle);
+    windows.Clear();
+    windows.QueueAnswer(kAnswerNo);
+    form.Hint();
+    ASSERT_EQ(windows.events.size(), 1u);
+    EXPECT_EQ(windows.events[0].text, c.question);
+    EXPECT_EQ(windows.events[0].buttons, Buttons::YesNo);
+  }
+}
+
+TEST_F(GridFormTest, HintIntoACellThatAFailedSolveLeftEmptyShowsBlack) {
+  form.Clear();  // every cell red
+  form.Solve();  // an empty grid fails without guessing; every empty cell turns black
+  ASSERT_EQ(windows.Messages().size(), 1u);
+  Type(1, "12345678");  // now row A lacks only 9, in its last cell
+  const std::string before = form.ReadGridText();
+  windows.Clear();
+  windows.QueueAnswer(kAnswerYes);
+  form.Hint();
+  ASSERT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(windows.Messages()[0], "Row 1 column 9 could only be 9" + kQuestionEnd);
+  EXPECT_EQ(ChangedCell(before, form.ReadGridText()), 9);
+  EXPECT_EQ(form.CellText(9), "9");
+  EXPECT_EQ(form.CellColourOf(9), CellColour::Black);
+}
+
+TEST_F(GridFormTest, HintAnsweredNoLeavesTheGridAlone) {
+  form.Clear();
+  TypePuzzle(form, kEasyPuzzle);
+  const std::string before = form.ReadGridText();
+  windows.Clear();
+  windows.QueueAnswer(kAnswerNo);
+  form.Hint();
+  EXPECT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(form.ReadGridText(), before);
+}
+
+TEST_F(GridFormTest, HintOnACompleteGridApologises) {
+  form.Clear();
+  TypePuzzle(form, kEasySolution);
+  windows.Clear();
+  form.Hint();
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{"message: I'm sorry, but i dont have any hints"});
+}
+
+TEST_F(GridFormTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
+  form.ShowStatusCommand();
+  EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
+
+  form.ClearGrid(true);
+  form.FillGridFromString(kEasyPuzzle);
+  form.Solve();
+  windows.Clear();
+  form.ShowStatusCommand();
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::StatusWindow);
+  EXPECT_EQ(windows.events[0].text, program.Solver.StatusText);
+  EXPECT_NE(windows.events[0].text.find("Set cell [A1] to 3"), std::string::npos);
+
+  form.Clear();
+  TypePuzzle(form, kEasyPuzzle);
+  windows.QueueAnswer(kAnswerNo);
+  form.Hint();  // the hint search empties the log
+  windows.Clear();
+  form.ShowStatusCommand();
+  EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
+}
+
+}  // namespace
+}  // namespace vadivu::test

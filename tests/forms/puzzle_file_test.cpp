@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/puzzle_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "forms/grid_form_fixture.h"
+#include "support/sample_puzzles.h"
+#include "support/test_files.h"
+
+namespace vadivu {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kIllegal[] = "Illigal puzzle file";
+constexpr char kOverwrite[] = "File already exists\r\rOverwrite";
+
+class PuzzleFileTest : public test::GridFormTest {
+ protected:
+  PuzzleFileTest() {
+    folder_ = fs::temp_directory_path() /
+              ("vadivu_puzzle_file_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~PuzzleFileTest() override { fs::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(Path(name), std::ios::binary) << content;
+  }
+  std::string Read(const std::string& name) const { return test::ReadFile(Path(name)); }
+  std::vector<std::string> FilesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  void Load(const std::string& name) {
+    windows.Clear();
+    LoadPuzzleFile(form, Path(name));
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(PuzzleFileTest, SavesAnEmptyGridAsZerosAndCrLf) {
+  windows.QueueFileName(Path("empty"));
+  SavePuzzleFile(form);
+  EXPECT_EQ(Read("empty.sud"), std::string(81, '0') + "\r\n");
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"empty.sud"});
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::FileDialog);
+  EXPECT_EQ(windows.events[0].text, "Type in the name you want to save with");
+}
+
+TEST_F(PuzzleFileTest, AppendsTheExtensionOnlyWhenNoSudIsInTheName) {
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"plain", "plain.sud"},
+      {"upper.SUD", "upper.SUD.sud"},
+      {"kept.sud", "kept.sud"},
+      {"inside.sud.vadivu", "inside.sud.vadivu"},
+  };
+  for (const auto& c : cases) {
+    windows.QueueFileName(Path(c.chosen));
+    SavePuzzleFile(form);
+    EXPECT_TRUE(fs::exists(Path(c.written))) << c.chosen;
+  }
+  EXPECT_EQ(FilesInFolder().size(), 4u);
+}
+
+TEST_F(PuzzleFileTest, RoundTripLoadsValuesInRedWithoutGivens) {
+  Type(1, "53");
+  Type(81, "9");
+  const std::string grid = form.ReadGridText();
+  windows.QueueFileName(Path("round"));
+  SavePuzzleFile(form);
+
+  form.ClearGrid(true);
+  Load("round.sud");
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_EQ(form.ReadGridText(), grid);
+  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.CellColourOf(81), CellColour::Red);
+  EXPECT_EQ(form.RowLabel(1), "1246789");
+  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  // Loading records no givens: Reset grid empties the grid.
+  form.ResetGrid();
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+}
+
+TEST_F(PuzzleFileTest, OverwriteNoAsksAgainAndCancelWritesNothing) {
+  Write("old.sud", "old content");
+  windows.QueueFileName(Path("old.sud"));
+  windows.QueueAnswer(kAnswerNo);
+  SavePuzzleFile(form);  // the second dialog is cancelled
+  EXPECT_EQ(Read("old.sud"), "old content");
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.sud"});
+  ASSERT_EQ(windows.events.size(), 3u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::FileDialog);
+  EXPECT_EQ(windows.events[1].kind, WindowEvent::Kind::Message);
+  EXPECT_EQ(windows.events[1].text, kOverwrite);
+  EXPECT_EQ(windows.events[1].buttons, Buttons::YesNo);
+  EXPECT_EQ(windows.events[1].icon, Icon::Error);
+  EXPECT_EQ(windows.events[1].title, "");
+  EXPECT_EQ(windows.events[2].kind, WindowEvent::Kind::FileDialog);
+}
+
+TEST_F(PuzzleFileTest, OverwriteYesReplacesTheFileWhole) {
+  Write("old.sud", "old content");
+  Type(1, "7");
+  windows.QueueFileName(Path("old"));
+  windows.QueueAnswer(kAnswerYes);
+  SavePuzzleFile(form);
+  EXPECT_EQ(Read("old.sud"), "7" + std::string(80, '0') + "\r\n");
+  EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"old.sud"});
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kOverwrite});
+}
+
+TEST_F(PuzzleFileTest, SaveFailureNamesTheFileAndTheReason) {
+  const std::string path = Path("missing/p");
+  windows.QueueFileName(path);
+  SavePuzzleFile(form);
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot save the puzzle file " + path +
+                                                         ".sud: No such file or directory"});
+}
+
+TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
+  const std::string puzzle = test::kEasyPuzzle;
+  const struct {
+    std::string content;
+    std::string grid;  // "" when the file is refused
+  } cases[] = {
+      {puzzle + "\r\n", puzzle},
+      {puzzle, puzzle},                                   // no line end
+      {"   " + puzzle + ",comment\r\nmore\r\n", puzzle},  // blanks, comma
+      {"\t" + puzzle + "\n", puzzle},
+      {puzzle.substr(1) + "\r\n", ""},     // one short
+      {puzzle + "0\r\n", ""},              // one long
+      {"", ""},                            // empty file
+      {"\r\n" + puzzle + "\r\n", puzzle},  // not the Part's first line, but a common form
+      {"\r\n" + puzzle + "\r\n" + puzzle + "\r\n", ""},  // two puzzles
+      {puzzle.substr(0, 40) + "," + puzzle.substr(40), ""},
+  };
+  for (const auto& c : cases) {
+    Type(1, "9");  // the load clears whatever was there
+    Write("case.sud", c.content);
+    Load("case.sud");
+    if (c.grid.empty()) {
+      EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
+      EXPECT_EQ(form.ReadGridText(), std::string(81, '0')) << c.content;
+    } else {
+      EXPECT_TRUE(windows.Messages().empty()) << c.content;
+      EXPECT_EQ(form.ReadGridText(), c.grid) << c.content;
+    }
+  }
+}
+
+TEST_F(PuzzleFileTest, ZeroLeavesTheCellEmptyAndBlack) {
+  Write("start.sud", "530" + std::string(78, '0') + "\r\n");
+  Load("start.sud");
+  EXPECT_EQ(form.CellText(1), "5");
+  EXPECT_EQ(form.CellText(2), "3");
+  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.CellColourOf(2), CellColour::Red);
+  EXPECT_EQ(form.CellText(3), "");
+  EXPECT_EQ(form.CellColourOf(3), CellColour::Black);
+  EXPECT_EQ(form.CellColourOf(4), CellColour::Black);
+}
+
+TEST_F(PuzzleFileTest, ConflictingValueIsRefusedWithItsMessage) {
+  Write("conflict.sud", "55" + std::string(79, '0'));
+  Load("conflict.sud");
+  EXPECT_EQ(windows.Messages(),
+            std::vector<std::string>{"the digit 5 is not possible here.\r\nIt must already have "
+                                     "been used in this row,column or 3x3 block"});
+  EXPECT_EQ(form.CellText(1), "5");
+  EXPECT_EQ(form.CellText(2), "");
+}
+
+TEST_F(PuzzleFileTest, SixteenBySixteenFiles) {
+  UseGridSize(4);
+  std::string line(256, '0');
+  line[0] = 'a';
+  line[1] = 'A';
+  line[255] = 'G';
+  Write("big.sud", line + "\r\n");
+  Load("big.sud");
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_EQ(form.CellText(1), "");  // lower case is no symbol
+  EXPECT_EQ(form.CellText(2), "A");
+  EXPECT_EQ(form.CellText(256), "G");
+
+  // A 9 x 9 file under the 16 x 16 grid is of the wrong length.
+  Write("small.sud", std::string(test::kEasyPuzzle) + "\r\n");
+  Load("small.sud");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
+  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+}
+
+TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
+  const std::string puzzle = test::kEasyPuzzle;
+  std::string rows;
+  for (int r = 0; r < 9; ++r)
+    rows += puzzle.substr(static_cast<size_t>(r) * 9, 9) + "\r\n";
+  const std::string lf = [&] {
+    std::string text;
+    for (int r = 0; r < 9; ++r)
+      text += puzzle.substr(static_cast<size_t>(r) * 9, 9) + "\n";
+    return text;
+  }();
+  const struct {
+    std::string content;
+    bool accepted;
+  } cases[] = {
+      {rows, true},
+      {lf, true},
+      {lf.substr(0, lf.size() - 1), true},                // no line end after the last row
+      {rows + "\r\n", true},                              // a blank line after the rows
+      {rows + "302095100\r\n", false},                    // a tenth row
+      {rows.substr(0, rows.size() - 11), false},          // eight rows
+      {"3 0 2 0 9 5 1 0 0\r\n" + rows.substr(11), true},  // blanks between cells
+      {puzzle + "\r\n", true},                            // one line
+      {"3x2095100\r\n" + rows.substr(11), true},          // a plain row: x leaves its cell empty
+      {"3x2 095 100\r\n" + rows.substr(11), false},
+  };
+  for (const auto& c : cases) {
+    Write("rows.txt", c.content);
+    Load("rows.txt");
+    if (c.accepted) {
+      EXPECT_TRUE(windows.Messages().empty()) << c.content;
+      std::string expected = puzzle;
+      if (c.content[1] == 'x') expected[1] = '0';
+      EXPECT_EQ(form.ReadGridText(), expected) << c.content;
+    } else {
+      EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
+      EXPECT_EQ(form.ReadGridText(), std::string(81, '0')) << c.content;
+    }
+  }
+}
+
+TEST_F(PuzzleFileTest, EveryCommonFormLoadsFromAnyFile) {
+  const std::string puzzle = test::kEasyPuzzle;
+  std::string dotted = puzzle;
+  std::replace(dotted.begin(), dotted.end(), '0', '.');
+  std::string framed = "+-------+-------+-------+\n";
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      framed += (c % 3 == 0 ? "| " : "");
+      framed += dotted[static_cast<size_t>(r * 9 + c)];
+      framed += ' ';
+    }
+    framed += "|\n";
+    if (r % 3 == 2) framed += "+-------+-------+-------+\n";
+  }
+  std::string sdk = "[Puzzle]\r\n";
+  for (int r = 0; r < 9; ++r)
+    sdk += dotted.substr(static_cast<size_t>(r) * 9, 9) + "\r\n";
+  const struct {
+    const char* name;
+    std::string content;
+  } cases[] = {
+      {"plain.txt", puzzle + "\n"},
+      {"dots.txt", dotted + "\n"},
+      {"framed.txt", framed},
+      {"puzzle.sdk", sdk},
+      {"puzzle.ss", framed},
+      {"stars.sud",
+       [&] {
+         std::string stars = puzzle;
+         std::replace(stars.begin(), stars.end(), '0', '*');
+         return stars + "\r\n";
+       }()},
+      {"grid.sud", framed},
+  };
+  for (const auto& c : cases) {
+    Type(1, "9");
+    Write(c.name, c.content);
+    Load(c.name);
+    EXPECT_TRUE(windows.Messages().empty()) << c.name;
+    EXPECT_EQ(form.ReadGridText(), puzzle) << c.name;
+    EXPECT_EQ(form.CellColourOf(1), CellColour::Red) << c.name;
+  }
+  // Letters are no symbols of the 9 x 9 grid: a one-line form with one is refused.
+  Write("letters.txt", "A" + dotted.substr(1) + "\n");
+  Load("letters.txt");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+}
+
+TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
+  const std::string a = test::kEasyPuzzle;
+  const std::string b = test::kEasyPuzzleB;
+  std::string dottedB = b;
+  std::replace(dottedB.begin(), dottedB.end(), '0', '.');
+  Write("one.sdm", a + "\r\n");
+  Load("one.sdm");
+  EXPECT_TRUE(windows.events.empty());  // no list for a single puzzle
+  EXPECT_EQ(form.ReadGridText(), a);
+
+  Write("two.SDM", "# two puzzles\r\n" + a + "\r\n" + dottedB + "\r\n" + std::string(256, '0'));
+  windows.QueueListChoice(1);
+  Load("two.SDM");
+  std::string dottedA = a;
+  std::replace(dottedA.begin(), dottedA.end(), '0', '.');
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{"list Select the puzzle you want to load: The file holds 2 "
+                                     "puzzles:|1:  " +
+                                     dottedA + "|2:  " + dottedB});
+  EXPECT_EQ(form.ReadGridText(), b);
+  EXPECT_EQ(form.LevelLabel(), "Level : ");
+
+  // Cancel keeps the grid as it was.
+  Load("two.SDM");  // no choice queued: cancelled
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(form.ReadGridText(), b);
+
+  Write("none.sdm", "no puzzle here\r\n" + a.substr(1) + "\r\n");
+  Load("none.sdm");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+}
+
+TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
+  Type(1, "5");
+  const std::string path = Path("nothere.sud");
+  Load("nothere.sud");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot read the puzzle file " + path +
+                                                         ": No such file or directory"});
+  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));  // cleared before opening
+}
+
+TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {
+  Type(1, "5");
+  LoadCommand(form);  // cancelled
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::FileDialog);
+  EXPECT_EQ(windows.events[0].text, "Select the file you want to load");
+  EXPECT_EQ(form.CellText(1), "5");
+
+  Write("chosen.sud", std::string(test::kEasyPuzzle));
+  windows.QueueFileName(Path("chosen.sud"));
+  LoadCommand(form);
+  EXPECT_EQ(form.ReadGridText(), test::kEasyPuzzle);
+}
+
+}  // namespace
+}  // namespace vadivu
