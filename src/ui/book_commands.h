@@ -17,17 +17,17 @@ namespace vadivu {
 // Checks that the book can be read and written (BookReadyForSaving), then grades, files and
 // stores the puzzle (see the creation layer's SaveInBook) and tells the outcome: the book's
 // notices (a failed write ending "Nothing was saved."), then "This puzzle is already in the
-// book" or "Puzzle saved as " + the level. A silent save belongs to a fill: it shows neither the outcome nor the expected
-// "not found" notices of an empty book or a new section. Returns true when the puzzle was
-// written; `outcome`, when given, tells a duplicate from a failed write.
+// book" or "Puzzle saved as " + the level. A silent save belongs to a fill: it shows neither the
+// outcome nor the expected "not found" notices of an empty book or a new section. Returns true when
+// the puzzle was written; `outcome`, when given, tells a duplicate from a failed write.
 bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
                 std::string& puzzle, bool silent, SaveOutcome* outcome = nullptr);
 
 // A puzzle string of the level under a fresh random relabelling, or "" when there is none
 // (the person has been told why). With AutoCreate on, a new puzzle is made and filed when the
-// book has none to hand out.
+// book has none to hand out; `madeOutcome`, when given, then tells whether it was stored.
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level);
+                              CreatorState& c, int level, SaveOutcome* madeOutcome = nullptr);
 
 // Whether the book can be read and written, checked before a command makes or grades
 // anything; otherwise the fault is shown, ending "Nothing was saved.".

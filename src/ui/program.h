@@ -7,13 +7,16 @@
 #include "creation/random_source.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
+#include "ui/book_messages.h"
 #include "ui/looks.h"
 #include "ui/window_system.h"
 
 namespace vadivu {
 
 struct Program {
-  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {
+    Creator.BookLockWait = BookLockWaitFor(windows);
+  }
 
   WindowSystem& Windows;
   SolverState Solver;    // also holds the options GridSize and UseGuessing

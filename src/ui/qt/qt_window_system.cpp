@@ -144,6 +144,25 @@ void QtWindowSystem::ShowStatusWindow(const std::string& text) {
   status_->SetStatusText(ToQtText(text));
 }
 
+void QtWindowSystem::ShowNotice(const std::string& text) {
+  if (text.empty() || stopRequested_) {
+    if (notice_ != nullptr) notice_->close();
+    return;
+  }
+  if (notice_ == nullptr) {
+    auto* box = new QMessageBox(QMessageBox::Information, "Vadivu", QString(),
+                                QMessageBox::NoButton, owner_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    notice_ = box;
+  }
+  static_cast<QMessageBox*>(notice_.data())->setText(ToQtText(text));
+  notice_->show();
+  // Painted now: the work that follows may keep the event loop busy; what the person types
+  // meanwhile waits for the work to end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 std::string QtWindowSystem::ChooseFileName(const std::string& title, bool forSave) {
   if (stopRequested_) return "";
   const QString caption = QString::fromStdString(title);
