@@ -68,13 +68,13 @@ TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
     ASSERT_TRUE(other.Locked());
     form.SaveInBookCommand();
   }
-  EXPECT_EQ(windows.Trace(),
-            (std::vector<std::string>{
-                "notice: Waiting for the book: another Vadivu is changing it \xE2\x80\xA6",
-                "notice: ",
-                "message: " + book +
-                    " could not be written: another Vadivu is still changing it after 1 second. "
-                    "Nothing was saved."}));
+  EXPECT_EQ(
+      windows.Trace(),
+      (std::vector<std::string>{
+          "notice: Waiting for the book: another Vadivu is changing it \xE2\x80\xA6", "notice: ",
+          "message: " + book +
+              " could not be written: another Vadivu is still changing it after 1 second. "
+              "Nothing was saved."}));
   EXPECT_FALSE(std::filesystem::exists(book));
 }
 

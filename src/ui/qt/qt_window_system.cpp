@@ -54,6 +54,7 @@ QtWindowSystem::~QtWindowSystem() {
   for (auto& window : progress_)
     delete window.data();
   delete status_.data();
+  delete notice_.data();
 }
 
 int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon icon,
@@ -146,13 +147,17 @@ void QtWindowSystem::ShowStatusWindow(const std::string& text) {
 
 void QtWindowSystem::ShowNotice(const std::string& text) {
   if (text.empty() || stopRequested_) {
-    if (notice_ != nullptr) notice_->close();
+    if (QWidget* old = notice_) {
+      notice_ = nullptr;
+      old->hide();  // a box without an escape button refuses close()
+      old->deleteLater();
+    }
     return;
   }
   if (notice_ == nullptr) {
     auto* box = new QMessageBox(QMessageBox::Information, "Vadivu", QString(),
                                 QMessageBox::NoButton, owner_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setStandardButtons(QMessageBox::NoButton);  // it goes by itself; no OK is added
     box->setWindowModality(Qt::NonModal);
     notice_ = box;
   }
