@@ -12,7 +12,10 @@
 namespace vadivu {
 namespace {
 
-constexpr std::chrono::milliseconds kPollInterval{100};
+constexpr std::chrono::milliseconds kPollInterval{50};
+// Another writer holds the lock for a few milliseconds per save; only a wait longer than that
+// is worth telling the person (a fill beside another would otherwise say so at every save).
+constexpr std::chrono::milliseconds kUntold{300};
 
 }  // namespace
 
@@ -29,7 +32,8 @@ FileLock::FileLock(const std::string& path, const LockWait& wait) {
     reason_ = std::strerror(errno);
     return;
   }
-  const auto deadline = std::chrono::steady_clock::now() + wait.limit;
+  const auto start = std::chrono::steady_clock::now();
+  const auto deadline = start + wait.limit;
   bool told = false;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
@@ -37,11 +41,12 @@ FileLock::FileLock(const std::string& path, const LockWait& wait) {
       reason_ = std::strerror(errno);
       break;
     }
-    if (std::chrono::steady_clock::now() >= deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
       reason_ = LockHeldReason(wait.limit);
       break;
     }
-    if (!told) {
+    if (!told && now - start >= kUntold) {
       told = true;
       if (wait.started) wait.started();
     }

@@ -12,8 +12,8 @@ namespace vadivu {
 // How long a writer waits for a lock another process holds, and how the person hears of it.
 struct LockWait {
   std::chrono::seconds limit{60};
-  // Called at once when the lock is found held by another process, and once more when the
-  // wait is over (the lock taken or given up).
+  // Called as soon as the wait has lasted a moment (a few tenths of a second: longer than
+  // another writer's save), and once more when that wait is over (the lock taken or given up).
   std::function<void()> started;
   std::function<void()> ended;
 };
