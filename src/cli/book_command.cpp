@@ -9,7 +9,9 @@
 #include "cli/batch.h"
 #include "cli/commands.h"
 #include "cli/creation_options.h"
+#include "cli/option_checks.h"
 #include "cli/puzzle_input.h"
+#include "core/escape.h"
 #include "core/file_locations.h"
 #include "creation/book.h"
 #include "creation/book_file.h"
@@ -33,6 +35,7 @@ struct BookOptions {
   bool allowMultiple = false;
   int jobs = 0;
   std::string puzzle;
+  std::uint64_t waitSeconds = 60;
 };
 
 void AddBookOption(CLI::App* cmd, std::string& book) {
@@ -41,11 +44,21 @@ void AddBookOption(CLI::App* cmd, std::string& book) {
                   "or it runs from its build folder, otherwise in $XDG_DATA_HOME/vadivu)");
 }
 
+// Adds --wait SECONDS to a command that changes the book.
+void AddWaitOption(CLI::App* cmd, std::uint64_t& seconds) {
+  cmd->add_option("--wait", seconds,
+                  "how long to wait while another Vadivu is changing the book before giving up "
+                  "(default 60 seconds)")
+      ->check(WholeNumberCheck("a number of seconds (a whole number)", 0, 24 * 60 * 60));
+}
+
 // A fresh program with the book chosen.
 void StartBookProgram(Program& program, const BookOptions& options) {
   StartProgram(program, options.seed);
   // The user's book, with the starter book copied on first use, unless --book names another.
   program.Creator.BookPath = options.book.empty() ? DefaultBookPath() : options.book;
+  program.Creator.BookLockWait.limit =
+      std::chrono::seconds(static_cast<std::int64_t>(options.waitSeconds));
 }
 
 void RunList(const BookOptions& options, int& exitCode) {
@@ -60,7 +73,9 @@ void RunList(const BookOptions& options, int& exitCode) {
     exitCode = 1;
     return;
   }
-  if (!book.Exists()) std::cerr << "vadivu-cli: " << path << " not found; the book is empty\n";
+  if (!book.Exists()) {
+    std::cerr << "vadivu-cli: " << EscapeControlBytes(path) << " not found; the book is empty\n";
+  }
   // Missing sections simply count 0 here, without the book's own messages.
   nlohmann::ordered_json sections;
   for (const int gridSize : {3, 4}) {
@@ -112,9 +127,9 @@ void RunFill(const BookOptions& options, int& exitCode) {
   UseGridSize(s, options.size == 16 ? 4 : 3);
   const CreatorState& c = program.Creator;
   // A book that cannot be written fails before any puzzle is made.
-  if (const std::string refusal = BookWriteRefusal(c.BookPath); !refusal.empty()) {
-    std::cerr << "vadivu-cli: book fill: " << c.BookPath << " cannot be written: " << refusal
-              << '\n';
+  if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
+    std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
+              << " cannot be written: " << refusal << '\n';
     exitCode = 1;
     return;
   }
@@ -162,7 +177,9 @@ void RunGet(const BookOptions& options, int& exitCode) {
   SolverState& s = program.Solver;
   UseGridSize(s, options.size == 16 ? 4 : 3);
   program.Creator.AutoCreate = options.autoCreate;
-  const std::string puzzle = GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level);
+  SaveOutcome made = SaveOutcome::Saved;
+  const std::string puzzle =
+      GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level, &made);
   if (puzzle.empty()) {
     exitCode = 1;
     return;
@@ -173,7 +190,8 @@ void RunGet(const BookOptions& options, int& exitCode) {
   } else {
     std::cout << scrambled << '\n';
   }
-  exitCode = 0;
+  // A new puzzle that could not be stored is still handed out, but the request failed.
+  exitCode = made == SaveOutcome::WriteFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -197,6 +215,7 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
       "Save in Book command does; a puzzle without exactly one solution is refused.\nExit "
       "code 0 saved, 1 refused, already in the book or not written, 2 bad input.");
   AddBookOption(add, options->book);
+  AddWaitOption(add, options->waitSeconds);
   AddSeedOption(add, options->seed);
   add->add_option("puzzle", options->puzzle, "puzzle string")->required();
   add->callback([options, &exitCode] { RunAdd(*options, exitCode); });
@@ -208,6 +227,7 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
       "adds nothing to the short levels; progress on standard error.\nExit code 0 filled, 1 "
       "when a level is left short or the book cannot be written.");
   AddBookOption(fill, options->book);
+  AddWaitOption(fill, options->waitSeconds);
   AddSizeOption(fill, options->size);
   AddSeedOption(fill, options->seed);
   AddAllowMultipleOption(fill, options->allowMultiple);
@@ -217,8 +237,10 @@ void RegisterBookCommand(CLI::App& app, int& exitCode) {
   CLI::App* get = book->add_subcommand(
       "get",
       "Hand out one puzzle of a level as the level menu does (a random book puzzle, "
-      "relabelled and scrambled).\nExit code 0, 1 when there is none, 2 bad input.");
+      "relabelled and scrambled).\nExit code 0, 1 when there is none or a new puzzle could not "
+      "be stored (it is printed all the same), 2 bad input.");
   AddBookOption(get, options->book);
+  AddWaitOption(get, options->waitSeconds);
   get->add_option("--level", options->level, kLevelHelp)->required();
   AddSizeOption(get, options->size);
   AddSeedOption(get, options->seed);

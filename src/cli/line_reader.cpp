@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -66,15 +67,22 @@ LineReader::Status LineReader::Next(std::string& line) {
     if (begin_ == end_ && !Fill()) {
       if (failed_) return Status::Error;
       if (!any) return Status::End;
-      return tooLong ? Status::TooLong : Status::Line;  // a last line without LF
+      return tooLong ? Status::TooLong : Status::Line;  // a last line without a line end
+    }
+    if (afterCr_) {
+      // The LF of a CR LF whose CR ended the last line.
+      afterCr_ = false;
+      if (buffer_[begin_] == '\n') {
+        ++begin_;
+        continue;
+      }
     }
     any = true;
     const char* start = buffer_.data() + begin_;
     const std::size_t available = end_ - begin_;
-    const void* newline = std::memchr(start, '\n', available);
-    const std::size_t take =
-        newline != nullptr ? static_cast<std::size_t>(static_cast<const char*>(newline) - start)
-                           : available;
+    const char* stop =
+        std::find_if(start, start + available, [](char ch) { return ch == '\n' || ch == '\r'; });
+    const auto take = static_cast<std::size_t>(stop - start);
     if (!tooLong && line.size() + take > maxLine_) {
       tooLong = true;
       line.clear();
@@ -82,7 +90,10 @@ LineReader::Status LineReader::Next(std::string& line) {
     }
     if (!tooLong) line.append(start, take);
     begin_ += take;
-    if (newline != nullptr) {
+    if (take < available) {
+      // CR, LF and CR LF each end a line. The LF after a CR may come with the next read; the
+      // line is handed out now, so nothing waits on input that may not come.
+      afterCr_ = buffer_[begin_] == '\r';
       ++begin_;
       return tooLong ? Status::TooLong : Status::Line;
     }

@@ -25,7 +25,8 @@ class LineReader {
   // input when it is set.
   void SetCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
-  // The next line without its LF (a last line without LF counts too). TooLong: the line was
+  // The next line without its line end: LF, CR LF or CR alone (a last line without one counts
+  // too). TooLong: the line was
   // longer than maxLine and has been skipped up to its end; Error: see Reason().
   Status Next(std::string& line);
   // The system's reason for the read error.
@@ -41,6 +42,7 @@ class LineReader {
   std::size_t end_ = 0;
   bool ended_ = false;
   bool failed_ = false;
+  bool afterCr_ = false;  // the last line ended in CR: an LF right after it belongs to it
   std::string reason_;
   std::function<void()> beforeWait_;
   const std::atomic<bool>* cancel_ = nullptr;

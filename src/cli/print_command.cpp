@@ -31,7 +31,7 @@ struct PrintOptions {
 };
 
 #ifdef VADIVU_HAVE_QT
-// Writes the PDF to a temporary beside its final name first, so a failed job never leaves a
+// Writes the PDF whole or not at all (see PrintToPdfFile): a failed job never leaves a
 // half-written file in place of an old one. Returns the exit code.
 int WritePdf(const PrintOptions& options, Program& program) {
   // The PDF needs fonts but no display. Qt's notes about the environment (no runtime folder
@@ -51,7 +51,7 @@ int WritePdf(const PrintOptions& options, Program& program) {
   ConfigurePdfOutput(printer, QString::fromStdString(options.pdf));
   const std::string reason = PrintToPdfFile(program, printer, options.pdf);
   if (!reason.empty()) {
-    std::cerr << "vadivu-cli: cannot write " << options.pdf << ": " << reason << '\n';
+    std::cerr << "vadivu-cli: " << PdfNotWrittenText(options.pdf, reason) << '\n';
     return 2;
   }
   return 0;

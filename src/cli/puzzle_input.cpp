@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/puzzle_input.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "cli/line_reader.h"
 #include "cli/output.h"
 #include "core/escape.h"
+#include "core/file_reading.h"
 #include "core/puzzle_text.h"
 #include "solver/candidate_set.h"
 
@@ -102,6 +100,8 @@ void PuzzleSource::StartReader(int fd) {
   reader_->SetCancel(cancel_);
   lineNumber_ = 0;
   sourceFailed_ = false;
+  fromFile_ = false;
+  anyLine_ = false;
   readAhead_.clear();
   nextReadAhead_ = 0;
 }
@@ -134,10 +134,12 @@ std::optional<PuzzleInput> PuzzleSource::OpenArgument(const std::string& arg, st
   }
   PuzzleInput input = CheckPuzzle("puzzle " + std::to_string(number), arg);
   if (input.error.empty() || arg.find_first_of("\r\n") != std::string::npos) return input;
-  const int fd = ::open(arg.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
+  // Only a regular file is read; a named pipe, a folder or a device is refused at once.
+  int fd = -1;
+  std::string reason;
+  if (OpenRegularFile(arg, fd, reason) != OpenResult::Opened) {
     if (!LooksLikePath(arg)) return input;
-    return Failed(EscapeControlBytes(arg), std::string("cannot read: ") + std::strerror(errno));
+    return Failed(EscapeControlBytes(arg), "cannot read: " + reason);
   }
   return OpenFile(arg, fd);
 }
@@ -146,6 +148,7 @@ std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int f
   fileFd_ = fd;
   sourceName_ = EscapeControlBytes(path);
   StartReader(fd);
+  fromFile_ = true;
   // Read the start of the file: a small file may hold one puzzle as a grid of lines.
   std::size_t bytes = 0;
   int status = static_cast<int>(LineReader::Status::Line);
@@ -191,6 +194,11 @@ std::optional<PuzzleInput> PuzzleSource::NextLine() {
     std::optional<ReadLine> line = ReadNext();
     switch (static_cast<LineReader::Status>(line->status)) {
       case LineReader::Status::End:
+        if (fromFile_ && !anyLine_ && !sourceFailed_) {
+          // A file named as input that holds nothing at all is bad input, not an empty batch.
+          sourceFailed_ = true;
+          return Failed(sourceName_, std::string("holds no puzzle (") + kForms + ")");
+        }
         return std::nullopt;
       case LineReader::Status::Error: {
         // Nothing more is read from a source that failed.
@@ -199,12 +207,14 @@ std::optional<PuzzleInput> PuzzleSource::NextLine() {
       }
       case LineReader::Status::TooLong:
         ++lineNumber_;
+        anyLine_ = true;
         return Failed("line " + std::to_string(lineNumber_) + " of " + sourceName_,
                       "longer than 1 MB, no puzzle");
       case LineReader::Status::Line: {
         ++lineNumber_;
         std::string text = Trimmed(line->text);
         if (text.empty()) continue;  // blank lines separate nothing
+        anyLine_ = true;
         return CheckPuzzle("line " + std::to_string(lineNumber_) + " of " + sourceName_,
                            std::move(text));
       }

@@ -6,7 +6,9 @@
 // An argument is read in this order: "-" stands for standard input, one puzzle a line; an
 // argument that holds a puzzle in any of the forms of core/puzzle_text.h (one line, or a grid
 // of lines) is that puzzle; any other argument names a file. A file that holds one puzzle in
-// any form is that puzzle; any other file holds one puzzle a line, as standard input does.
+// any form is that puzzle; any other file holds one puzzle a line, as standard input does. A
+// file without a single line that is not blank is bad input; so is a name that is no regular
+// file (a folder, a named pipe, a device), which is never waited on.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -79,6 +81,8 @@ class PuzzleSource {
   std::string sourceName_;  // "standard input" or the file's name, escaped
   std::size_t lineNumber_ = 0;
   bool sourceFailed_ = false;
+  bool fromFile_ = false;            // the source is a file named as an argument
+  bool anyLine_ = false;             // the source has given a line that is not blank
   std::vector<ReadLine> readAhead_;  // a file's first lines, read to see if it is one puzzle
   std::size_t nextReadAhead_ = 0;
 };

@@ -3,13 +3,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
+
+#include "core/file_reading.h"
 
 namespace vadivu {
 namespace {
@@ -50,6 +54,11 @@ std::string Errno() {
   return std::strerror(errno);
 }
 
+// A temporary that no writer holds: its lock can be taken at once.
+bool Abandoned(int fd) {
+  return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -80,12 +89,12 @@ std::string ResolveLinks(const std::string& path, std::string& reason) {
 std::string NotARegularFileReason(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return "";
-  if (S_ISREG(st.st_mode)) return "";
-  if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-  if (S_ISFIFO(st.st_mode)) return "not a regular file (a named pipe)";
-  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "not a regular file (a device)";
-  if (S_ISSOCK(st.st_mode)) return "not a regular file (a socket)";
-  return "not a regular file";
+  return NotARegularFileReason(st.st_mode);
+}
+
+AtomicWriteCalls& AtomicWriteSystemCalls() {
+  static AtomicWriteCalls calls{.write = ::write, .fsync = ::fsync, .close = ::close};
+  return calls;
 }
 
 AtomicWrite::AtomicWrite(const std::string& path) {
@@ -100,12 +109,17 @@ AtomicWrite::AtomicWrite(const std::string& path) {
     Fail(reason);
     return;
   }
+  RemoveStaleTemporaries(target_);
   const std::string prefix = Folder(target_) + "/" + TemporaryPrefix(target_);
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary_ = prefix + RandomName();
     // Exclusive creation never opens an existing file or follows a link planted there.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0) return;
+    if (fd_ >= 0) {
+      // Held until the rename: a temporary nobody holds is one a dead writer left.
+      ::flock(fd_, LOCK_EX | LOCK_NB);
+      return;
+    }
     if (errno != EEXIST) break;
   }
   const std::string why = Errno();
@@ -115,6 +129,7 @@ AtomicWrite::AtomicWrite(const std::string& path) {
 
 AtomicWrite::~AtomicWrite() {
   if (fd_ >= 0) ::close(fd_);
+  if (lockFd_ >= 0) ::close(lockFd_);
   if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
@@ -125,10 +140,11 @@ void AtomicWrite::Fail(const std::string& reason) {
 bool AtomicWrite::Write(std::string_view bytes) {
   if (!Ok()) return false;
   while (!bytes.empty()) {
-    const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      Fail(Errno());
+    const ssize_t n = AtomicWriteSystemCalls().write(fd_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A write that takes nothing and names no error is taken for a full disk.
+      Fail(n == 0 ? std::strerror(ENOSPC) : Errno());
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -147,7 +163,7 @@ bool AtomicWrite::Commit() {
     Fail("the temporary file was replaced");
     return false;
   }
-  if (::fsync(fd_) != 0) {
+  if (AtomicWriteSystemCalls().fsync(fd_) != 0) {
     Fail(Errno());
     return false;
   }
@@ -166,9 +182,12 @@ bool AtomicWrite::Commit() {
       [[maybe_unused]] const int ignored = ::fchown(fd_, old.st_uid, old.st_gid);
     }
   }
+  // The lock lives on the open file, so a second descriptor of it keeps the lock while the
+  // first is closed (and its close checked) before the rename.
+  lockFd_ = ::dup(fd_);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) {
+  if (AtomicWriteSystemCalls().close(fd) != 0) {
     Fail(Errno());
     return false;
   }
@@ -187,20 +206,26 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
   return write.Reason();
 }
 
-void RemoveStaleTemporaries(const std::string& target) {
+void RemoveStaleTemporaries(const std::string& target, std::chrono::seconds unchangedFor) {
   const std::string folder = Folder(target);
   const std::string prefix = TemporaryPrefix(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const uid_t me = ::geteuid();
+  const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!name.starts_with(prefix) || name.size() != prefix.size() + kRandomLength) continue;
     const std::string path = folder + "/" + std::string(name);
+    // Never through a link, never a pipe that would block, never another user's file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me) {
-      ::unlink(path.c_str());
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me &&
+        now - st.st_mtime >= unchangedFor.count() && Abandoned(fd)) {
+      ::unlink(path.c_str());  // under its lock: no writer can take it up again meanwhile
     }
+    ::close(fd);
   }
   ::closedir(dir);
 }

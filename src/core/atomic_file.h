@@ -5,7 +5,18 @@
 // link), is flushed to disk and then renamed over the target; the folder is flushed after the
 // rename. A target that is a link is written through to the file it names; an existing
 // target keeps its permissions (and, where allowed, its owner). Targets that are not regular
-// files (folders, named pipes, devices) are refused with the reason.
+// files (folders, named pipes, devices) are refused with the reason. Every write, flush and
+// close of the temporary is checked: when one fails, the temporary goes and the target stays
+// byte for byte as it was.
+//
+// A writer holds an advisory lock (flock) on its temporary until the rename, so a temporary
+// nobody holds was left by a writer that died. Such abandoned temporaries of the target are
+// removed by the next write of it, once they have not changed for a minute (the time between
+// a temporary's creation and its lock is not mistaken for an abandoned one).
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,10 +31,21 @@ std::string ResolveLinks(const std::string& path, std::string& reason);
 // named pipe)", ...), or "" when it is a regular file or does not exist yet.
 std::string NotARegularFileReason(const std::string& path);
 
+// The system calls through which the temporary is written, flushed and closed. Tests replace
+// them to make a write fail part-way (a short write, a full disk, a failing flush); the
+// program never changes them.
+struct AtomicWriteCalls {
+  ssize_t (*write)(int fd, const void* bytes, std::size_t count);
+  int (*fsync)(int fd);
+  int (*close)(int fd);
+};
+AtomicWriteCalls& AtomicWriteSystemCalls();
+
 class AtomicWrite {
  public:
   // Prepares the write of `path`: follows its links, refuses a target that is not a regular
-  // file and creates the temporary. Ok() tells whether that worked; Reason() says why not.
+  // file, removes abandoned temporaries of the target and creates (and locks) the temporary. Ok()
+  // tells whether that worked; Reason() says why not.
   explicit AtomicWrite(const std::string& path);
   ~AtomicWrite();  // removes the temporary unless Commit succeeded
   AtomicWrite(const AtomicWrite&) = delete;
@@ -37,9 +59,8 @@ class AtomicWrite {
 
   // Appends bytes to the temporary.
   bool Write(std::string_view bytes);
-  // Flushes the temporary, gives it the target's permissions, renames it over the target and
-  // flushes the folder. The temporary may also have been written by name (a PDF writer does
-  // so), as long as it is still the same file.
+  // Flushes and closes the temporary, gives it the target's permissions, renames it over the
+  // target and flushes the folder. The temporary must still be the file created here.
   bool Commit();
 
  private:
@@ -49,6 +70,7 @@ class AtomicWrite {
   std::string temporary_;
   std::string reason_;
   int fd_ = -1;
+  int lockFd_ = -1;  // keeps the temporary's lock from the close of fd_ until the rename
   bool committed_ = false;
 };
 
@@ -56,9 +78,13 @@ class AtomicWrite {
 // as it was and no temporary is left behind).
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Removes temporaries of this helper left beside `target` by a write that never finished (a
-// killed process). Only call this while no other write of the same target can be running,
-// that is while holding the target's lock.
-void RemoveStaleTemporaries(const std::string& target);
+// How long an abandoned temporary stays before a later write of its target removes it.
+inline constexpr std::chrono::seconds kAbandonedTemporaryAge{60};
+
+// Removes this user's temporaries of this helper beside `target` (links followed) that no
+// writer holds and that have not changed for `unchangedFor`: those of a write that never
+// finished (a killed process). Whoever holds the target's own lock (the book's) may pass 0.
+void RemoveStaleTemporaries(const std::string& target,
+                            std::chrono::seconds unchangedFor = kAbandonedTemporaryAge);
 
 }  // namespace vadivu

@@ -2,6 +2,7 @@
 #include "creation/book.h"
 
 #include "creation/grading.h"
+#include "creation/puzzle_validity.h"
 
 namespace vadivu {
 void InitCreator(CreatorState& c) {
@@ -49,15 +50,24 @@ SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& 
   return StoreInBook(s, c, puzzle, level);
 }
 
-SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle,
-                       int level) {
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level,
+                       int quota) {
   SaveResult result;
   result.level = level;
   const std::string section = BookSection(s, c, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
-  Book book(c.BookPath, Book::Access::Change, result.notices);
-  book.NumKeys(section, result.notices);
+  Book book(c.BookPath, Book::Access::Change, result.notices, c.BookLockWait);
+  const int keys = book.NumKeys(section, result.notices);
   EncodePuzzle(s, puzzle);
+  if (quota > 0 && keys >= quota && book.WriteRefusal().empty()) {
+    // Fewer keys than the quota cannot make it; only then are the stored puzzles judged.
+    BookNotices repeated;  // the section's notices were added above
+    result.towardsQuota = PuzzlesTowardsQuota(s, c, book, level, repeated);
+    if (result.towardsQuota >= quota) {
+      result.outcome = SaveOutcome::LevelFull;
+      return result;
+    }
+  }
   if (IsInBook(book, section, puzzle, result.notices)) {
     result.outcome = SaveOutcome::AlreadyInBook;
   } else {

@@ -29,7 +29,9 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value);
 
 // Stopped: the person asked the running job to stop during the grading; nothing was written.
-enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed, Stopped };
+// LevelFull: the level already held its quota when the book was read under its lock (another
+// process filled it meanwhile); nothing was written.
+enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed, Stopped, LevelFull };
 
 // What a save did: the outcome, the level the grading gave, and what the book had to tell
 // (a failed write among it), in order.
@@ -37,6 +39,7 @@ struct SaveResult {
   SaveOutcome outcome = SaveOutcome::Saved;
   int level = 0;
   BookNotices notices;
+  int towardsQuota = 0;  // LevelFull: the level's puzzles towards the quota, counted under the lock
 };
 
 // Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. The new key
@@ -46,8 +49,11 @@ SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& 
                       std::string& puzzle);
 
 // The second half of SaveInBook, for a puzzle already graded into `level`: files and stores
-// it under the book's lock; afterwards `puzzle` holds the encoded form.
-SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level);
+// it under the book's lock; afterwards `puzzle` holds the encoded form. With a quota (a fill),
+// the level's puzzles are counted under the same lock first, and a full level stores nothing,
+// so fills running side by side never put more than the quota into a level.
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level,
+                       int quota = 0);
 
 // True when the level's section for the current grid size holds a value equal to the encoded
 // puzzle; what the book had to tell is added to `notices`.

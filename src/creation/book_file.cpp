@@ -1,55 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/book_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <limits>
 #include <utility>
 
 #include "core/atomic_file.h"
+#include "core/file_reading.h"
 #include "creation/ini_text.h"
 
 namespace vadivu {
 namespace {
 
-enum class ReadResult { Ok, Missing, Failed };
-
-// Reads the whole file. A named pipe or a device is refused before anything waits on it.
-ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    reason = std::strerror(errno);
-    return ReadResult::Failed;
-  }
-  struct stat st {};
-  const bool statFailed = ::fstat(fd, &st) != 0;
-  if (statFailed || !S_ISREG(st.st_mode)) {
-    reason = statFailed ? std::strerror(errno) : NotARegularFileReason(path);
-    ::close(fd);
-    return ReadResult::Failed;
-  }
-  text.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = std::strerror(errno);
-      text.clear();
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadResult::Ok;
-}
+// A UTF-8 byte-order mark, which some editors put at the start of a text file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A book file nobody may write: its mode has no write permission at all (which even a
 // privileged user is held to here), or this user may not write it.
@@ -61,33 +27,37 @@ bool IsReadOnly(const std::string& path) {
 
 }  // namespace
 
-Book::Book(std::string path, Access access, BookNotices& notices) : path_(std::move(path)) {
+Book::Book(std::string path, Access access, BookNotices& notices, const LockWait& wait)
+    : path_(std::move(path)) {
   std::string reason;
   target_ = ResolveLinks(path_, reason);
   if (target_.empty()) {
     target_ = path_;
     refusal_ = reason;
   }
+  // Only beside a book (or where one is to be made) does a lock file belong.
+  if (refusal_.empty()) refusal_ = NotARegularFileReason(target_);
   if (access == Access::Change && refusal_.empty()) {
-    lock_ = std::make_unique<FileLock>(target_);
+    lock_ = std::make_unique<FileLock>(target_, wait);
     if (!lock_->Locked()) {
       refusal_ = lock_->Reason();
     } else {
-      RemoveStaleTemporaries(target_);
+      RemoveStaleTemporaries(target_, std::chrono::seconds(0));
     }
   }
-  switch (ReadWholeFile(target_, text_, reason)) {
-    case ReadResult::Ok:
+  switch (ReadRegularFile(target_, std::numeric_limits<std::size_t>::max(), text_, reason)) {
+    case OpenResult::Opened:
       exists_ = true;
       break;
-    case ReadResult::Missing:
+    case OpenResult::Missing:
       break;
-    case ReadResult::Failed:
+    case OpenResult::Failed:
       exists_ = true;
       readFailed_ = true;
       notices.push_back({BookNotice::Kind::ReadFailed, path_, "", "", reason});
       break;
   }
+  if (std::string_view(text_).starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
   if (access == Access::Change && refusal_.empty() && exists_ && IsReadOnly(target_)) {
     refusal_ = "the book file is read-only";
   }
@@ -198,17 +168,17 @@ bool Book::Save(BookNotices& notices) {
   return true;
 }
 
-std::string BookWriteRefusal(const std::string& path) {
+std::string BookWriteRefusal(const std::string& path, const LockWait& wait) {
   BookNotices notices;
-  const Book book(path, Book::Access::Change, notices);
+  const Book book(path, Book::Access::Change, notices, wait);
   if (book.ReadFailed() && !notices.empty()) return notices.front().reason;
   return book.WriteRefusal();
 }
 
-bool BookReadyForSaving(const std::string& path, BookNotices& notices) {
+bool BookReadyForSaving(const std::string& path, BookNotices& notices, const LockWait& wait) {
   BookNotices faults;
   {
-    const Book book(path, Book::Access::Change, faults);  // the lock goes with the book
+    const Book book(path, Book::Access::Change, faults, wait);  // the lock goes with the book
     if (!book.ReadFailed() && !book.WriteRefusal().empty()) {
       faults.push_back({BookNotice::Kind::WriteFailed, path, "", "", book.WriteRefusal()});
     }

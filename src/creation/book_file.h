@@ -25,9 +25,12 @@ class Book {
   enum class Access { Read, Change };
 
   // Reads the book at path (a link is followed to its file). With Access::Change the book's
-  // lock is taken first and held until the object goes, and temporaries left by a killed
-  // writer are removed. A book that exists but cannot be read is reported here, once.
-  Book(std::string path, Access access, BookNotices& notices);
+  // lock is taken first (waiting as `wait` says while another process holds it) and held
+  // until the object goes, and temporaries left by a killed writer are removed; a path that
+  // names no regular file (a folder, a device, a named pipe) gets no lock file beside it. A
+  // book that exists but cannot be read is reported here, once. A UTF-8 byte-order mark at
+  // the start is not part of the book (and is not written back).
+  Book(std::string path, Access access, BookNotices& notices, const LockWait& wait = {});
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
 
@@ -83,11 +86,11 @@ class Book {
 
 // Why a change of the book at path would be refused ("" when it would be tried): its lock
 // cannot be taken (a missing or read-only folder), it cannot be read, or it is read-only.
-std::string BookWriteRefusal(const std::string& path);
+std::string BookWriteRefusal(const std::string& path, const LockWait& wait = {});
 
 // Whether a command may start the work of saving in the book at path: the book can be read (or
 // does not exist yet) and written. Otherwise the fault is added to `notices`, marked as a
 // command that saved nothing, and the caller makes and grades nothing.
-bool BookReadyForSaving(const std::string& path, BookNotices& notices);
+bool BookReadyForSaving(const std::string& path, BookNotices& notices, const LockWait& wait = {});
 
 }  // namespace vadivu

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/file_lock.h"
 #include "core/levels.h"
 
 namespace vadivu {
@@ -24,6 +25,8 @@ struct CreatorState {
   bool AllowMultipleSolutions = false;
   // Threads that make new puzzles; 0: one per core of the machine.
   int Workers = 0;
+  // How a change of the book waits while another process changes it, and who hears of it.
+  LockWait BookLockWait;
 };
 
 }  // namespace vadivu

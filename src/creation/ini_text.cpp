@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/ini_text.h"
 
+#include <algorithm>
+
 namespace vadivu {
 namespace {
 
@@ -8,22 +10,18 @@ namespace {
 struct LineSpan {
   std::string_view line;  // without its ending
   std::size_t begin = 0;  // first byte of the line
-  std::size_t end = 0;    // one past its ending (LF), or the end of the text
+  std::size_t end = 0;    // one past its ending (LF, CR LF or CR), or the end of the text
 };
 
 std::vector<LineSpan> SplitWithSpans(std::string_view text) {
   std::vector<LineSpan> spans;
   std::size_t begin = 0;
   while (begin < text.size()) {
-    std::size_t lf = text.find('\n', begin);
-    std::size_t stop = lf == std::string_view::npos ? text.size() : lf;
-    std::size_t contentEnd = stop;
-    if (lf != std::string_view::npos && contentEnd > begin && text[contentEnd - 1] == '\r') {
-      --contentEnd;
-    }
-    spans.push_back({text.substr(begin, contentEnd - begin), begin,
-                     lf == std::string_view::npos ? text.size() : lf + 1});
-    begin = spans.back().end;
+    const std::size_t stop = std::min(text.find_first_of("\r\n", begin), text.size());
+    std::size_t end = stop;
+    if (stop < text.size()) end += text.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+    spans.push_back({text.substr(begin, stop - begin), begin, end});
+    begin = end;
   }
   return spans;
 }
@@ -113,7 +111,7 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
   // Inserting after the last line of the text needs that line to be ended first.
   auto appendAtEnd = [&](std::string_view newLines) {
     std::string out(text);
-    if (!out.empty() && out.back() != '\n') out += "\r\n";
+    if (!out.empty() && out.back() != '\n' && out.back() != '\r') out += "\r\n";
     out.append(newLines);
     return out;
   };

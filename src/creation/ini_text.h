@@ -14,8 +14,9 @@ namespace vadivu {
 // Values come back at most this long (a 16 x 16 puzzle fits whole).
 inline constexpr std::size_t kMaxIniValueLength = 256;
 
-// The lines of a text; each line ends at LF, and a CR right before that LF is not part of the
-// line. A final line without LF counts; a text ending in LF has no empty line after it.
+// The lines of a text; each line ends at LF, CR LF or CR alone (as older editors write), none of
+// which is part of the line. A final line without an ending counts; a text ending in one has
+// no empty line after it.
 std::vector<std::string_view> SplitIniLines(std::string_view text);
 
 // True when the line contains "=" anywhere.

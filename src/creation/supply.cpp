@@ -75,7 +75,7 @@ BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::str
     MarkNothingSaved(pick.notices);  // reported once, as the end of the request
     return pick;
   }
-  pick.makeNew = BookReadyForSaving(c.BookPath, pick.notices);
+  pick.makeNew = BookReadyForSaving(c.BookPath, pick.notices, c.BookLockWait);
   return pick;
 }
 
@@ -121,7 +121,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
 }
 
 std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
-                              BookNotices& notices) {
+                              BookNotices& notices, SaveOutcome* outcome) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
   const MakeOrder order{.gridSize = s.GridSize,
@@ -136,6 +136,7 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
   });
   if (p.empty()) return "";  // stopped before it was made
   SaveResult saved = SaveInBook(s, random, c, p);
+  if (outcome != nullptr) *outcome = saved.outcome;
   if (saved.outcome == SaveOutcome::Stopped) return "";
   // A write that fails after all (the book changed since it was checked) still hands the
   // puzzle out; the person is told it was not kept.
@@ -209,19 +210,26 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
     MakePuzzles(c, order, *s.ProgressWindows, [&](int index, MadePuzzle p) {
       const int target = order.items[static_cast<std::size_t>(index)].level;
       if (isShort(p.graded)) {
-        const SaveResult saved = StoreInBook(s, c, p.puzzle, p.graded);
+        const SaveResult saved = StoreInBook(s, c, p.puzzle, p.graded, kBookQuota);
         AppendNotices(result.notices, saved.notices, true);
-        if (saved.outcome == SaveOutcome::WriteFailed) {
-          result.failed = true;
-          ended = true;
-          return false;
-        }
-        if (saved.outcome == SaveOutcome::Saved) {
-          ++result.saved;
-          ++savedThisRound;
-          ++result.counts[static_cast<std::size_t>(p.graded)];
-        } else {
-          ++result.duplicates;
+        const auto graded = static_cast<std::size_t>(p.graded);
+        switch (saved.outcome) {
+          case SaveOutcome::WriteFailed:
+            result.failed = true;
+            ended = true;
+            return false;
+          case SaveOutcome::Saved:
+            ++result.saved;
+            ++savedThisRound;
+            ++result.counts[graded];
+            break;
+          case SaveOutcome::LevelFull:  // another fill got there first
+            result.counts[graded] = saved.towardsQuota;
+            break;
+          case SaveOutcome::AlreadyInBook:
+          case SaveOutcome::Stopped:
+            ++result.duplicates;
+            break;
         }
       }
       const auto t = static_cast<std::size_t>(target);

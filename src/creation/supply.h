@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "creation/book.h"
 #include "creation/book_notice.h"
 #include "creation/creator_state.h"
 #include "creation/puzzle_maker.h"
@@ -37,9 +38,10 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
 // The second half when the book had nothing to hand out: a new puzzle of the level, made
 // (MakeNewPuzzle, on a worker thread from a seed of `random`) and filed in the book, in its
 // encoded form; "" when the person asked the job to stop. The save's faults are added to
-// `notices`; the expected "not found" ones are not.
+// `notices`; the expected "not found" ones are not. `outcome`, when given, tells whether the
+// puzzle was stored (a puzzle that could not be stored is still handed out).
 std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
-                              BookNotices& notices);
+                              BookNotices& notices, SaveOutcome* outcome = nullptr);
 
 // A stored puzzle (letters H.. and "x") turned into symbols under a fresh random one-to-one
 // renaming, "x" into "0".
@@ -80,10 +82,11 @@ struct FillResult {
 // puzzle run on CreatorState::Workers threads (0: one per core), each from a seed drawn from
 // `random` when the round starts; the saves run in order on the calling thread, each under the
 // book's lock for that save only. A puzzle is saved only when the level it is filed at is still
-// short. Ends when every level is full, when a round adds nothing to the short levels (the book
-// is left short: see FillResult::counts), when the book cannot be written, or when the person
-// asks the job to stop. A seeded fill stores the same book for every number of workers.
-// `make`, when given, makes each puzzle instead of MakeNewPuzzle and the grading.
+// short, counted again under that lock, so fills running side by side keep to the quota. Ends when
+// every level is full, when a round adds nothing to the short levels (the book is left short: see
+// FillResult::counts), when the book cannot be written, or when the person asks the job to stop. A
+// seeded fill stores the same book for every number of workers. `make`, when given, makes each
+// puzzle instead of MakeNewPuzzle and the grading.
 FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                       const BookProgress& progress = {}, const MakeOne& make = {});
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/current_printer.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QStandardPaths>
 
 #include "core/atomic_file.h"
+#include "core/escape.h"
 #include "desktop/qt_printer_surface.h"
 #include "printing/print_layout.h"
 
@@ -47,20 +50,36 @@ void ConfigurePdfOutput(QPrinter& printer, const QString& fileName) {
 }
 
 std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName) {
-  AtomicWrite write(fileName);
+  AtomicWrite write(fileName);  // an odd target is refused before any work
   if (!write.Ok()) return write.Reason();
-  const QString chosen = printer.outputFileName();
-  printer.setOutputFileName(QString::fromStdString(write.TemporaryPath()));
+  // The document is made in memory with the printer's page layout and resolution; its bytes
+  // then go through the checked write, so a full disk cannot leave a cut-off file in place.
+  QByteArray document;
   bool printed = false;
   {
-    QtPrinterSurface surface(printer);
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    QtPrinterSurface surface(pdf);
     PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
     printed = surface.Printed();
   }
-  printer.setOutputFileName(chosen);
   if (!printed) return "the PDF could not be made";
-  if (!write.Commit()) return write.Reason();
+  if (!write.Write(
+          std::string_view(document.constData(), static_cast<std::size_t>(document.size()))) ||
+      !write.Commit()) {
+    return write.Reason();
+  }
   return "";
+}
+
+std::string PdfNotWrittenText(const std::string& fileName, const std::string& reason) {
+  return EscapeControlBytes(fileName) + " could not be written: " + reason +
+         ". The file has not been changed.";
 }
 
 bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
@@ -74,25 +93,24 @@ bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
     target = fallback.get();
   }
   if (target->outputFormat() == QPrinter::PdfFormat) {
-    const QString file = target->outputFileName();
-    const std::string reason = PrintToPdfFile(program, *target, file.toStdString());
+    const std::string file = QDir::toNativeSeparators(target->outputFileName()).toStdString();
+    const std::string reason = PrintToPdfFile(program, *target, file);
     if (!reason.empty()) {
-      ShowMessage(program.Windows, "The puzzles could not be printed on " +
-                                       QDir::toNativeSeparators(file).toStdString() + ": " +
-                                       reason + ".");
+      ShowMessage(program.Windows,
+                  "The puzzles could not be printed: " + PdfNotWrittenText(file, reason));
       return false;
     }
     if (!pdfFile.isEmpty()) {
       ShowMessage(program.Windows, "No printer is installed. The puzzles were saved in the file " +
-                                       QDir::toNativeSeparators(pdfFile).toStdString() + ".");
+                                       EscapeControlBytes(file) + ".");
     }
     return true;
   }
   QtPrinterSurface surface(*target);
   PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
   if (surface.Failed()) {
-    ShowMessage(program.Windows,
-                "The puzzles could not be printed on " + target->printerName().toStdString() + ".");
+    ShowMessage(program.Windows, "The puzzles could not be printed on " +
+                                     EscapeControlBytes(target->printerName().toStdString()) + ".");
     return false;
   }
   return surface.Printed();

@@ -31,10 +31,13 @@ class CurrentPrinter {
 // 600 dots per inch.
 void ConfigurePdfOutput(QPrinter& printer, const QString& fileName);
 
-// Prints program.Print into the PDF file fileName: Qt writes a temporary beside it, created
-// exclusively, which then replaces the file (see AtomicWrite). Returns "" when the file was
-// written, otherwise the reason; the file is then as it was.
+// Prints program.Print into the PDF file fileName with the printer's page layout: the
+// document is made in memory and written with AtomicWrite, every write checked. Returns ""
+// when the file was written, otherwise the reason; the file is then as it was.
 std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName);
+
+// "<file> could not be written: <reason>. The file has not been changed." (the name escaped).
+std::string PdfNotWrittenText(const std::string& fileName, const std::string& reason);
 
 // Prints program.Print as one job. Without a printer the pages go to a PDF file in the user's
 // documents folder, and a message names it. A job that cannot be started is reported.

@@ -2,8 +2,9 @@
 #include "desktop/qt_printer_surface.h"
 
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPen>
-#include <QPrinter>
 #include <QString>
 #include <algorithm>
 
@@ -14,22 +15,22 @@ constexpr double kCmPerInch = 2.54;
 constexpr double kSmallestPoints = 0.5;  // QFont refuses sizes of 0 and below
 }  // namespace
 
-QtPrinterSurface::QtPrinterSurface(QPrinter& printer) : printer_(printer) {}
+QtPrinterSurface::QtPrinterSurface(QPagedPaintDevice& printer) : printer_(printer) {}
 
 QtPrinterSurface::~QtPrinterSurface() {
   if (painter_.isActive()) painter_.end();
 }
 
 double QtPrinterSurface::DotsPerCm() const {
-  return printer_.resolution() / kCmPerInch;
+  return printer_.logicalDpiX() / kCmPerInch;
 }
 
 double QtPrinterSurface::PageWidth() {
-  return printer_.pageRect(QPrinter::Millimeter).width() / 10.0;
+  return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width() / 10.0;
 }
 
 double QtPrinterSurface::PageHeight() {
-  return printer_.pageRect(QPrinter::Millimeter).height() / 10.0;
+  return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height() / 10.0;
 }
 
 QFont QtPrinterSurface::CurrentFont() const {

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printer surface on a QPrinter: a system printer or a PDF file. Coordinates arrive in
-// centimetres from the top-left of the printable area and are turned into device dots here,
-// so fonts and line widths keep their true sizes. The job starts with the first drawing and a
-// page on which nothing is drawn is never emitted.
+// The printer surface on a QPrinter (a system printer) or a QPdfWriter (a PDF document).
+// Coordinates arrive in centimetres from the top-left of the printable area and are turned into
+// device dots here, so fonts and line widths keep their true sizes. The job starts with the first
+// drawing and a page on which nothing is drawn is never emitted.
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
 
 #include "printing/printer_surface.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace vadivu {
 
 class QtPrinterSurface : public PrinterSurface {
  public:
-  explicit QtPrinterSurface(QPrinter& printer);
+  explicit QtPrinterSurface(QPagedPaintDevice& printer);
   ~QtPrinterSurface() override;
   QtPrinterSurface(const QtPrinterSurface&) = delete;
   QtPrinterSurface& operator=(const QtPrinterSurface&) = delete;
@@ -47,7 +47,7 @@ class QtPrinterSurface : public PrinterSurface {
   double DotsPerCm() const;
   QFont CurrentFont() const;
 
-  QPrinter& printer_;
+  QPagedPaintDevice& printer_;
   QPainter painter_;
   QFont face_;
   bool started_ = false, failed_ = false, ended_ = false, newPagePending_ = false;

@@ -54,6 +54,7 @@ QtWindowSystem::~QtWindowSystem() {
   for (auto& window : progress_)
     delete window.data();
   delete status_.data();
+  delete notice_.data();
 }
 
 int QtWindowSystem::ShowMessage(const std::string& text, Buttons buttons, Icon icon,
@@ -142,6 +143,29 @@ void QtWindowSystem::ShowStatusWindow(const std::string& text) {
   status_->raise();
   status_->activateWindow();
   status_->SetStatusText(ToQtText(text));
+}
+
+void QtWindowSystem::ShowNotice(const std::string& text) {
+  if (text.empty() || stopRequested_) {
+    if (QWidget* old = notice_) {
+      notice_ = nullptr;
+      old->hide();  // a box without an escape button refuses close()
+      old->deleteLater();
+    }
+    return;
+  }
+  if (notice_ == nullptr) {
+    auto* box = new QMessageBox(QMessageBox::Information, "Vadivu", QString(),
+                                QMessageBox::NoButton, owner_);
+    box->setStandardButtons(QMessageBox::NoButton);  // it goes by itself; no OK is added
+    box->setWindowModality(Qt::NonModal);
+    notice_ = box;
+  }
+  static_cast<QMessageBox*>(notice_.data())->setText(ToQtText(text));
+  notice_->show();
+  // Painted now: the work that follows may keep the event loop busy; what the person types
+  // meanwhile waits for the work to end.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::string QtWindowSystem::ChooseFileName(const std::string& title, bool forSave) {

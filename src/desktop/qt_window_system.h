@@ -29,6 +29,8 @@ class QtWindowSystem : public WindowSystem {
   void KeepResponsive() override;
   void ReportMaking(int level, int made, int toMake) override;
   void ShowStatusWindow(const std::string& text) override;
+  // A small window without buttons, beside the work and not in its way.
+  void ShowNotice(const std::string& text) override;
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
   int ChooseFromList(const std::string& title, const std::string& text,
@@ -44,6 +46,8 @@ class QtWindowSystem : public WindowSystem {
 
   // The open progress window of that kind, or null; for tests and screenshots.
   QWidget* ProgressWidget(ProgressWindow window) const;
+  // The notice window when it is open, or null.
+  QWidget* Notice() const { return notice_; }
   // The status window when it is open, or null.
   StatusWindow* Status() const { return status_; }
 
@@ -51,6 +55,7 @@ class QtWindowSystem : public WindowSystem {
   QPointer<QWidget> owner_;
   std::array<QPointer<ProgressWindowWidget>, kProgressWindowCount> progress_;
   QPointer<StatusWindow> status_;
+  QPointer<QWidget> notice_;
   bool stopRequested_ = false;
   bool cancelRequested_ = false;
 };

@@ -29,14 +29,14 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 }
 
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level) {
+                              CreatorState& c, int level, SaveOutcome* madeOutcome) {
   BookPick pick = PickFromBook(s, random, c, level);
   ShowBookNotices(ws, pick.notices);
   std::string encoded = std::move(pick.encoded);
   if (pick.makeNew) {
     BookNotices notices;
     ws.ShowProgress(ProgressWindow::Making);
-    encoded = MakeAndFilePuzzle(s, random, c, level, notices);
+    encoded = MakeAndFilePuzzle(s, random, c, level, notices, madeOutcome);
     ws.CloseProgress(ProgressWindow::Making);
     ShowBookNotices(ws, notices);
   }
@@ -46,7 +46,7 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
 
 bool BookReadyForSaving(WindowSystem& ws, const CreatorState& c) {
   BookNotices notices;
-  const bool ready = BookReadyForSaving(c.BookPath, notices);
+  const bool ready = BookReadyForSaving(c.BookPath, notices, c.BookLockWait);
   ShowBookNotices(ws, notices);
   return ready;
 }

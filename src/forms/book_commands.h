@@ -25,9 +25,9 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 
 // A puzzle string of the level under a fresh random relabelling, or "" when there is none
 // (the person has been told why). With AutoCreate on, a new puzzle is made and filed when the
-// book has none to hand out.
+// book has none to hand out; `madeOutcome`, when given, then tells whether it was stored.
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level);
+                              CreatorState& c, int level, SaveOutcome* madeOutcome = nullptr);
 
 // Whether the book can be read and written, checked before a command makes or grades
 // anything; otherwise the fault is shown, ending "Nothing was saved.".

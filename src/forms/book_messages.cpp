@@ -28,7 +28,8 @@ std::string DamageText(BookNotice::Damage damage) {
 void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
   switch (notice.kind) {
     case BookNotice::Kind::FileNotFound:
-      ws.ShowMessage(notice.path + " not found.", Buttons::OK, Icon::Error, "File Not Found");
+      ws.ShowMessage(EscapeControlBytes(notice.path) + " not found.", Buttons::OK, Icon::Error,
+                     "File Not Found");
       return;
     case BookNotice::Kind::SectionNotFound:
       ws.ShowMessage("Section, " + notice.section + ", Not Found. ~(" + notice.routine + ")\r\n" +
@@ -36,12 +37,13 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
                      Buttons::OK, Icon::Information, "Section Not Found.");
       return;
     case BookNotice::Kind::ReadFailed:
-      ws.ShowMessage(notice.path + " could not be read: " + notice.reason +
+      ws.ShowMessage(EscapeControlBytes(notice.path) + " could not be read: " + notice.reason +
                          (notice.nothingSaved ? std::string(". ") + kNothingSaved : ""),
                      Buttons::OK, Icon::Error, "File Not Read");
       return;
     case BookNotice::Kind::WriteFailed:
-      ws.ShowMessage(notice.path + " could not be written: " + notice.reason + ". " +
+      ws.ShowMessage(EscapeControlBytes(notice.path) + " could not be written: " + notice.reason +
+                         ". " +
                          (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),
                      Buttons::OK, Icon::Error, "File Not Saved");
       return;
@@ -51,11 +53,19 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
     case BookNotice::Kind::DamagedPuzzle:
       // The key's bytes come from the file, so they are shown escaped.
       ws.ShowMessage("The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
-                         "\" in section [" + notice.section + "] of " + notice.path +
-                         DamageText(notice.damage) + " and was skipped.",
+                         "\" in section [" + notice.section + "] of " +
+                         EscapeControlBytes(notice.path) + DamageText(notice.damage) +
+                         " and was skipped.",
                      Buttons::OK, Icon::Error, "Damaged Puzzle");
       return;
   }
+}
+
+LockWait BookLockWaitFor(WindowSystem& ws) {
+  LockWait wait;
+  wait.started = [&ws] { ws.ShowNotice(kWaitingForBook); };
+  wait.ended = [&ws] { ws.ShowNotice(""); };
+  return wait;
 }
 
 void ShowBookNotices(WindowSystem& ws, const BookNotices& notices, bool quietExpected) {

@@ -3,12 +3,20 @@
 // The person's messages for what the book has to tell (missing book or section, a book that
 // cannot be read or written, a level without puzzles, a damaged value), in the order the
 // notices were made.
+#include "core/file_lock.h"
 #include "creation/book_notice.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
 
 void ShowBookNotice(WindowSystem& ws, const BookNotice& notice);
+
+// The notice shown while a change of the book waits for another Vadivu.
+inline constexpr char kWaitingForBook[] =
+    "Waiting for the book: another Vadivu is changing it \xE2\x80\xA6";
+
+// How a change of the book waits for another process: the notice above while it waits.
+LockWait BookLockWaitFor(WindowSystem& ws);
 
 // Shows every notice in order. While the book is being filled, `quietExpected` leaves out the
 // expected ones (an empty book, a section not started yet), which the fill itself creates;

@@ -32,6 +32,10 @@ int HeadlessWindowSystem::ShowMessage(const std::string& text, Buttons buttons, 
   return buttons == Buttons::YesNo ? answer_ : kAnswerOK;
 }
 
+void HeadlessWindowSystem::ShowNotice(const std::string& text) {
+  if (!quiet_ && !text.empty()) messages_ << "vadivu: " << OneLine(text) << std::endl;
+}
+
 void HeadlessWindowSystem::ShowStatusWindow(const std::string& text) {
   if (statusOut_ != nullptr) *statusOut_ << text;
 }

@@ -23,6 +23,8 @@ class HeadlessWindowSystem : public WindowSystem {
   void CloseProgress(ProgressWindow) override {}
   void YieldToWindowSystem() override {}
   void ShowStatusWindow(const std::string& text) override;
+  // A notice is one line, at once, like a message; taking it away prints nothing.
+  void ShowNotice(const std::string& text) override;
   std::string ChooseFileName(const std::string&, bool) override { return ""; }
   int ShowPopupMenu(const std::vector<MenuItem>&) override { return -1; }
   // Without a person to ask, the first item is taken.

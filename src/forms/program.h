@@ -5,6 +5,7 @@
 // objects never interfere.
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
+#include "forms/book_messages.h"
 #include "forms/looks.h"
 #include "forms/window_system.h"
 #include "printing/print_settings.h"
@@ -13,7 +14,9 @@
 namespace vadivu {
 
 struct Program {
-  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {}
+  explicit Program(WindowSystem& windows) : Windows(windows), Solver(windows) {
+    Creator.BookLockWait = BookLockWaitFor(windows);
+  }
 
   WindowSystem& Windows;
   SolverState Solver;    // also holds the options GridSize and UseGuessing

@@ -3,15 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/atomic_file.h"
+#include "core/escape.h"
+#include "core/file_reading.h"
 #include "core/puzzle_text.h"
 #include "forms/grid_form.h"
 #include "forms/window_system.h"
@@ -30,46 +28,29 @@ constexpr size_t kMaxReadBytes = 64 * 1024;
 // A collection holds one puzzle a line; up to this size (about 60,000 puzzles) is read.
 constexpr size_t kMaxCollectionBytes = 16 * 1024 * 1024;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Reason() {
-  return std::strerror(errno);
-}
-
 bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
 }
 
-// Reads at most limit + 1 bytes, so an overlong file is seen to be too long.
+// Reads at most limit + 1 bytes, so an overlong file is seen to be too long. Only a regular
+// file is read, and a named pipe never makes the program wait (see core/file_reading.h).
 bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
-  errno = 0;
-  File in(std::fopen(path.c_str(), "rb"));
-  if (!in) {
-    reason = Reason();
-    return false;
-  }
-  content.resize(limit + 1);
-  const size_t got = std::fread(content.data(), 1, content.size(), in.get());
-  if (std::ferror(in.get())) {
-    reason = Reason();
-    return false;
-  }
-  content.resize(got);
-  return true;
+  return ReadRegularFile(path, limit + 1, content, reason) == OpenResult::Opened;
 }
 
+// The message for a file that cannot be read, its name escaped onto one line.
+std::string CannotRead(const std::string& path, const std::string& reason) {
+  return "Cannot read the puzzle file " + EscapeControlBytes(path) + ": " + reason;
+}
+
+// The lines of the content; LF, CR LF and CR alone each end a line.
 std::vector<std::string_view> SplitLines(std::string_view content) {
   std::vector<std::string_view> lines;
   while (!content.empty()) {
-    const size_t end = content.find('\n');
-    std::string_view line = content.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
+    const size_t end = content.find_first_of("\r\n");
+    lines.push_back(content.substr(0, end));
     if (end == std::string_view::npos) break;
-    content.remove_prefix(end + 1);
+    content.remove_prefix(content.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1);
   }
   return lines;
 }
@@ -93,8 +74,7 @@ std::string ListEntry(size_t index, std::string puzzle) {
 
 // The first field of the first line: leading blanks skipped, up to a comma if it holds one.
 std::string_view SudField(std::string_view content) {
-  std::string_view line = content.substr(0, content.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::string_view line = content.substr(0, content.find_first_of("\r\n"));
   const size_t start = line.find_first_not_of(" \t");
   line = start == std::string_view::npos ? std::string_view() : line.substr(start);
   return line.substr(0, line.find(','));
@@ -148,7 +128,7 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
     form.ClearGrid(true);
-    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    ShowMessage(windows, CannotRead(path, reason));
     return false;
   }
   const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.CellCount());
@@ -189,7 +169,8 @@ void SavePuzzleFile(GridForm& form) {
     }
     const std::string reason = WriteFileAtomically(path, text);
     if (!reason.empty())
-      ShowMessage(windows, "Cannot save the puzzle file " + path + ": " + reason);
+      ShowMessage(windows,
+                  "Cannot save the puzzle file " + EscapeControlBytes(path) + ": " + reason);
     return;
   }
 }
@@ -215,7 +196,7 @@ bool LoadPuzzleFile(GridForm& form, const std::string& path) {
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxReadBytes, content, reason)) {
-    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    ShowMessage(windows, CannotRead(path, reason));
     return false;
   }
   const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());

@@ -33,6 +33,10 @@ class WindowSystem : public Progress {
                           const std::string& title) = 0;
   // Opens the status window (or brings it forward) and replaces its text.
   virtual void ShowStatusWindow(const std::string& text) = 0;
+  // A notice that neither waits for an answer nor stops the work going on (say, while a
+  // change of the book waits for another Vadivu); it stays until the next notice, and ""
+  // takes it away.
+  virtual void ShowNotice(const std::string& text) = 0;
   // The file dialog, for opening (forSave false) or saving, with the given title and an empty
   // file name. Returns the chosen path, or "" when the person cancels.
   virtual std::string ChooseFileName(const std::string& title, bool forSave) = 0;

@@ -2,8 +2,10 @@
 // How vadivu-cli reads its puzzles (arguments, files, standard input as a stream) and how a
 // failure to read or write ends a command.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +21,7 @@ using test::kEasyPuzzle;
 using test::kEasySolution;
 using test::RunCli;
 using test::RunCliRedirected;
+using test::RunCliWithin;
 
 const std::string kEasy = kEasyPuzzle;
 const std::string kSolved = std::string(kEasySolution) + "\n";
@@ -130,6 +133,76 @@ TEST_F(CliInputTest, FilesAndGridArgumentsHoldPuzzlesInAnyCommonForm) {
   r = RunCli({"scramble", list});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, "vadivu-cli: scramble takes exactly one puzzle, got more\n");
+}
+
+// Named pipes, folders and devices are refused at once with the reason: nothing waits for a
+// writer that may never come.
+TEST_F(CliInputTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+  const std::string fifo = (folder_ / "puzzles.fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string aFolder = folder_.string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"solve", fifo},
+       "vadivu-cli: " + fifo + ": cannot read: not a regular file (a named pipe)\n"},
+      {{"grade", aFolder}, "vadivu-cli: " + aFolder + ": cannot read: Is a directory\n"},
+      {{"check", "/dev/null"},
+       "vadivu-cli: /dev/null: cannot read: not a regular file (a device)\n"},
+      {{"hint", "--stages", "--original", fifo, kEasy},
+       "vadivu-cli: " + fifo + ": cannot read: not a regular file (a named pipe)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const auto r = RunCliWithin(20, c.args);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+  }
+}
+
+// A file named as input that holds nothing but blank lines is bad input, named in the message.
+TEST_F(CliInputTest, AFileWithoutAPuzzleIsBadInput) {
+  const std::string forms =
+      ": holds no puzzle (one line of 81 or 256 cells, or 9 lines of 9 or 16 lines of 16 cells)\n";
+  for (const std::string& content : {std::string(), std::string("\n  \r\n\t\n")}) {
+    const std::string empty = Write("empty.sud", content);
+    auto r = RunCli({"solve", empty, kEasy});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.out, kSolved);
+    EXPECT_EQ(r.err, "vadivu-cli: " + empty + forms);
+    r = RunCli({"scramble", empty});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, "vadivu-cli: " + empty + forms);
+  }
+  // Standard input without a line is still an empty batch.
+  const auto r = RunCli({"solve", "-"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+// CR, LF and CR LF each end a line, on standard input and in files alike.
+TEST_F(CliInputTest, CrLfAndCrLfAllEndALine) {
+  const std::string lines = kEasy + "\r" + kEasy + "\r\n" + kEasy + "\n" + kEasy + "\r";
+  auto r = RunCli({"solve", "-"}, lines);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, kSolved + kSolved + kSolved + kSolved);
+  r = RunCli({"solve", "-"}, "\r\r12345\r" + kEasy);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, kSolved);
+  EXPECT_EQ(r.err,
+            "vadivu-cli: line 3 of standard input: length 5, a puzzle has 81 (9 x 9) or 256 "
+            "(16 x 16) characters\n");
+  r = RunCli({"solve", Write("mac.sdm", lines)});
+  EXPECT_EQ(r.out, kSolved + kSolved + kSolved + kSolved);
+  std::string grid = EasyGrid();
+  std::replace(grid.begin(), grid.end(), '\n', '\r');
+  r = RunCli({"solve", Write("mac-grid.txt", grid)});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, kSolved);
 }
 
 TEST_F(CliInputTest, ControlBytesFromInputAreShownEscaped) {

@@ -3,11 +3,15 @@
 // into something that is not a regular file, and never leaving a temporary behind.
 #include "core/atomic_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -103,7 +107,7 @@ TEST(AtomicFile, StaleTemporariesOfOurOwnNamingOnly) {
   WriteFile(folder.File(".other.sbk.vadivu-Ab3dEf9h"), "another file's");
   // A link with our naming is not followed and not removed.
   ASSERT_EQ(::symlink(book.c_str(), folder.File(".Vadivubook.sbk.vadivu-LinkLink").c_str()), 0);
-  RemoveStaleTemporaries(book);
+  RemoveStaleTemporaries(book, std::chrono::seconds(0));  // as the book's lock holder does
   EXPECT_EQ(Names(folder),
             (std::vector<std::string>{".Vadivubook.sbk.vadivu-LinkLink",
                                       ".Vadivubook.sbk.vadivu-short", ".other.sbk.vadivu-Ab3dEf9h",
@@ -131,6 +135,128 @@ TEST(AtomicFile, AFailedWriteLeavesTheFileAndNoTemporary) {
   }
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(Names(folder), std::vector<std::string>{"keep.sud"});
+}
+
+// Makes the helper's write, fsync or close fail as a full disk or a broken device would, for
+// as long as the object lives.
+class FailingCalls {
+ public:
+  FailingCalls() : saved_(AtomicWriteSystemCalls()) {}
+  ~FailingCalls() { AtomicWriteSystemCalls() = saved_; }
+  FailingCalls(const FailingCalls&) = delete;
+  FailingCalls& operator=(const FailingCalls&) = delete;
+
+ private:
+  AtomicWriteCalls saved_;
+};
+
+// The first write takes 3 bytes, every later one fails: a disk that filled up part-way.
+ssize_t ShortThenFull(int fd, const void* bytes, std::size_t count) {
+  static int calls = 0;
+  if (count == 0) {  // a fresh case starts the count again
+    calls = 0;
+    return 0;
+  }
+  if (calls++ == 0) return ::write(fd, bytes, std::min<std::size_t>(count, 3));
+  errno = ENOSPC;
+  return -1;
+}
+ssize_t TakesNothing(int, const void*, std::size_t) {
+  return 0;
+}
+int FailingFsync(int) {
+  errno = EIO;
+  return -1;
+}
+int FailingClose(int fd) {
+  ::close(fd);
+  errno = EIO;
+  return -1;
+}
+
+TEST(AtomicFile, EveryFailedWriteFlushOrCloseKeepsTheFileByteForByte) {
+  struct Case {
+    const char* name;
+    AtomicWriteCalls calls;
+    std::string reason;
+  };
+  const AtomicWriteCalls real = AtomicWriteSystemCalls();
+  const std::vector<Case> cases = {
+      {"short write, then a full disk",
+       {ShortThenFull, real.fsync, real.close},
+       "No space left on device"},
+      {"a write that takes nothing",
+       {TakesNothing, real.fsync, real.close},
+       "No space left on device"},
+      {"a failing flush", {real.write, FailingFsync, real.close}, "Input/output error"},
+      {"a failing close", {real.write, real.fsync, FailingClose}, "Input/output error"},
+  };
+  const std::string old = "the good old file\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.File("out.pdf");
+    WriteFile(path, old);
+    {
+      const FailingCalls restore;
+      ShortThenFull(-1, nullptr, 0);
+      AtomicWriteSystemCalls() = c.calls;
+      EXPECT_EQ(WriteFileAtomically(path, std::string(100000, 'x')), c.reason);
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"out.pdf"});
+  }
+  // With the real calls back, the same write succeeds.
+  TempFolder folder;
+  EXPECT_EQ(WriteFileAtomically(folder.File("out.pdf"), "new"), "");
+}
+
+void SetAge(const std::string& path, int seconds) {
+  struct timeval times[2];
+  ::gettimeofday(&times[0], nullptr);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ASSERT_EQ(::utimes(path.c_str(), times), 0);
+}
+
+// A temporary left by a killed writer goes with the next write of its target once it is a
+// minute old; one that a live writer holds stays however old it is, and so does one just made.
+TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
+  TempFolder folder;
+  const std::string pdf = folder.File("out.pdf");
+  WriteFile(pdf, "old");
+  const std::string abandoned = folder.File(".out.pdf.vadivu-Abandon1");
+  const std::string fresh = folder.File(".out.pdf.vadivu-JustMade");
+  const std::string held = folder.File(".out.pdf.vadivu-HeldLive");
+  for (const std::string& path : {abandoned, fresh, held})
+    WriteFile(path, "part of a PDF");
+  SetAge(abandoned, 120);
+  SetAge(held, 3600);
+  // A live writer (here a second open file description, as another process has) holds it.
+  const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+
+  // The temporary of a write still going on in this process stays too.
+  AtomicWrite running(pdf);
+  ASSERT_TRUE(running.Ok());
+  ASSERT_TRUE(running.Write("running"));
+  SetAge(running.TemporaryPath(), 3600);
+
+  EXPECT_EQ(WriteFileAtomically(pdf, "new"), "");
+  EXPECT_EQ(ReadFile(pdf), "new");
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
+  EXPECT_TRUE(std::filesystem::exists(held));
+  EXPECT_TRUE(std::filesystem::exists(running.TemporaryPath()));
+  EXPECT_TRUE(running.Commit());
+  EXPECT_EQ(ReadFile(pdf), "running");
+
+  // Once its writer is gone, the old one goes as well.
+  ::close(holder);
+  EXPECT_EQ(WriteFileAtomically(pdf, "newer"), "");
+  EXPECT_FALSE(std::filesystem::exists(held));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{".out.pdf.vadivu-JustMade", "out.pdf"}));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book as one object per operation: new keys never replace a stored puzzle, a read-only
 // book is refused, a linked book is written through, and two processes writing one book at
-// the same time lose nothing.
+// the same time lose nothing. A lock file is made only beside a book, a writer waits a bounded
+// time for another, and a byte-order mark does not hide the first section.
 #include "creation/book_file.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "creation/temp_folder.h"
 #include "forms/book_messages.h"
 #include "forms/ini_file.h"
 #include "support/scripted_window_system.h"
+#include "support/watchdog.h"
 
 namespace vadivu {
 namespace {
@@ -128,6 +132,117 @@ TEST(BookFile, TwoProcessesWritingOneBookLoseNothing) {
   EXPECT_EQ(keys.size(), static_cast<std::size_t>(2 * kSavesEach));
   EXPECT_EQ(values.size(), static_cast<std::size_t>(2 * kSavesEach));
   EXPECT_TRUE(ws.events.empty());
+}
+
+// A path that names no book gets no lock file beside it, and nothing waits on a named pipe.
+TEST(BookFile, NoLockBesideWhatIsNoBookAndNoWaitOnAPipe) {
+  TempFolder folder;
+  const std::string fifo = folder.File("pipe.sbk");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder.Path() / "shelf");
+  ASSERT_EQ(::symlink("shelf", folder.File("link-to-folder").c_str()), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  for (const Case& c : {Case{fifo, "not a regular file (a named pipe)"},
+                        Case{folder.File("shelf"), "Is a directory"},
+                        Case{folder.File("link-to-folder"), "Is a directory"}}) {
+    SCOPED_TRACE(c.path);
+    const std::optional<std::string> told = test::WithinTime(std::chrono::seconds(10), [&] {
+      BookNotices notices;
+      Book book(c.path, Book::Access::Change, notices);
+      book.WriteIniValue("3Easy", "1", "x");
+      book.Save(notices);
+      std::string text = book.WriteRefusal();
+      for (const BookNotice& notice : notices)
+        text += "|" + notice.reason;
+      return text;
+    });
+    ASSERT_TRUE(told.has_value()) << "the book's open blocked";
+    EXPECT_EQ(*told, c.reason + "|" + c.reason);  // the refusal; the read's notice
+    std::error_code error;
+    EXPECT_FALSE(std::filesystem::exists(c.path + ".lock", error));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.File("shelf.lock")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("pipe.sbk.lock")));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A writer that finds the book locked says so at once, waits up to its limit and then gives
+// up with the reason, leaving the book as it was; a lock let go in time is taken.
+TEST(BookFile, AWriterWaitsABoundedTimeForTheLockAndSaysSo) {
+  TempFolder folder;
+  const std::string path = folder.File("Vadivubook.sbk");
+  WriteFile(path, "[3Easy]\r\n1=HIJ\r\n");
+  int started = 0;
+  int ended = 0;
+  LockWait wait;
+  wait.limit = std::chrono::seconds(1);
+  wait.started = [&started] { ++started; };
+  wait.ended = [&ended] { ++ended; };
+  {
+    const FileLock other(path);  // another writer: a second open file description of the lock
+    ASSERT_TRUE(other.Locked());
+    BookNotices notices;
+    Book book(path, Book::Access::Change, notices, wait);
+    EXPECT_EQ(book.WriteRefusal(), "another Vadivu is still changing it after 1 second");
+    book.WriteIniValue("3Easy", "2", "KLM");
+    EXPECT_FALSE(book.Save(notices));
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].reason, "another Vadivu is still changing it after 1 second");
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(ended, 1);
+
+    wait.limit = std::chrono::seconds(0);  // --wait 0: no waiting at all
+    EXPECT_EQ(BookWriteRefusal(path, wait), "another Vadivu is changing it");
+    EXPECT_EQ(started, 1);
+  }
+  EXPECT_EQ(ReadFile(path), "[3Easy]\r\n1=HIJ\r\n");
+
+  // The other writer lets go after a moment: the waiting one goes on and saves.
+  started = ended = 0;
+  wait.limit = std::chrono::seconds(30);
+  auto other = std::make_unique<FileLock>(path);
+  std::atomic<bool> toldToWait = false;
+  wait.started = [&] {
+    ++started;
+    toldToWait = true;
+  };
+  std::thread letGo([&] {
+    while (!toldToWait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    other.reset();
+  });
+  {
+    BookNotices notices;
+    Book book(path, Book::Access::Change, notices, wait);
+    EXPECT_EQ(book.WriteRefusal(), "");
+    book.WriteIniValue("3Easy", "2", "KLM");
+    EXPECT_TRUE(book.Save(notices));
+  }
+  letGo.join();
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(ReadFile(path), "[3Easy]\r\n1=HIJ\r\n2=KLM\r\n");
+}
+
+// A byte-order mark an editor put at the start is skipped: the first section is found, and a
+// save neither adds a second one nor writes the mark back.
+TEST(BookFile, AByteOrderMarkIsSkippedAndNeverWritten) {
+  TempFolder folder;
+  const std::string path = folder.File("Vadivubook.sbk");
+  WriteFile(path, "\xEF\xBB\xBF[3Easy]\r\n1=HIJ\r\n");
+  BookNotices notices;
+  {
+    Book book(path, Book::Access::Change, notices);
+    EXPECT_EQ(book.NumKeys("3Easy", notices), 1);
+    EXPECT_EQ(book.ReadIniValue("3Easy", "1", notices), "HIJ");
+    book.WriteIniValue("3Easy", book.NewKey("3Easy"), "KLM");
+    EXPECT_TRUE(book.Save(notices));
+  }
+  EXPECT_TRUE(notices.empty());
+  EXPECT_EQ(ReadFile(path), "[3Easy]\r\n1=HIJ\r\n2=KLM\r\n");
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 
+#include "core/file_lock.h"
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "support/damaged_book.h"
 #include "support/run_cli.h"
 #include "support/sample_puzzles.h"
+#include "support/small_disk.h"
 
 namespace vadivu {
 namespace {
@@ -24,6 +28,7 @@ namespace {
 using test::CliResult;
 using test::ReadFile;
 using test::RunCli;
+using test::RunCliWithin;
 using test::TempFolder;
 using test::WriteFile;
 
@@ -201,6 +206,131 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "File Not Read: " + aFolder + " could not be read: Is a directory\n");
+}
+
+// A book path that names no book (a named pipe, a folder) is refused at once with the reason,
+// and no lock file is made beside it.
+TEST(CreationCli, NoLockBesideWhatIsNoBook) {
+  TempFolder folder;
+  const std::string fifo = folder.File("pipe.sbk");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string shelf = folder.File("shelf");
+  std::filesystem::create_directory(shelf);
+  struct Case {
+    std::string book;
+    std::string reason;
+  };
+  for (const Case& c :
+       {Case{fifo, "not a regular file (a named pipe)"}, Case{shelf, "Is a directory"}}) {
+    SCOPED_TRACE(c.book);
+    const std::string notRead =
+        "File Not Read: " + c.book + " could not be read: " + c.reason + ". Nothing was saved.\n";
+    CliResult r = RunCliWithin(60, {"book", "add", test::kEasyPuzzle, "--book", c.book});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, notRead);
+    r = RunCliWithin(60, {"book", "get", "--level", "Easy", "--auto-create", "--book", c.book});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, notRead);
+    r = RunCliWithin(60, {"book", "fill", "--book", c.book});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "vadivu-cli: book fill: " + c.book + " cannot be written: " + c.reason + "\n");
+    r = RunCliWithin(60, {"book", "list", "--book", c.book});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(c.book + ".lock"));
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A writer that finds the book locked by another Vadivu says so at once, and after --wait
+// seconds gives up with exit code 1 and the reason; the book is as it was.
+TEST(CreationCli, AWriterSaysItWaitsForTheBookAndGivesUpInTime) {
+  TempFolder folder;
+  const std::string book = folder.File("Vadivubook.sbk");
+  const std::string start = "[3Easy]\r\n1=HIJ\r\n";
+  WriteFile(book, start);
+  const std::string waiting =
+      "vadivu: Waiting for the book: another Vadivu is changing it \xE2\x80\xA6\n";
+  const std::string gaveUp = "another Vadivu is still changing it after 1 second";
+  {
+    const FileLock other(book);
+    ASSERT_TRUE(other.Locked());
+    CliResult r =
+        RunCliWithin(60, {"book", "add", test::kEasyPuzzle, "--book", book, "--wait", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, waiting + "File Not Saved: " + book + " could not be written: " + gaveUp +
+                         ". Nothing was saved.\n");
+    r = RunCliWithin(60, {"book", "fill", "--book", book, "--wait", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err,
+              waiting + "vadivu-cli: book fill: " + book + " cannot be written: " + gaveUp + "\n");
+    r = RunCliWithin(60, {"book", "add", test::kEasyPuzzle, "--book", book, "--wait", "0"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "File Not Saved: " + book +
+                         " could not be written: another Vadivu is changing it. Nothing was "
+                         "saved.\n");
+    r = RunCli({"book", "add", test::kEasyPuzzle, "--book", book, "--wait", "-1"});
+    EXPECT_EQ(r.exitCode, 2);
+  }
+  EXPECT_EQ(ReadFile(book), start);
+
+  // The other writer lets go while this one waits: it goes on and saves.
+  auto other = std::make_unique<FileLock>(book);
+  std::thread letGo([&other] {
+    std::this_thread::sleep_for(std::chrono::seconds(5));  // the run has started by then
+    other.reset();
+  });
+  const CliResult r = RunCliWithin(120, {"book", "add", test::kEasyPuzzle, "--book", book});
+  letGo.join();
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, waiting + "vadivu: Puzzle saved as Easy\n");
+}
+
+// A path with a line break in it stays on one line in every message.
+TEST(CreationCli, ALineBreakInABookPathIsShownEscaped) {
+  TempFolder folder;
+  const std::string book = folder.File("two\nlines/Vadivubook.sbk");
+  const std::string shown = folder.File("two\\nlines/Vadivubook.sbk");
+  CliResult r = RunCli({"book", "fill", "--book", book});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err,
+            "vadivu-cli: book fill: " + shown + " cannot be written: No such file or directory\n");
+  r = RunCli({"book", "add", test::kEasyPuzzle, "--book", book});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "File Not Saved: " + shown +
+                       " could not be written: No such file or directory. Nothing was saved.\n");
+  r = RunCli({"book", "list", "--book", book});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "vadivu-cli: " + shown + " not found; the book is empty\n");
+}
+
+// On a full disk nothing is saved, the book stays byte for byte and no temporary is left; a
+// new puzzle handed out by get --auto-create that could not be stored is a failure (exit 1).
+TEST(CreationCli, AFullDiskKeepsTheBookAndSaysSo) {
+  TempFolder folder;
+  const std::string disk = folder.File("disk");
+  std::filesystem::create_directory(disk);
+  const std::string book = disk + "/Vadivubook.sbk";
+  const std::string cli = test::ShellQuote(VADIVU_CLI_PATH);
+  const std::string out = test::ShellQuote(folder.File("out"));
+  const std::optional<std::string> shown = test::RunOnSmallDisk(
+      disk, "printf '[3Easy]\\r\\n' > " + book + " && : > " + book + ".lock && head -c 1M " +
+                "/dev/zero > " + disk + "/filler 2>/dev/null; " + cli + " book add " +
+                test::kEasyPuzzle + " --book " + book + "; echo \"add: $?\"; " + cli +
+                " book get --level Easy --auto-create --seed 3 --book " + book + " > " + out +
+                "; echo \"get: $?\"; od -c " + book + "; ls -A " + disk);
+  if (!shown) GTEST_SKIP() << "no private mount namespace here, so no small disk to fill";
+  EXPECT_EQ(*shown, "File Not Saved: " + book +
+                        " could not be written: No space left on device. Nothing was saved.\n"
+                        "add: 1\n"
+                        "File Not Saved: " +
+                        book +
+                        " could not be written: No space left on device. Nothing was saved.\n"
+                        "get: 1\n"
+                        "0000000   [   3   E   a   s   y   ]  \\r  \\n\n"
+                        "0000011\n"
+                        "Vadivubook.sbk\nVadivubook.sbk.lock\nfiller\n");
+  // The puzzle was handed out all the same.
+  EXPECT_EQ(ReadFile(folder.File("out")).size(), 82u);
 }
 
 }  // namespace

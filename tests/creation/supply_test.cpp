@@ -4,6 +4,8 @@
 #include "creation/supply.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
@@ -445,6 +447,62 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
   EXPECT_TRUE(again.Filled());
   EXPECT_FALSE(again.madeAny);
   EXPECT_EQ(FillOutcomeText(again, c), "");
+}
+
+// Fills running side by side on one book: each counts a level again under the book's lock
+// before every save, so no level ends with more than its 15, and none is left short.
+TEST_F(SupplyFixture, FillsSideBySideKeepToTheQuota) {
+  std::vector<pid_t> fills;
+  for (const std::uint32_t seed : {11u, 12u, 13u}) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      RandomSource own(seed);
+      c.Workers = 1;
+      const FillResult result = CreateBook(s, own, c, {}, FiledAt([](int level) { return level; }));
+      ::_exit(result.failed ? 1 : 0);
+    }
+    fills.push_back(pid);
+  }
+  for (const pid_t pid : fills) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(StoredCounts(s, c), (std::array<int, kLevelCount>{15, 15, 15, 15, 15, 15, 15}));
+}
+
+// A save for a fill into a level that holds its quota by the time the lock is taken stores
+// nothing; damaged values do not count towards the quota.
+TEST_F(SupplyFixture, AFillsSaveIntoAFullLevelStoresNothing) {
+  struct Case {
+    const char* book;
+    int good;
+    int damaged;
+    SaveOutcome outcome;
+  };
+  for (const Case& k :
+       {Case{"14 good", 14, 0, SaveOutcome::Saved}, Case{"15 good", 15, 0, SaveOutcome::LevelFull},
+        Case{"14 good and one damaged", 14, 1, SaveOutcome::Saved}}) {
+    SCOPED_TRACE(k.book);
+    std::string text = "[3Easy]\r\n";
+    RandomSource scrambling(7);
+    for (int i = 1; i <= k.good + k.damaged; ++i) {
+      const std::string value =
+          i > k.good ? "HHH" : Encoded(ScramblePuzzle(s, scrambling, kEasyPuzzle));
+      text += std::to_string(i) + "=" + value + "\r\n";
+    }
+    WriteFile(c.BookPath, text);
+    std::string puzzle = ScramblePuzzle(s, scrambling, kEasyPuzzleB);
+    const SaveResult saved = StoreInBook(s, c, puzzle, 0, kBookQuota);
+    EXPECT_EQ(saved.outcome, k.outcome);
+    if (k.outcome == SaveOutcome::LevelFull) {
+      EXPECT_EQ(saved.towardsQuota, 15);
+      EXPECT_EQ(ReadFile(c.BookPath), text);
+    } else {
+      EXPECT_EQ(ReadFile(c.BookPath).size(), text.size() + 3 + 81 + 2);
+    }
+  }
 }
 
 // The real maker from an empty book: every level ends with exactly 15 puzzles with one

@@ -13,8 +13,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <filesystem>
+
 #include "desktop/pdf_tools.h"
 #include "support/run_cli.h"
+#include "support/small_disk.h"
+#include "support/test_files.h"
 
 namespace vadivu {
 namespace {
@@ -121,7 +126,53 @@ TEST_F(CliPrintTest, AnUnwritableTargetIsAnErrorAndKeepsNothingBehind) {
   const std::string file = PathOf("no-such-folder/out.pdf");
   const auto r = Print({"--pdf", file, kPuzzles[0]});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find("vadivu-cli: cannot write " + file), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "vadivu-cli: " + file +
+                       " could not be written: No such file or directory. The file has not been "
+                       "changed.\n");
+  // A line break in the name stays on the message's one line.
+  const std::string broken = PathOf("two\nlines/out.pdf");
+  EXPECT_EQ(Print({"--pdf", broken, kPuzzles[0]}).err,
+            "vadivu-cli: " + PathOf("two\\nlines/out.pdf") +
+                " could not be written: No such file or directory. The file has not been "
+                "changed.\n");
+}
+
+// A print over an existing PDF on a full disk fails with the reason and a non-zero exit code;
+// the old PDF stays byte for byte and no temporary is left behind.
+TEST_F(CliPrintTest, AFullDiskKeepsTheOldPdf) {
+  const std::string disk = PathOf("disk");
+  std::filesystem::create_directory(disk);
+  const std::string pdf = disk + "/out.pdf";
+  const std::string good = PathOf("good.pdf");
+  ASSERT_EQ(Print({"--pdf", good, kPuzzles[0]}).exitCode, 0);
+  const std::optional<std::string> shown = test::RunOnSmallDisk(
+      disk,
+      "cp " + good + " " + pdf + " && head -c 1M /dev/zero > " + disk + "/filler 2>/dev/null; " +
+          test::ShellQuote(VADIVU_CLI_PATH) + " print --pdf " + pdf + " " + kPuzzles[0] + " " +
+          kPuzzles[1] + "; echo \"exit $?\"; cmp " + good + " " + pdf + " && echo same; ls -A " +
+          disk,
+      1024);
+  if (!shown) GTEST_SKIP() << "no private mount namespace here, so no small disk to fill";
+  EXPECT_EQ(*shown, "vadivu-cli: " + pdf +
+                        " could not be written: No space left on device. The file has not been "
+                        "changed.\nexit 2\nsame\nfiller\nout.pdf\n");
+}
+
+// Temporaries of a print that was killed go with the next print of the same file once they
+// are a minute old; a recent one may still be written and stays.
+TEST_F(CliPrintTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
+  const std::string pdf = PathOf("out.pdf");
+  const std::string old = PathOf(".out.pdf.vadivu-K1lled00");
+  const std::string recent = PathOf(".out.pdf.vadivu-Recent00");
+  { std::ofstream(old) << "%PDF-1.4 cut off"; }
+  { std::ofstream(recent) << "%PDF-1.4 being written"; }
+  const auto twoMinutesAgo =
+      std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+  std::filesystem::last_write_time(old, twoMinutesAgo);
+  const auto r = Print({"--pdf", pdf, kPuzzles[0]});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({".out.pdf.vadivu-Recent00", "out.pdf"}));
 }
 
 // The old "<target>.part" name is never opened: a link planted there leaves its file alone. A
@@ -157,7 +208,8 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
     SCOPED_TRACE(c.target);
     r = Print({"--pdf", c.target, kPuzzles[0]});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.err, "vadivu-cli: cannot write " + c.target + ": " + c.reason + "\n");
+    EXPECT_EQ(r.err, "vadivu-cli: " + c.target + " could not be written: " + c.reason +
+                         ". The file has not been changed.\n");
   }
   EXPECT_EQ(QDir(dir_.path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),

@@ -5,8 +5,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+
+#include "core/atomic_file.h"
+#include "support/test_files.h"
 
 #include "desktop/pdf_tools.h"
 #include "desktop/qt_test_app.h"
@@ -49,6 +55,51 @@ TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
   EXPECT_TRUE(QFileInfo(QString::fromStdString(file)).absoluteFilePath().startsWith(home.path()));
   EXPECT_EQ(test::PdfPageCount(file), 1);
   EXPECT_NE(test::PdfPageText(file, 1).find("level : Moderate"), std::string::npos);
+}
+
+ssize_t DiskFull(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// Print to a PDF file that cannot be written (a full disk, a missing folder): the person is
+// told why and that the file is as it was, and it is.
+TEST(CurrentPrinter, APdfThatCannotBeWrittenIsToldAndTheOldFileKept) {
+  test::TestApp();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string pdf = folder.filePath("puzzles.pdf").toStdString();
+  { std::ofstream(pdf, std::ios::binary) << "%PDF-1.4 the old one"; }
+  ScriptedWindowSystem windows;
+  Program program(windows);
+  program.Solver.GridSize = 3;
+  InitPrintSettings(program.Print);
+  program.Print.PrintPuzzleList = {std::string(81, '0')};
+  CurrentPrinter printer;
+  struct Case {
+    std::string file;
+    bool fullDisk;
+    std::string reason;
+  };
+  for (const Case& c : {Case{pdf, true, "No space left on device"},
+                        Case{folder.filePath("gone/puzzles.pdf").toStdString(), false,
+                             "No such file or directory"}}) {
+    SCOPED_TRACE(c.reason);
+    windows.Clear();
+    ConfigurePdfOutput(printer.Printer(), QString::fromStdString(c.file));
+    const AtomicWriteCalls real = AtomicWriteSystemCalls();
+    if (c.fullDisk) AtomicWriteSystemCalls().write = DiskFull;
+    const bool printed = PrintOnCurrentPrinter(program, printer);
+    AtomicWriteSystemCalls() = real;
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(windows.Messages(),
+              std::vector<std::string>{"The puzzles could not be printed: " + c.file +
+                                       " could not be written: " + c.reason +
+                                       ". The file has not been changed."});
+  }
+  EXPECT_EQ(test::ReadFile(pdf), "%PDF-1.4 the old one");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"puzzles.pdf"}));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "desktop/progress_window.h"
@@ -202,6 +204,29 @@ TEST_F(QtWindowSystemTest, TheStatusWindowOpensOnceAndReplacesItsText) {
   close->click();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(windows.Status(), nullptr);
+}
+
+// A notice is a window without buttons that waits for nobody: the work goes on while it shows,
+// a second notice replaces its text, and "" closes it.
+TEST_F(QtWindowSystemTest, ANoticeShowsWithoutStoppingAnythingAndGoesOnRequest) {
+  windows.ShowNotice("Waiting for the book: another Vadivu is changing it \xE2\x80\xA6");
+  auto* notice = qobject_cast<QMessageBox*>(windows.Notice());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->isVisible());
+  EXPECT_FALSE(notice->isModal());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(notice->buttons().isEmpty());
+  EXPECT_EQ(notice->text(),
+            QString::fromUtf8("Waiting for the book: another Vadivu is changing it …"));
+  windows.ShowNotice("second");
+  EXPECT_EQ(windows.Notice(), notice);
+  EXPECT_EQ(notice->text(), "second");
+  const QPointer<QMessageBox> gone = notice;
+  windows.ShowNotice("");
+  EXPECT_EQ(windows.Notice(), nullptr);
+  EXPECT_FALSE(notice->isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(QtWindowSystemTest, PopupMenusReturnTheChosenIndexOrMinusOne) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/file_lock.h"
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "forms/book_commands.h"
@@ -54,6 +55,27 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGridClearedAndTheLabelRese
   EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
   EXPECT_EQ(form.LevelLabel(), "Level : ");
   EXPECT_FALSE(form.BulkUpdate);
+}
+
+// Save in Book while another Vadivu changes the book: a notice that does not stop anything
+// says so at once and goes when the wait ends; after the limit, the failure is told.
+TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
+  const std::string& book = program.Creator.BookPath;
+  program.Creator.BookLockWait.limit = std::chrono::seconds(1);
+  form.FillGridFromString(kEasyPuzzle);
+  {
+    const FileLock other(book);
+    ASSERT_TRUE(other.Locked());
+    form.SaveInBookCommand();
+  }
+  EXPECT_EQ(
+      windows.Trace(),
+      (std::vector<std::string>{
+          "notice: Waiting for the book: another Vadivu is changing it \xE2\x80\xA6", "notice: ",
+          "message: " + book +
+              " could not be written: another Vadivu is still changing it after 1 second. "
+              "Nothing was saved."}));
+  EXPECT_FALSE(std::filesystem::exists(book));
 }
 
 TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {

@@ -56,6 +56,7 @@ TEST(IniLineReaders, FilesOfEveryShape) {
   const std::vector<Case> cases = {
       {"two keys, CR LF", "[3Easy]\r\n1=HI\r\n2=JK\r\n", 2, {"1", "2"}, true},
       {"LF only", "[3Easy]\n1=HI\n2=JK\n", 2, {"1", "2"}, true},
+      {"CR only", "[3Easy]\r1=HI\r2=JK\r", 2, {"1", "2"}, true},
       {"no final line end", "[3Easy]\r\n1=HI\r\n2=JK", 2, {"1", "2"}, true},
       {"header is the last line", "[3Mild]\r\n1=A\r\n[3Easy]\r\n", 0, {}, true},
       {"header is the last line, no line end", "[3Easy]", 0, {}, true},
@@ -156,6 +157,7 @@ TEST(IniFile, WriteChangesOnlyItsLine) {
       {"new key is the section's last line", "[3Easy]\r\n1=A\r\n\r\n[3Mild]\n1=B\n", "3Easy", "2",
        "C", "[3Easy]\r\n1=A\r\n\r\n2=C\r\n[3Mild]\n1=B\n"},
       {"new key in the last section", "[3Easy]\n1=A\n", "3Easy", "2", "C", "[3Easy]\n1=A\n2=C\r\n"},
+      {"CR alone ends a line", "[3Easy]\r1=A\r", "3Easy", "2", "C", "[3Easy]\r1=A\r2=C\r\n"},
       {"replaces in place, keeps the line end", "[3Easy]\r\n1=A\n2=B\r\n", "3Easy", "1", "XYZ",
        "[3Easy]\r\n1=XYZ\n2=B\r\n"},
       {"same key in another section untouched", "[3Mild]\r\n1=A\r\n[3Easy]\r\n", "3Easy", "1", "B",

@@ -2,6 +2,7 @@
 #include "forms/puzzle_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "forms/grid_form_fixture.h"
 #include "support/sample_puzzles.h"
 #include "support/test_files.h"
+#include "support/watchdog.h"
 
 namespace vadivu {
 namespace {
@@ -340,6 +342,61 @@ TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot read the puzzle file " + path +
                                                          ": No such file or directory"});
   EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));  // cleared before opening
+}
+
+// A named pipe, a folder or a device is never waited on: Load says at once why it cannot be
+// read, with the name on one line; so does Save as File for a name with a line break.
+TEST_F(PuzzleFileTest, OnlyRegularFilesAreLoadedAndNothingBlocks) {
+  ASSERT_EQ(::mkfifo(Path("pipe.sud").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(Path("pipe.sdm").c_str(), 0600), 0);
+  fs::create_directory(Path("folder.sud"));
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {Path("pipe.sud"), Path("pipe.sud") + ": not a regular file (a named pipe)"},
+      {Path("pipe.sdm"), Path("pipe.sdm") + ": not a regular file (a named pipe)"},
+      {Path("folder.sud"), Path("folder.sud") + ": Is a directory"},
+      {"/dev/null", "/dev/null: not a regular file (a device)"},
+      {Path("two\nlines.sud"), Path("two\\nlines.sud") + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const std::optional<std::string> shown = test::WithinTime(std::chrono::seconds(10), [&] {
+      Type(1, "5");
+      windows.Clear();
+      LoadPuzzleFile(form, c.path);
+      std::string text;
+      for (const std::string& message : windows.Messages())
+        text += message + "|";
+      return text + form.ReadGridText();
+    });
+    ASSERT_TRUE(shown.has_value()) << "Load blocked";
+    EXPECT_EQ(*shown, "Cannot read the puzzle file " + c.message + "|" + std::string(81, '0'));
+  }
+  windows.Clear();
+  windows.QueueFileName(Path("missing/two\nlines"));
+  SavePuzzleFile(form);
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot save the puzzle file " +
+                                                         Path("missing/two\\nlines.sud") +
+                                                         ": No such file or directory"});
+}
+
+// CR alone ends a line too, as older editors write it.
+TEST_F(PuzzleFileTest, CarriageReturnsAloneEndLines) {
+  const std::string a = test::kEasyPuzzle;
+  std::string rows;
+  for (int r = 0; r < 9; ++r)
+    rows += a.substr(static_cast<std::size_t>(r * 9), 9) + "\r";
+  Write("rows.txt", rows);
+  Load("rows.txt");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(form.ReadGridText(), a);
+  Write("one.sud", a + "\rsecond line\r");
+  Load("one.sud");
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(form.ReadGridText(), a);
 }
 
 TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {

@@ -28,7 +28,7 @@ std::string Quote(const std::string& arg) {
 // Runs the command with its standard error (and, when outputPath is empty, its standard
 // output) captured in a temporary folder.
 CliResult Run(const std::vector<std::string>& args, const std::string* input,
-              const std::string& inputPath, const std::string& outputPath) {
+              const std::string& inputPath, const std::string& outputPath, int seconds = 0) {
   char dir[] = "/tmp/vadivu-cli-XXXXXX";
   CliResult result;
   if (mkdtemp(dir) == nullptr) return result;
@@ -37,7 +37,8 @@ CliResult Run(const std::vector<std::string>& args, const std::string* input,
     std::ofstream in(base + "/in", std::ios::binary);
     in << *input;
   }
-  std::string command = VADIVU_CLI_PATH;
+  std::string command = seconds > 0 ? "timeout -s KILL " + std::to_string(seconds) + " " : "";
+  command += VADIVU_CLI_PATH;
   for (const auto& a : args)
     command += " " + Quote(a);
   command += " <" + Quote(input != nullptr ? base + "/in" : inputPath) + " >" +
@@ -57,6 +58,11 @@ CliResult Run(const std::vector<std::string>& args, const std::string* input,
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
   return Run(args, &input, "", "");
+}
+
+CliResult RunCliWithin(int seconds, const std::vector<std::string>& args,
+                       const std::string& input) {
+  return Run(args, &input, "", "", seconds);
 }
 
 CliResult RunCliRedirected(const std::vector<std::string>& args, const std::string& inputPath,

@@ -14,6 +14,11 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "");
 
+// RunCli with a watchdog: a run that has not ended after `seconds` is killed and gives exit
+// code 137, so a test of something that must not block fails instead of hanging.
+CliResult RunCliWithin(int seconds, const std::vector<std::string>& args,
+                       const std::string& input = "");
+
 // Runs vadivu-cli with standard input read from inputPath and standard output written to
 // outputPath (a folder, say, or /dev/full); standard error is captured, out stays empty.
 CliResult RunCliRedirected(const std::vector<std::string>& args, const std::string& inputPath,

@@ -32,6 +32,10 @@ void ScriptedWindowSystem::ShowStatusWindow(const std::string& text) {
   events.push_back({WindowEvent::Kind::StatusWindow, text, Buttons::OK, Icon::None, ""});
 }
 
+void ScriptedWindowSystem::ShowNotice(const std::string& text) {
+  events.push_back({WindowEvent::Kind::Notice, text, Buttons::OK, Icon::None, ""});
+}
+
 std::string ScriptedWindowSystem::ChooseFileName(const std::string& title, bool forSave) {
   events.push_back({WindowEvent::Kind::FileDialog, title, forSave ? Buttons::YesNo : Buttons::OK,
                     Icon::None, forSave ? "save" : "open"});
@@ -93,6 +97,9 @@ std::vector<std::string> ScriptedWindowSystem::Trace() const {
         break;
       case WindowEvent::Kind::StatusWindow:
         out.push_back("status window");
+        break;
+      case WindowEvent::Kind::Notice:
+        out.push_back("notice: " + e.text);
         break;
       case WindowEvent::Kind::FileDialog:
         out.push_back(e.title + " dialog: " + e.text);

@@ -17,13 +17,14 @@ struct WindowEvent {
     CloseProgress,
     Yield,
     StatusWindow,
+    Notice,
     FileDialog,
     Popup,
     List
   };
   Kind kind;
-  // Message text, status text, the progress window's name, the file dialog's title, the
-  // popup menu's captions joined by "|", or a list's text and then its items, each after a
+  // Message text, status text, notice text, the progress window's name, the file dialog's title,
+  // the popup menu's captions joined by "|", or a list's text and then its items, each after a
   // "|". A list's title is in title.
   std::string text;
   Buttons buttons = Buttons::OK;
@@ -61,6 +62,7 @@ class ScriptedWindowSystem : public WindowSystem {
   void CloseProgress(ProgressWindow window) override;
   void YieldToWindowSystem() override;
   void ShowStatusWindow(const std::string& text) override;
+  void ShowNotice(const std::string& text) override;
   std::string ChooseFileName(const std::string& title, bool forSave) override;
   int ShowPopupMenu(const std::vector<MenuItem>& items) override;
   int ChooseFromList(const std::string& title, const std::string& text,
