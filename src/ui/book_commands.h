@@ -17,9 +17,9 @@ namespace vadivu {
 // Checks that the book can be read and written (BookReadyForSaving), then grades, files and
 // stores the puzzle (see the creation layer's SaveInBook) and tells the outcome: the book's
 // notices (a failed write ending "Nothing was saved."), then "This puzzle is already in the
-// book" or "Puzzle saved as " + the level. A silent save belongs to a fill: it shows neither the outcome nor the expected
-// "not found" notices of an empty book or a new section. Returns true when the puzzle was
-// written; `outcome`, when given, tells a duplicate from a failed write.
+// book" or "Puzzle saved as " + the level. A silent save belongs to a fill: it shows neither the
+// outcome nor the expected "not found" notices of an empty book or a new section. Returns true when
+// the puzzle was written; `outcome`, when given, tells a duplicate from a failed write.
 bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
                 std::string& puzzle, bool silent, SaveOutcome* outcome = nullptr);
 
@@ -44,11 +44,11 @@ FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, Crea
 // full from the start; otherwise "The book has not been filled: N new puzzles saved, but a
 // whole round of making added nothing to " + the short levels, each with its count, such as
 // "Harder (13 of 15) and Hardest (14 of 15)".
-std::string FillOutcomeText(const FillResult& result, const CreatorState& c);
+std::string FillOutcomeText(const FillResult& result);
 
-// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
-// second line when the puzzle has no solution or more than one.
-int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
-              std::string_view puzzle, int mode);
+// GradePuzzle, and in GradingMode::Checking the message "Puzzle scaled as level " + the level's
+// name, with a second line when the puzzle has no solution or more than one.
+int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
+              GradingMode mode);
 
 }  // namespace vadivu

@@ -54,7 +54,7 @@ std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::strin
   bool printed = false;
   {
     QtPrinterSurface surface(printer);
-    PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
+    PrintPuzzles(surface, program.Print, program.BoxSide);
     printed = surface.Printed();
   }
   printer.setOutputFileName(chosen);
@@ -89,7 +89,7 @@ bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
     return true;
   }
   QtPrinterSurface surface(*target);
-  PrintPuzzles(surface, program.Print, program.Solver.GridSize, program.Creator.LevelNames);
+  PrintPuzzles(surface, program.Print, program.BoxSide);
   if (surface.Failed()) {
     ShowMessage(program.Windows,
                 "The puzzles could not be printed on " + target->printerName().toStdString() + ".");

@@ -27,9 +27,7 @@ TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
 
   ScriptedWindowSystem windows;
   Program program(windows);
-  program.Solver.GridSize = 3;
-  program.Creator.LevelNames = {"Easy", "Mild",   "Moderate", "Difficult",
-                                "Hard", "Harder", "Hardest"};
+  program.BoxSide = 3;
   InitPrintSettings(program.Print);
   program.Print.ShowLevelNames = 1;
   program.Print.PrintLevels = "2";
