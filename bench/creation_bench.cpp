@@ -42,8 +42,8 @@ void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSi
   QuietProgram p(gridSize);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i], 2, logText));
+    benchmark::DoNotOptimize(vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i],
+                                                 vadivu::GradingMode::TenTrials, logText));
     i = (i + 1) % puzzles.size();
   }
   state.SetItemsProcessed(state.iterations());

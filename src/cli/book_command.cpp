@@ -79,9 +79,9 @@ void RunList(const BookOptions& options, int& exitCode) {
   // Missing sections simply count 0 here, without the book's own messages.
   nlohmann::ordered_json sections;
   for (const int gridSize : {3, 4}) {
-    UseGridSize(program.Solver, gridSize);
+    UseBoxSide(program.Solver, gridSize);
     for (int level = 0; level < kLevelCount; ++level) {
-      const std::string section = BookSection(program.Solver, program.Creator, level);
+      const std::string section = BookSection(program.Solver, level);
       sections[section] = book.NumKeys(section, notices);
     }
   }
@@ -105,7 +105,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
-  UseGridSize(program.Solver, input.gridSize);
+  UseBoxSide(program.Solver, input.gridSize);
   std::string puzzle = input.puzzle;
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
     ShowMessage(windows, refusal);
@@ -124,7 +124,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   program.Creator.AllowMultipleSolutions = options.allowMultiple;
   program.Creator.Workers = options.jobs;
   SolverState& s = program.Solver;
-  UseGridSize(s, options.size == 16 ? 4 : 3);
+  UseBoxSide(s, BoxSideOfGridSide(options.size));
   const CreatorState& c = program.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
@@ -139,9 +139,8 @@ void RunFill(const BookOptions& options, int& exitCode) {
   };
   const FillResult result =
       CreateBook(s, program.Random, program.Creator, [&](int level, int made, int toMake) {
-        std::cerr << c.LevelNames[static_cast<std::size_t>(level)] << ": " << made << " of "
-                  << toMake << " puzzles made, " << std::fixed << std::setprecision(1) << elapsed()
-                  << " s\n";
+        std::cerr << LevelName(level) << ": " << made << " of " << toMake << " puzzles made, "
+                  << std::fixed << std::setprecision(1) << elapsed() << " s\n";
       });
   ShowBookNotices(windows, result.notices);
   if (result.failed) {
@@ -152,7 +151,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   }
   if (!result.Filled()) {
     // Levels still short after a round that added nothing to them: not a success.
-    std::cerr << "vadivu-cli: book fill: " << FillOutcomeText(result, c) << '\n';
+    std::cerr << "vadivu-cli: book fill: " << FillOutcomeText(result) << '\n';
     exitCode = 1;
     return;
   }
@@ -167,7 +166,7 @@ void RunGet(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
-  const std::optional<int> level = ParseLevel(program.Creator, options.level);
+  const std::optional<int> level = ParseLevel(options.level);
   if (!level) {
     std::cerr << "vadivu-cli: --level " << options.level << ": not a level (" << kLevelHelp
               << ")\n";
@@ -175,7 +174,7 @@ void RunGet(const BookOptions& options, int& exitCode) {
     return;
   }
   SolverState& s = program.Solver;
-  UseGridSize(s, options.size == 16 ? 4 : 3);
+  UseBoxSide(s, BoxSideOfGridSide(options.size));
   program.Creator.AutoCreate = options.autoCreate;
   SaveOutcome made = SaveOutcome::Saved;
   const std::string puzzle =

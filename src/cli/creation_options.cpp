@@ -45,14 +45,13 @@ void StartProgram(Program& program, const std::optional<std::uint32_t>& seed) {
   if (seed) program.Random.Seed(*seed);
 }
 
-void UseGridSize(SolverState& s, int gridSize) {
-  if (s.GridSize == gridSize && !s.Candidates.empty()) return;
-  s.GridSize = gridSize;
-  InitGrid(s);
+void UseBoxSide(SolverState& s, int boxSide) {
+  if (s.Geo().BoxSide == boxSide && !s.Candidates.empty()) return;
+  InitGrid(s, boxSide);
   ClearSolverState(s);
 }
 
-std::optional<int> ParseLevel(const CreatorState& c, const std::string& text) {
+std::optional<int> ParseLevel(const std::string& text) {
   if (text.size() == 1 && text[0] >= '0' && text[0] <= '6') return text[0] - '0';
   auto lower = [](std::string v) {
     std::transform(v.begin(), v.end(), v.begin(),
@@ -60,7 +59,7 @@ std::optional<int> ParseLevel(const CreatorState& c, const std::string& text) {
     return v;
   };
   for (int level = 0; level < kLevelCount; ++level) {
-    if (lower(c.LevelNames[static_cast<std::size_t>(level)]) == lower(text)) return level;
+    if (lower(LevelName(level)) == lower(text)) return level;
   }
   return std::nullopt;
 }

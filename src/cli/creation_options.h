@@ -26,11 +26,11 @@ void AddCountOption(CLI::App* cmd, std::uint64_t& count);
 // the seed, or from the system when there is none.
 void StartProgram(Program& program, const std::optional<std::uint32_t>& seed);
 
-// Sets GridSize (3 or 4) and the geometry that goes with it.
-void UseGridSize(SolverState& s, int gridSize);
+// Sets up the solver for a box side (3 or 4), an empty grid of that size.
+void UseBoxSide(SolverState& s, int boxSide);
 
 // A level given as its name (any letter case) or as 0-6; nothing when it is neither.
-std::optional<int> ParseLevel(const CreatorState& c, const std::string& text);
+std::optional<int> ParseLevel(const std::string& text);
 // The help text of --level.
 inline constexpr char kLevelHelp[] =
     "level name (Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest) or 0-6";

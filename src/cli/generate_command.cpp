@@ -42,10 +42,10 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
     const int workers = WorkerCount(options->jobs);
     WorkerPrograms programs(workers, [&options](Program& program) {
       StartProgram(program, std::nullopt);
-      UseGridSize(program.Solver, options->size == 16 ? 4 : 3);
+      UseBoxSide(program.Solver, BoxSideOfGridSide(options->size));
       program.Creator.AllowMultipleSolutions = options->allowMultiple;
     });
-    const std::optional<int> level = ParseLevel(programs[0].program.Creator, options->level);
+    const std::optional<int> level = ParseLevel(options->level);
     if (!level) {
       Complain("--level " + EscapeControlBytes(options->level) + ": not a level (" + kLevelHelp +
                ")");

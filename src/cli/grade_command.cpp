@@ -42,8 +42,9 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
       Program& program = w.program;
       SolverState& s = program.Solver;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
-      UseGridSize(s, input.gridSize);
-      const int level = GradePuzzle(s, program.Random, input.puzzle, options->mode, false);
+      UseBoxSide(s, input.gridSize);
+      const int level = LevelNumber(
+          GradePuzzle(s, program.Random, input.puzzle, GradingModeOf(options->mode), false));
       BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;
@@ -53,7 +54,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
         j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
         result.out = j.dump() + '\n';
       } else {
-        result.out = program.Creator.LevelNames[static_cast<std::size_t>(level)] + '\n';
+        result.out = LevelName(level) + '\n';
       }
       result.err = w.TakeMessages();
       return result;

@@ -106,8 +106,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     windows.SetQuiet(true);  // the question and its answer are the output itself
     Program program(windows);
     SolverState& s = program.Solver;
-    s.GridSize = input.gridSize;
-    InitGrid(s);
+    InitGrid(s, input.gridSize);
     LoadGivens(s, input.puzzle);
     if (options->stages) {
       exitCode =

@@ -88,7 +88,7 @@ int RunPrint(const PrintOptions& options) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartProgram(program, options.seed);
-  UseGridSize(program.Solver, gridSize);
+  UseBoxSide(program.Solver, gridSize);
   PrintSettings& p = program.Print;
   InitPrintSettings(p);
   p.PrintCount = static_cast<int>(inputs.size());
@@ -97,7 +97,8 @@ int RunPrint(const PrintOptions& options) {
   for (const PuzzleInput& input : inputs) {
     p.PrintPuzzleList.push_back(input.puzzle);
     if (options.levels) {
-      const int level = GradePuzzle(program.Solver, program.Random, input.puzzle, 2, false);
+      const int level = LevelNumber(
+          GradePuzzle(program.Solver, program.Random, input.puzzle, GradingMode::TenTrials, false));
       p.PrintLevels += static_cast<char>('0' + level);
     }
   }

@@ -11,7 +11,7 @@
 #include "core/escape.h"
 #include "core/file_reading.h"
 #include "core/puzzle_text.h"
-#include "solver/candidate_set.h"
+#include "solver/geometry.h"
 
 namespace vadivu::cli {
 namespace {
@@ -26,8 +26,8 @@ std::string PlainFormError(const std::string& text) {
     return "length " + std::to_string(text.size()) +
            ", a puzzle has 81 (9 x 9) or 256 (16 x 16) characters";
   }
-  const int gridSize = text.size() == 81 ? 3 : 4;
-  const int unitSize = gridSize * gridSize;
+  const int boxSide = BoxSideOfCellCount(text.size());
+  const int unitSize = boxSide * boxSide;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     if (ch == '0' || ch == '.' || SymbolIndex(ch, unitSize) >= 0) continue;
@@ -37,8 +37,8 @@ std::string PlainFormError(const std::string& text) {
            (printable ? "'" + std::string(1, ch) + "'"
                       : "code " + std::to_string(static_cast<unsigned char>(ch))) +
            " at position " + std::to_string(i + 1) + " is not a symbol of the " +
-           (gridSize == 3 ? "9 x 9 grid (1-9, 0 or . for empty)"
-                          : "16 x 16 grid (1-9, A-G, 0 or . for empty)");
+           (boxSide == 3 ? "9 x 9 grid (1-9, 0 or . for empty)"
+                         : "16 x 16 grid (1-9, A-G, 0 or . for empty)");
   }
   return "";
 }
@@ -82,7 +82,7 @@ PuzzleInput CheckPuzzle(std::string label, std::string text) {
     p.error = severalLines ? std::string("holds no puzzle (") + kForms + ")" : std::move(error);
     return p;
   }
-  p.gridSize = cells->size() == 81 ? 3 : 4;
+  p.gridSize = BoxSideOfCellCount(cells->size());
   p.puzzle = std::move(*cells);
   return p;
 }
@@ -176,7 +176,7 @@ std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int f
   if (!cells) return Failed(sourceName_, std::string("holds no puzzle (") + kForms + ")");
   PuzzleInput input;
   input.label = sourceName_;
-  input.gridSize = cells->size() == 81 ? 3 : 4;
+  input.gridSize = BoxSideOfCellCount(cells->size());
   input.puzzle = std::move(*cells);
   return input;
 }

@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "solver/step_kinds.h"
 #include "solver/step_text.h"
 
 namespace vadivu::cli {

@@ -10,14 +10,12 @@ void InitCreator(CreatorState& c) {
 }
 
 void InitCreator(CreatorState& c, const std::string& bookPath) {
-  for (int level = 0; level < kLevelCount; ++level)
-    c.LevelNames[static_cast<std::size_t>(level)] = kLevelNames[static_cast<std::size_t>(level)];
   c.BookPath = bookPath;
   c.AutoCreate = false;
 }
 
-std::string BookSection(const SolverState& s, const CreatorState& c, int level) {
-  return std::to_string(s.GridSize) + c.LevelNames[static_cast<std::size_t>(level)];
+std::string BookSection(const SolverState& s, int level) {
+  return std::to_string(s.Geo().BoxSide) + LevelName(level);
 }
 
 std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
@@ -42,7 +40,7 @@ bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
 
 SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
                       std::string& puzzle) {
-  const int level = GradePuzzle(s, random, puzzle, 0);
+  const int level = LevelNumber(GradePuzzle(s, random, puzzle, GradingMode::Checking));
   if (s.ProgressWindows->StopRequested()) {
     // The job ends: nothing half-done is stored.
     return SaveResult{.outcome = SaveOutcome::Stopped, .level = level, .notices = {}};
@@ -54,7 +52,7 @@ SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string&
                        int quota) {
   SaveResult result;
   result.level = level;
-  const std::string section = BookSection(s, c, result.level);
+  const std::string section = BookSection(s, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
   Book book(c.BookPath, Book::Access::Change, result.notices, c.BookLockWait);
   const int keys = book.NumKeys(section, result.notices);
@@ -91,7 +89,7 @@ bool IsInBook(const Book& book, const std::string& section, const std::string& e
 bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,
               BookNotices& notices) {
   const Book book(c.BookPath, Book::Access::Read, notices);
-  return IsInBook(book, BookSection(s, c, level), encoded, notices);
+  return IsInBook(book, BookSection(s, level), encoded, notices);
 }
 
 }  // namespace vadivu

@@ -12,14 +12,14 @@
 
 namespace vadivu {
 
-// LevelNames, BookPath (DefaultBookPath of core/file_locations.h: the starter book is copied to
+// BookPath (DefaultBookPath of core/file_locations.h: the starter book is copied to
 // the user on first use), AutoCreate off.
 void InitCreator(CreatorState& c);
 // The same with the book at bookPath.
 void InitCreator(CreatorState& c, const std::string& bookPath);
 
 // The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
-std::string BookSection(const SolverState& s, const CreatorState& c, int level);
+std::string BookSection(const SolverState& s, int level);
 
 // Replaces every symbol by its stored letter (H..W) and every "0" by "x"; returns the result.
 std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// State of the creation module: level names, where the puzzle book lives, whether missing
+// State of the creation module: where the puzzle book lives, whether missing
 // puzzles are made on demand, and the last puzzle handed out from the book.
 #include <array>
 #include <set>
@@ -12,7 +12,6 @@
 namespace vadivu {
 
 struct CreatorState {
-  std::array<std::string, kLevelCount> LevelNames;
   std::string BookPath;
   bool AutoCreate = false;
   std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)

@@ -36,7 +36,9 @@ class Thinning {
 
   // The level of one scrambled, logic-only trial of the working puzzle.
   // Nobody reads the step logs of these gradings; building their text would only cost time.
-  int QuickGrade() { return GradePuzzle(s_, random_, w_, 1, false); }
+  int QuickGrade() {
+    return LevelNumber(GradePuzzle(s_, random_, w_, GradingMode::OneTrial, false));
+  }
 
   void Start(std::string_view seed) { w_.assign(seed); }
 
@@ -107,7 +109,8 @@ class Thinning {
 
 std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel) {
   s.ProgressWindows->ShowProgress(ProgressWindow::NewPuzzle);
-  const std::string_view seed = SeedGrids(s.GridSize)[static_cast<std::size_t>(ChooseSeed(random))];
+  const std::string_view seed =
+      SeedGrids(s.Geo().BoxSide)[static_cast<std::size_t>(ChooseSeed(random))];
   Thinning thinning(s, random);
   for (;;) {
     thinning.Start(seed);

@@ -17,8 +17,8 @@ constexpr std::int64_t kFailedScorePenalty = 1000;
 constexpr std::int64_t kFailedMethodPenalty = 100000;
 
 // Scores below bound i give level i; at or above the last bound the level is "Hardest".
-constexpr std::array<double, 6> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
-constexpr std::array<double, 6> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
+constexpr std::array<double, kLevelCount - 1> kBounds9 = {2, 200, 2800, 6000, 29000, 70000};
+constexpr std::array<double, kLevelCount - 1> kBounds16 = {2, 250, 7000, 50000, 100000, 800000};
 
 // Int(Rnd x n), kept below n.
 int RandomBelow(RandomSource& random, int n) {
@@ -42,12 +42,12 @@ void SwapLines(std::string& w, int unitSize, bool rows, int first, int second) {
 
 }  // namespace
 
-int LevelForScore(int gridSize, double score) {
-  const std::array<double, 6>& bounds = gridSize == 3 ? kBounds9 : kBounds16;
+Level LevelForScore(int boxSide, double score) {
+  const std::array<double, kLevelCount - 1>& bounds = boxSide == 3 ? kBounds9 : kBounds16;
   for (std::size_t level = 0; level < bounds.size(); ++level) {
-    if (score < bounds[level]) return static_cast<int>(level);
+    if (score < bounds[level]) return LevelOfNumber(static_cast<int>(level));
   }
-  return static_cast<int>(bounds.size());
+  return Level::Hardest;
 }
 
 double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials) {
@@ -84,12 +84,13 @@ std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::stri
   return w;
 }
 
-int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode,
-                bool keepText) {
-  if (mode == 0) s.ProgressWindows->ShowProgress(ProgressWindow::Checking);
+Level GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, GradingMode mode,
+                  bool keepText) {
+  const bool checking = mode == GradingMode::Checking;
+  if (checking) s.ProgressWindows->ShowProgress(ProgressWindow::Checking);
   s.ProgressWindows->YieldToWindowSystem();
 
-  const int trials = mode == 1 ? 1 : 10;
+  const int trials = mode == GradingMode::OneTrial ? 1 : 10;
   std::int64_t scoreSum = 0;
   std::int64_t methodTotal = 0;
   for (int trial = 1; trial <= trials; ++trial) {
@@ -102,8 +103,8 @@ int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, i
     scoreSum += s.DifficultyScore;
     methodTotal += WeightedMethods(s.MethodsUsed);
   }
-  const int level = LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
-  if (mode == 0) s.ProgressWindows->CloseProgress(ProgressWindow::Checking);
+  const Level level = LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
+  if (checking) s.ProgressWindows->CloseProgress(ProgressWindow::Checking);
   return level;
 }
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/levels.h"
 #include "creation/random_source.h"
 #include "solver/points.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-// The level of a score on the thresholds of the grid size (3 or 4).
-int LevelForScore(int gridSize, double score);
+// The level of a score on the thresholds of the box side (3 or 4).
+Level LevelForScore(int boxSide, double score);
 // (A x B) / 100 with A and B the averages of the sums over the trials, each rounded to the
 // nearest integer with halves to the even neighbour.
 double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials);
@@ -21,10 +22,10 @@ double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials);
 // A randomly transformed, equivalent copy of a puzzle string (40 random line or group moves).
 std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::string_view puzzle);
 
-// Mode 0: ten trials with the checking window; mode 1: one trial; any other mode: ten trials.
-// Returns the level 0..6. Leaves the solver state as the last trial left it; the step log of
-// that trial keeps its text when keepText is set (the program shows it under Show status).
-int GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, int mode,
-                bool keepText = true);
+// Grades in ten trials (with the checking window for GradingMode::Checking) or one. Leaves the
+// solver state as the last trial left it; the step log of that trial keeps its text when
+// keepText is set (the program shows it under Show status).
+Level GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, GradingMode mode,
+                  bool keepText = true);
 
 }  // namespace vadivu

@@ -29,9 +29,8 @@ class StopFlag final : public Progress {
 
 // One worker's solver, made on first use.
 struct Maker {
-  explicit Maker(const std::atomic<bool>& stop, int gridSize) : flag(stop), solver(flag) {
-    solver.GridSize = gridSize;
-    InitGrid(solver);
+  explicit Maker(const std::atomic<bool>& stop, int boxSide) : flag(stop), solver(flag) {
+    InitGrid(solver, boxSide);
     ClearSolverState(solver);
   }
   StopFlag flag;
@@ -57,13 +56,14 @@ int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progres
                   .waitStep = std::chrono::milliseconds(30)},
       [&](int worker, MakeItem& item) {
         std::unique_ptr<Maker>& maker = makers[static_cast<std::size_t>(worker)];
-        if (!maker) maker = std::make_unique<Maker>(pool->Stopping(), order.gridSize);
+        if (!maker) maker = std::make_unique<Maker>(pool->Stopping(), order.boxSide);
         SolverState& s = maker->solver;
         RandomSource random(item.seed);
         if (order.make) return order.make(s, random, c, item.level, order.grade);
         MadePuzzle made{MakeNewPuzzle(s, random, c, item.level), -1};
         if (!made.puzzle.empty() && order.grade) {
-          made.graded = GradePuzzle(s, random, made.puzzle, 2, false);
+          made.graded =
+              LevelNumber(GradePuzzle(s, random, made.puzzle, GradingMode::TenTrials, false));
         }
         return made;
       },

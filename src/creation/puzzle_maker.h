@@ -33,7 +33,7 @@ using MakeOne = std::function<MadePuzzle(SolverState& s, RandomSource& random,
                                          const CreatorState& c, int level, bool grade)>;
 
 struct MakeOrder {
-  int gridSize = 3;  // the box side: 3 or 4
+  int boxSide = 3;  // the box side: 3 or 4
   std::vector<MakeItem> items;
   int workers = 1;
   // Also grade each made puzzle as a save does (ten trials), on the worker, with the random

@@ -53,7 +53,7 @@ std::optional<BookNotice::Damage> StoredPuzzleDamage(const SolverState& s, std::
 
 int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
                         BookNotices& notices) {
-  const std::string section = BookSection(s, c, level);
+  const std::string section = BookSection(s, level);
   const int n = book.NumKeys(section, notices);
   if (c.AllowMultipleSolutions) return n;
   int proper = 0;

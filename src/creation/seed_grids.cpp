@@ -60,8 +60,8 @@ const std::array<std::string_view, kSeedGridCount> kSeedGrids16 = {
     "5DB9C712F468A3GEFCA23D56GEB9184778G4A9EBC21356FDE3618G4F57ADC2B9",
 };
 
-const std::array<std::string_view, kSeedGridCount>& SeedGrids(int gridSize) {
-  return gridSize == 3 ? kSeedGrids9 : kSeedGrids16;
+const std::array<std::string_view, kSeedGridCount>& SeedGrids(int boxSide) {
+  return boxSide == 3 ? kSeedGrids9 : kSeedGrids16;
 }
 
 }  // namespace vadivu

@@ -13,6 +13,6 @@ extern const std::array<std::string_view, kSeedGridCount> kSeedGrids9;
 extern const std::array<std::string_view, kSeedGridCount> kSeedGrids16;
 
 // The table of the grid size (3: 9 x 9, otherwise 16 x 16).
-const std::array<std::string_view, kSeedGridCount>& SeedGrids(int gridSize);
+const std::array<std::string_view, kSeedGridCount>& SeedGrids(int boxSide);
 
 }  // namespace vadivu

@@ -28,7 +28,7 @@ std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorSta
     const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
     if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
     if (p.empty()) continue;
-    const int graded = GradePuzzle(s, random, p, 2);
+    const int graded = LevelNumber(GradePuzzle(s, random, p, GradingMode::TenTrials));
     if (s.ProgressWindows->StopRequested()) return "";
     if (graded == level) return p;
   }
@@ -82,7 +82,7 @@ BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::str
 }  // namespace
 
 BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level) {
-  const std::string section = BookSection(s, c, level);
+  const std::string section = BookSection(s, level);
   BookPick pick;
   BookNotices notices;
   const Book book(c.BookPath, Book::Access::Read, notices);
@@ -124,7 +124,7 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
                               BookNotices& notices, SaveOutcome* outcome) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
-  const MakeOrder order{.gridSize = s.GridSize,
+  const MakeOrder order{.boxSide = s.Geo().BoxSide,
                         .items = {{.level = level, .seed = random.NextSeed()}},
                         .workers = 1,
                         .grade = false,
@@ -189,7 +189,7 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
   for (;;) {
     // Every seed of the round is drawn before it starts, so the book comes out the same for
     // any number of workers.
-    MakeOrder order{.gridSize = s.GridSize,
+    MakeOrder order{.boxSide = s.Geo().BoxSide,
                     .items = {},
                     .workers = WorkerCount(c.Workers),
                     .grade = true,

@@ -56,10 +56,10 @@ CellEdit::CellEdit(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell) {
   setAcceptDrops(false);
 }
 
-void CellEdit::SetNotes(std::uint16_t notes, int gridSize) {
-  if (notes_ == notes && gridSize_ == gridSize) return;
+void CellEdit::SetNotes(std::uint16_t notes, int boxSide) {
+  if (notes_ == notes && boxSide_ == boxSide) return;
   notes_ = notes;
-  gridSize_ = gridSize;
+  boxSide_ = boxSide;
   update();
 }
 
@@ -150,19 +150,19 @@ void CellEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // Sizes grow with the cell (9 pixels in a 32-pixel cell, 6 in a 24-pixel one at 100 %); the
   // colour is the look's note colour, kept in the palette's placeholder role.
-  const double unit = height() / (gridSize_ == 3 ? 32.0 : 24.0);
+  const double unit = height() / (boxSide_ == 3 ? 32.0 : 24.0);
   QFont font = this->font();
   font.setBold(false);
-  font.setPixelSize(std::max(1, qRound((gridSize_ == 3 ? 9 : 6) * unit)));
+  font.setPixelSize(std::max(1, qRound((boxSide_ == 3 ? 9 : 6) * unit)));
   painter.setFont(font);
   painter.setPen(palette().color(QPalette::PlaceholderText));
   const double margin = 2 * unit;
   const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-  const double step = area.width() / gridSize_;
+  const double step = area.width() / boxSide_;
   const CandidateSet notes(notes_);
-  for (int i = 0; i < gridSize_ * gridSize_; ++i) {
+  for (int i = 0; i < boxSide_ * boxSide_; ++i) {
     if (!notes.Contains(i)) continue;
-    const QRectF place(area.left() + (i % gridSize_) * step, area.top() + (i / gridSize_) * step,
+    const QRectF place(area.left() + (i % boxSide_) * step, area.top() + (i / boxSide_) * step,
                        step, step);
     painter.drawText(place, Qt::AlignCenter,
                      QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));

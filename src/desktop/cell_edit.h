@@ -16,8 +16,8 @@ class CellEdit : public QLineEdit {
  public:
   CellEdit(int cell, QWidget* parent);
   int Cell() const { return cell_; }
-  // The notes as a set of symbol positions (bit i for the i-th symbol) of a grid of gridSize.
-  void SetNotes(std::uint16_t notes, int gridSize);
+  // The notes as a set of symbol positions (bit i for the i-th symbol) of a grid of boxSide.
+  void SetNotes(std::uint16_t notes, int boxSide);
   std::uint16_t Notes() const { return notes_; }
 
  signals:
@@ -40,7 +40,7 @@ class CellEdit : public QLineEdit {
  private:
   int cell_;
   std::uint16_t notes_ = 0;
-  int gridSize_ = 3;
+  int boxSide_ = 3;
 };
 
 }  // namespace vadivu

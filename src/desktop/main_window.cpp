@@ -333,7 +333,7 @@ void MainWindow::ToggleFullScreen() {
 void MainWindow::LayOutForm() {
   // A hidden window's area has no size of its own yet; it is laid out when it shows.
   if (cells_.size() <= 1 || !isVisible()) return;
-  const int gridSize = form_.GridSize();
+  const int boxSide = form_.BoxSide();
   scale_ = ScaleToFit(FormSize(), {area_->width(), area_->height()});
   const bool newFonts = scale_.factor != fontsFactor_;
   fontsFactor_ = scale_.factor;
@@ -347,19 +347,19 @@ void MainWindow::LayOutForm() {
   }
   const QFont cellFont = Scaled(cellFont_, scale_.factor);
   for (int k = 1; k < static_cast<int>(cells_.size()); ++k) {
-    place(Cell(k), CellPlace(gridSize, k));
+    place(Cell(k), CellPlace(boxSide, k));
     if (newFonts) Cell(k)->setFont(cellFont);
   }
   const QFont labelFont = Scaled(labelFont_, scale_.factor);
   for (int i = 1; i < static_cast<int>(rowLabels_.size()); ++i) {
-    place(RowLabel(i), RowLabelPlace(gridSize, i));
-    place(ColumnLabel(i), ColumnLabelPlace(gridSize, i));
+    place(RowLabel(i), RowLabelPlace(boxSide, i));
+    place(ColumnLabel(i), ColumnLabelPlace(boxSide, i));
     if (newFonts) {
       RowLabel(i)->setFont(labelFont);
       ColumnLabel(i)->setFont(labelFont);
     }
   }
-  place(levelLabel_, LevelLabelPlace(gridSize));
+  place(levelLabel_, LevelLabelPlace(boxSide));
   if (newFonts) levelLabel_->setFont(Scaled(levelFont_, scale_.factor));
   // The size of a normal window is kept for the next start.
   if (isVisible() && windowState() == Qt::WindowNoState) {
@@ -458,7 +458,7 @@ void MainWindow::ApplyCellLook(int cell) {
 void MainWindow::CellNotesChanged(int cell) {
   CellEdit* edit = Cell(cell);
   const CandidateSet notes = form_.NotesOf(cell);
-  edit->SetNotes(notes.Bits(), form_.GridSize());
+  edit->SetNotes(notes.Bits(), form_.BoxSide());
   QString description;
   if (!notes.IsEmpty()) {
     description = "notes";

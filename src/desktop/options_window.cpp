@@ -100,7 +100,7 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".
   connect(guessingBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Solver.UseGuessing = ticked; });
+          [&program](bool ticked) { program.UseGuessing = ticked; });
   connect(autoCreateBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
   connect(rightClickBox_, &QCheckBox::clicked, this,
@@ -119,8 +119,8 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
 
 void OptionsWindow::LoadOptions() {
   const Program& program = form_.program();
-  guessingBox_->setChecked(program.Solver.UseGuessing);
-  (program.Solver.GridSize == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  guessingBox_->setChecked(program.UseGuessing);
+  (program.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
   autoCreateBox_->setChecked(program.Creator.AutoCreate);
   rightClickBox_->setChecked(program.RightClickEnabled);
   highlightsBox_->setChecked(program.Highlights);

@@ -94,8 +94,7 @@ PrintWindow::PrintWindow(QWidget* owner, Program& program, CurrentPrinter& print
 void PrintWindow::Activate() {
   const PrintSettings& p = program_.Print;
   for (int i = 0; i < kLevelCount; ++i) {
-    levelBoxes_[static_cast<std::size_t>(i)]->setText(
-        QString::fromStdString(program_.Creator.LevelNames[static_cast<std::size_t>(i)]));
+    levelBoxes_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(LevelName(i)));
   }
   countCombo_->clear();
   for (int n = 1; n <= kMaxPrintCount; ++n)
@@ -103,7 +102,7 @@ void PrintWindow::Activate() {
   countCombo_->setEditText(QString::number(p.PrintCount));
   perPageCombo_->clear();
   perPageCombo_->addItems({"1", "2"});
-  if (program_.Solver.GridSize == 3) perPageCombo_->addItem("4");
+  if (program_.BoxSide == 3) perPageCombo_->addItem("4");
   perPageCombo_->setCurrentText(QString::number(p.PuzzlesPerPage));
   randomBox_->setChecked(false);
   randomBox_->setEnabled(false);

@@ -22,7 +22,7 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
   if (!silent && result.outcome == SaveOutcome::AlreadyInBook) {
     ShowMessage(ws, "This puzzle is already in the book");
   } else if (!silent && result.outcome == SaveOutcome::Saved) {
-    ShowMessage(ws, "Puzzle saved as " + c.LevelNames[static_cast<std::size_t>(result.level)]);
+    ShowMessage(ws, "Puzzle saved as " + LevelName(result.level));
   }
   if (outcome != nullptr) *outcome = result.outcome;
   return result.outcome == SaveOutcome::Saved;
@@ -68,21 +68,21 @@ FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, Crea
     ShowMessage(ws,
                 "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
   } else if (!result.failed) {
-    const std::string text = FillOutcomeText(result, c);
+    const std::string text = FillOutcomeText(result);
     if (!text.empty()) ShowMessage(ws, text);
   }
   return result;
 }
 
-std::string FillOutcomeText(const FillResult& result, const CreatorState& c) {
+std::string FillOutcomeText(const FillResult& result) {
   const std::string saved = std::to_string(result.saved) + " new puzzles saved";
   if (result.Filled()) return result.madeAny ? "The book has been filled: " + saved : "";
   std::vector<std::string> shortLevels;
   for (int level = 0; level < kLevelCount; ++level) {
     const int n = result.counts[static_cast<std::size_t>(level)];
     if (n < kBookQuota) {
-      shortLevels.push_back(c.LevelNames[static_cast<std::size_t>(level)] + " (" +
-                            std::to_string(n) + " of " + std::to_string(kBookQuota) + ")");
+      shortLevels.push_back(LevelName(level) + " (" + std::to_string(n) + " of " +
+                            std::to_string(kBookQuota) + ")");
     }
   }
   std::string text =
@@ -94,11 +94,11 @@ std::string FillOutcomeText(const FillResult& result, const CreatorState& c) {
   return text;
 }
 
-int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
-              std::string_view puzzle, int mode) {
-  const int level = GradePuzzle(s, random, puzzle, mode);
-  if (mode == 0 && !s.ProgressWindows->StopRequested()) {
-    std::string text = "Puzzle scaled as level " + c.LevelNames[static_cast<std::size_t>(level)];
+int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
+              GradingMode mode) {
+  const int level = LevelNumber(GradePuzzle(s, random, puzzle, mode));
+  if (mode == GradingMode::Checking && !s.ProgressWindows->StopRequested()) {
+    std::string text = "Puzzle scaled as level " + LevelName(level);
     const std::string note = SolutionNote(puzzle);
     if (!note.empty()) text += "\r\n" + note;
     ShowMessage(ws, text);

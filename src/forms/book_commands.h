@@ -44,11 +44,11 @@ FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, Crea
 // full from the start; otherwise "The book has not been filled: N new puzzles saved, but a
 // whole round of making added nothing to " + the short levels, each with its count, such as
 // "Harder (13 of 15) and Hardest (14 of 15)".
-std::string FillOutcomeText(const FillResult& result, const CreatorState& c);
+std::string FillOutcomeText(const FillResult& result);
 
-// GradePuzzle, and in mode 0 the message "Puzzle scaled as level " + the level's name, with a
-// second line when the puzzle has no solution or more than one.
-int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
-              std::string_view puzzle, int mode);
+// GradePuzzle, and in GradingMode::Checking the message "Puzzle scaled as level " + the level's
+// name, with a second line when the puzzle has no solution or more than one.
+int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
+              GradingMode mode);
 
 }  // namespace vadivu

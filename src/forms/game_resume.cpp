@@ -168,7 +168,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
     if (!isCellChar(ch)) return std::nullopt;
   }
   PlayState state;
-  state.gridSize = form.GridSize();
+  state.boxSide = form.BoxSide();
   state.cells.resize(count);
   const unsigned allNotes = CandidateSet::Full(form.UnitSize()).Bits();
   for (std::size_t i = 0; i < count; ++i) {
@@ -221,8 +221,8 @@ std::string ResumeText(GridForm& form) {
   }
   auto flag = [](bool on) { return on ? "1" : "0"; };
   std::string text = std::string(kFirstLine) + "\n";
-  text += "GridSize=" + std::to_string(state.gridSize) + "\n";
-  text += std::string("UseGuessing=") + flag(program.Solver.UseGuessing) + "\n";
+  text += "GridSize=" + std::to_string(state.boxSide) + "\n";
+  text += std::string("UseGuessing=") + flag(program.UseGuessing) + "\n";
   text += std::string("AutoCreate=") + flag(program.Creator.AutoCreate) + "\n";
   text += std::string("RightClickEnabled=") + flag(program.RightClickEnabled) + "\n";
   text += std::string("Highlights=") + flag(program.Highlights) + "\n";
@@ -243,7 +243,7 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   const auto values = ReadLines(text);
   if (!values) return false;
   Program& program = form.program();
-  if (auto on = Flag(*values, "UseGuessing")) program.Solver.UseGuessing = *on;
+  if (auto on = Flag(*values, "UseGuessing")) program.UseGuessing = *on;
   if (auto on = Flag(*values, "AutoCreate")) program.Creator.AutoCreate = *on;
   if (auto on = Flag(*values, "RightClickEnabled")) program.RightClickEnabled = *on;
   if (auto on = Flag(*values, "Highlights")) form.SetHighlights(*on);
@@ -253,12 +253,12 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   if (auto zoom = ZoomPercent(*values)) program.ZoomPercent = *zoom;
   if (auto on = Flag(*values, "Maximised")) program.Maximised = *on;
 
-  const auto gridSize = values->find("GridSize");
-  if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4"))
+  const auto sizeValue = values->find("GridSize");
+  if (sizeValue == values->end() || (sizeValue->second != "3" && sizeValue->second != "4"))
     return false;
-  const int size = gridSize->second == "3" ? 3 : 4;
-  if (size != program.Solver.GridSize) {
-    program.Solver.GridSize = size;
+  const int size = sizeValue->second == "3" ? 3 : 4;
+  if (size != program.BoxSide) {
+    program.BoxSide = size;
     form.RepaintGrid();
   }
   const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);

@@ -27,8 +27,8 @@ void GridForm::StartUp() {
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   InitCreator(program_.Creator);
   InitPrintSettings(program_.Print);
-  program_.Solver.GridSize = 3;
-  InitGrid(program_.Solver);
+  program_.BoxSide = 3;
+  InitGrid(program_.Solver, program_.BoxSide);
   ApplyGridMetrics();
   BuildGrid();
   ResetHistory();
@@ -38,12 +38,12 @@ void GridForm::StartUp() {
 // ---------------------------------------------------------------- grid and labels
 
 void GridForm::ApplyGridMetrics() {
-  metrics_ = MetricsForGridSize(program_.Solver.GridSize);
+  metrics_ = MetricsForBoxSide(program_.BoxSide);
 }
 
 void GridForm::BuildGrid() {
-  gridSize_ = program_.Solver.GridSize;
-  unitSize_ = gridSize_ * gridSize_;
+  boxSide_ = program_.BoxSide;
+  unitSize_ = boxSide_ * boxSide_;
   const auto cellCount = static_cast<std::size_t>(unitSize_ * unitSize_);
   cells_.assign(cellCount + 1, Cell{});
   shades_.assign(cellCount + 1, CellShade::Plain);
@@ -60,17 +60,17 @@ void GridForm::RepaintGrid() {
   ResetHistory();
 }
 
-void GridForm::ChangeGridSize(int gridSize) {
-  if ((gridSize != 3 && gridSize != 4) || gridSize == gridSize_) return;
+void GridForm::ChangeGridSize(int boxSide) {
+  if ((boxSide != 3 && boxSide != 4) || boxSide == boxSide_) return;
   const PlayStep step(*this);
-  program_.Solver.GridSize = gridSize;
+  program_.BoxSide = boxSide;
   RebuildGrid();
 }
 
 void GridForm::RebuildGrid() {
   BulkUpdate = true;
   InitPrintSettings(program_.Print);
-  InitGrid(program_.Solver);
+  InitGrid(program_.Solver, program_.BoxSide);
   ApplyGridMetrics();
   BuildGrid();
   RefreshRemainderLabels();
@@ -170,7 +170,7 @@ void GridForm::ComputeCellPossibilities(int cell) {
   const SolverState& s = program_.Solver;
   const int r = (cell - 1) / unitSize_;
   const int c = cell - 1 - r * unitSize_;
-  const int b = c / gridSize_ + gridSize_ * (r / gridSize_);
+  const int b = c / boxSide_ + boxSide_ * (r / boxSide_);
   CellPossibilities = s.Geo().Symbols;
   auto strike = [&](int other) {
     if (other != cell) RemoveFirst(CellPossibilities, CellText(other));

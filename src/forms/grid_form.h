@@ -54,12 +54,12 @@ class GridForm {
   // --- The grid and its labels ---
   void ApplyGridMetrics();
   void BuildGrid();
-  // Rebuilds everything after GridSize changed: a new, empty grid of the new size and a new
+  // Rebuilds everything after the box side changed: a new, empty grid of the new size and a new
   // history.
   void RepaintGrid();
-  // The grid size switch of the options window: a new, empty grid of size gridSize (3 or 4) as
+  // The grid size switch of the options window: a new, empty grid of box side boxSide (3 or 4) as
   // one step that Undo takes back, game and all. The same size changes nothing.
-  void ChangeGridSize(int gridSize);
+  void ChangeGridSize(int boxSide);
   void RefreshRemainderLabels();
   void ComputeRowColumnMissing(int cell);
 
@@ -158,7 +158,7 @@ class GridForm {
   // --- What the window shows ---
   int CellCount() const { return static_cast<int>(cells_.size()) - 1; }
   int UnitSize() const { return unitSize_; }
-  int GridSize() const { return gridSize_; }
+  int BoxSide() const { return boxSide_; }
   const std::string& CellText(int cell) const { return cells_.at(Index(cell)).text; }
   CellColour CellColourOf(int cell) const { return cells_.at(Index(cell)).colour; }
   bool IsGiven(int cell) const { return cells_.at(Index(cell)).given; }
@@ -201,7 +201,7 @@ class GridForm {
   Program& program_;
   GridFormView* view_ = nullptr;
   GridFormView noView_;
-  int gridSize_ = 0;
+  int boxSide_ = 0;
   int unitSize_ = 0;
   GridMetrics metrics_;
   std::vector<Cell> cells_{1};  // index 0 is the hidden template

@@ -29,18 +29,16 @@ void GridForm::LoadLevel(int level) {
   KeepFilledAsGivens();
   MoveFocus(1);
   RefreshRemainderLabels();
-  SetLevelLabel(std::string(kLevelLabelPrefix) +
-                program_.Creator.LevelNames[static_cast<std::size_t>(level)]);
+  SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
   BulkUpdate = false;
 }
 
 void GridForm::TestLevelCommand() {
   const PlayStep step(*this);
-  const int level = TestLevel(program_.Windows, program_.Solver, program_.Random, program_.Creator,
-                              ReadGridText(), 0);
+  const int level = TestLevel(program_.Windows, program_.Solver, program_.Random, ReadGridText(),
+                              GradingMode::Checking);
   if (level < 0 || level >= kLevelCount) return;
-  SetLevelLabel(std::string(kLevelLabelPrefix) +
-                program_.Creator.LevelNames[static_cast<std::size_t>(level)]);
+  SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
 }
 
 }  // namespace vadivu

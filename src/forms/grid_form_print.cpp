@@ -22,7 +22,8 @@ void GridForm::PrintThisPuzzle() {
   print.PuzzlesPerPage = 1;
   print.PrintCount = 1;
   print.ShowLevelNames = 1;
-  const int level = GradePuzzle(program_.Solver, program_.Random, puzzle, 2);
+  const int level =
+      LevelNumber(GradePuzzle(program_.Solver, program_.Random, puzzle, GradingMode::TenTrials));
   print.PrintLevels = std::string(1, static_cast<char>('0' + level));
   print.PrintPuzzleList = {puzzle};
   program_.Windows.ShowProgress(ProgressWindow::Printing);

@@ -22,12 +22,12 @@ void GridForm::Solve() {
       SetCellColour(k, CellColour::Black);
     }
   }
-  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = s.UseGuessing, .Silent = false}) &&
+  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = program_.UseGuessing, .Silent = false}) &&
       !program_.Windows.StopRequested()) {
     ShowMessage(
         program_.Windows,
         std::string("Could not solve this puzzle") + "\r\n" +
-            (s.UseGuessing
+            (program_.UseGuessing
                  ? "This one is extremely difficult, is impossible or has multiple solutions"
                  : "Push 'reset grid' and try it again with option 'use geussing'"));
   }

@@ -5,8 +5,8 @@
 
 namespace vadivu {
 
-GridMetrics MetricsForGridSize(int gridSize) {
-  if (gridSize == 3) return {16.0, false, 32, 511, 508};
+GridMetrics MetricsForBoxSide(int boxSide) {
+  if (boxSide == 3) return {16.0, false, 32, 511, 508};
   return {8.0, true, 24, 649, 697};
 }
 
@@ -27,34 +27,34 @@ const std::array<ButtonPlace, kMainButtonCount>& MainButtons() {
   return buttons;
 }
 
-PixelRect CellPlace(int gridSize, int cell) {
-  const int unitSize = gridSize * gridSize;
-  const int size = MetricsForGridSize(gridSize).cellSize;
+PixelRect CellPlace(int boxSide, int cell) {
+  const int unitSize = boxSide * boxSide;
+  const int size = MetricsForBoxSide(boxSide).cellSize;
   const int r = (cell - 1) / unitSize;  // 0-based row and column
   const int c = (cell - 1) % unitSize;
-  return {c / gridSize * kBlockGap + c * size + kGridLeft,
-          r / gridSize * kBlockGap + r * size + kGridTop, size, size};
+  return {c / boxSide * kBlockGap + c * size + kGridLeft,
+          r / boxSide * kBlockGap + r * size + kGridTop, size, size};
 }
 
-PixelRect RowLabelPlace(int gridSize, int row) {
-  const int unitSize = gridSize * gridSize;
-  const PixelRect last = CellPlace(gridSize, row * unitSize);  // last cell of the row
+PixelRect RowLabelPlace(int boxSide, int row) {
+  const int unitSize = boxSide * boxSide;
+  const PixelRect last = CellPlace(boxSide, row * unitSize);  // last cell of the row
   return {last.left + last.width + 10, last.top + last.height / 2 - kRowLabelHeight / 2,
           kRowLabelWidth, kRowLabelHeight};
 }
 
-PixelRect ColumnLabelPlace(int gridSize, int column) {
-  const int unitSize = gridSize * gridSize;
-  const PixelRect bottom = CellPlace(gridSize, unitSize * unitSize - unitSize + column);
+PixelRect ColumnLabelPlace(int boxSide, int column) {
+  const int unitSize = boxSide * boxSide;
+  const PixelRect bottom = CellPlace(boxSide, unitSize * unitSize - unitSize + column);
   return {bottom.left + bottom.width / 2 - kColumnLabelWidth / 2, bottom.top + bottom.height + 10,
           kColumnLabelWidth, kColumnLabelHeight};
 }
 
-PixelRect LevelLabelPlace(int gridSize) {
-  const int unitSize = gridSize * gridSize;
-  const int size = MetricsForGridSize(gridSize).cellSize;
+PixelRect LevelLabelPlace(int boxSide) {
+  const int unitSize = boxSide * boxSide;
+  const int size = MetricsForBoxSide(boxSide).cellSize;
   // Centred over the grid by a formula that lands half a pixel off; the half rounds up.
-  const int centre = (unitSize / gridSize * kBlockGap + unitSize * size + 2 * kGridLeft) / 2;
+  const int centre = (unitSize / boxSide * kBlockGap + unitSize * size + 2 * kGridLeft) / 2;
   const int left = static_cast<int>(std::floor(centre - kLevelLabelWidth / 2.0 + 0.5));
   return {left, 0, kLevelLabelWidth, kLevelLabelHeight};
 }

@@ -25,7 +25,7 @@ struct GridMetrics {
   int windowHeight = 0;
 };
 
-GridMetrics MetricsForGridSize(int gridSize);
+GridMetrics MetricsForBoxSide(int boxSide);
 
 // The command buttons down the left side, in order from the top.
 enum class MainButton {
@@ -63,9 +63,9 @@ inline constexpr int kGridTop = 18;
 inline constexpr int kBlockGap = 10;
 
 // Places of the grid's parts. Cells are numbered 1..unitSize^2 row by row, labels 1..unitSize.
-PixelRect CellPlace(int gridSize, int cell);
-PixelRect RowLabelPlace(int gridSize, int row);
-PixelRect ColumnLabelPlace(int gridSize, int column);
-PixelRect LevelLabelPlace(int gridSize);
+PixelRect CellPlace(int boxSide, int cell);
+PixelRect RowLabelPlace(int boxSide, int row);
+PixelRect ColumnLabelPlace(int boxSide, int column);
+PixelRect LevelLabelPlace(int boxSide);
 
 }  // namespace vadivu

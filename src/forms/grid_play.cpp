@@ -73,7 +73,7 @@ void GridForm::EraseCell(int cell) {
 
 PlayState GridForm::CaptureState() const {
   PlayState state;
-  state.gridSize = gridSize_;
+  state.boxSide = boxSide_;
   state.cells.assign(cells_.begin() + 1, cells_.end());
   state.levelLabel = levelLabel_;
   state.gridString = program_.Solver.GridString;
@@ -82,13 +82,13 @@ PlayState GridForm::CaptureState() const {
 }
 
 void GridForm::RestoreState(const PlayState& state) {
-  if ((state.gridSize != 3 && state.gridSize != 4) ||
-      state.cells.size() != static_cast<std::size_t>(state.gridSize * state.gridSize *
-                                                     state.gridSize * state.gridSize)) {
+  if ((state.boxSide != 3 && state.boxSide != 4) ||
+      state.cells.size() !=
+          static_cast<std::size_t>(state.boxSide * state.boxSide * state.boxSide * state.boxSide)) {
     return;
   }
-  if (state.gridSize != gridSize_) {  // undoing or redoing a change of the grid size
-    program_.Solver.GridSize = state.gridSize;
+  if (state.boxSide != boxSide_) {  // undoing or redoing a change of the grid size
+    program_.BoxSide = state.boxSide;
     RebuildGrid();
   }
   for (int k = 1; k <= CellCount(); ++k) {

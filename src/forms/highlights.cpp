@@ -8,11 +8,11 @@ namespace vadivu {
 std::vector<CellShade> CellShades(const GridForm& form, int focusedCell, int hintCell) {
   const int cellCount = form.CellCount();
   const int unitSize = form.UnitSize();
-  const int gridSize = form.GridSize();
+  const int boxSide = form.BoxSide();
   std::vector<CellShade> shades(static_cast<std::size_t>(cellCount) + 1, CellShade::Plain);
   auto row = [&](int cell) { return (cell - 1) / unitSize; };
   auto column = [&](int cell) { return (cell - 1) % unitSize; };
-  auto block = [&](int cell) { return row(cell) / gridSize * gridSize + column(cell) / gridSize; };
+  auto block = [&](int cell) { return row(cell) / boxSide * boxSide + column(cell) / boxSide; };
   auto valid = [&](int cell) { return cell >= 1 && cell <= cellCount; };
 
   if (valid(hintCell)) {

@@ -23,7 +23,7 @@ struct PlayCell {
 };
 
 struct PlayState {
-  int gridSize = 0;
+  int boxSide = 0;
   std::vector<PlayCell> cells;  // cell k at index k - 1
   std::string levelLabel;
   std::string gridString;  // the solver's recorded givens
@@ -31,7 +31,7 @@ struct PlayState {
 
   // Whether the person would see the same grid: everything but the solver's part.
   bool LooksLike(const PlayState& other) const {
-    return gridSize == other.gridSize && cells == other.cells && levelLabel == other.levelLabel;
+    return boxSide == other.boxSide && cells == other.cells && levelLabel == other.levelLabel;
   }
 };
 

@@ -19,10 +19,15 @@ struct Program {
   }
 
   WindowSystem& Windows;
-  SolverState Solver;    // also holds the options GridSize and UseGuessing
+  SolverState Solver;
   CreatorState Creator;  // also holds the option AutoCreate
   PrintSettings Print;
   RandomSource Random;
+  // The grid size of the options as its box side: 3 (9 x 9) or 4 (16 x 16); RepaintGrid sets the
+  // solver up for it.
+  int BoxSide = 3;
+  // Whether Solve may guess when no technique applies (handed to each solve).
+  bool UseGuessing = false;
   bool RightClickEnabled = false;
   // Shade the focused cell's row, column, block and equal symbols, and the last hint.
   bool Highlights = true;

@@ -72,30 +72,29 @@ void PreparePrinter(PrinterSurface& surface) {
   surface.SetScaleCentimetres();
 }
 
-void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int gridSize,
-                const LevelNameList& levelNames, double top, double left, double cellSide,
-                const std::string& puzzle, int level) {
-  const int U = gridSize * gridSize;
+void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, double top,
+                double left, double cellSide, const std::string& puzzle, int level) {
+  const int U = boxSide * boxSide;
   const double side = U * cellSide;
   // A grid that does not fit loses the lines of one direction; its digits are still drawn.
   if (top + side < surface.PageHeight()) {
     for (int j = 0; j <= U; ++j) {
       const double x = left + j * cellSide;
-      surface.SetLineWidth(j % gridSize == 0 ? kBlockLineDots : kCellLineDots);
+      surface.SetLineWidth(j % boxSide == 0 ? kBlockLineDots : kCellLineDots);
       surface.DrawLine(x, top, x, top + side);
     }
   }
   if (left + side < surface.PageWidth()) {
     for (int j = 0; j <= U; ++j) {
       const double y = top + j * cellSide;
-      surface.SetLineWidth(j % gridSize == 0 ? kBlockLineDots : kCellLineDots);
+      surface.SetLineWidth(j % boxSide == 0 ? kBlockLineDots : kCellLineDots);
       surface.DrawLine(left, y, left + side, y);
     }
   }
   if (p.ShowLevelNames == 1 && level >= 0 && level < kLevelCount) {
     const double size = surface.FontSize();
     surface.SetFontSize(size / kLabelSizeDivisor);
-    const std::string label = "level : " + levelNames[static_cast<std::size_t>(level)];
+    const std::string label = "level : " + LevelName(level);
     surface.SetTextPosition(left + side / 2 - surface.TextWidth(label) / 2,
                             top + side + surface.TextHeight(label));
     surface.DrawText(label);
@@ -114,12 +113,11 @@ void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int gridSize,
   }
 }
 
-void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int gridSize,
-                  const LevelNameList& levelNames) {
+void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int boxSide) {
   if (p.PrintCount < 1) return;
   PreparePrinter(surface);
   const PageLayout layout = ComputePageLayout(surface.PageWidth(), surface.PageHeight(),
-                                              p.PuzzlesPerPage, gridSize * gridSize);
+                                              p.PuzzlesPerPage, boxSide * boxSide);
   static const std::string kNoPuzzle;
   int page = 1;
   int place = 0;
@@ -131,8 +129,8 @@ void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int gridSize,
     const std::string& puzzle =
         entry < p.PrintPuzzleList.size() ? p.PrintPuzzleList[entry] : kNoPuzzle;
     const std::size_t slot = static_cast<std::size_t>(place - 1);
-    DrawPuzzle(surface, p, gridSize, levelNames, layout.top[slot], layout.left[slot],
-               layout.cellSide, puzzle, LevelOfEntry(p.PrintLevels, n));
+    DrawPuzzle(surface, p, boxSide, layout.top[slot], layout.left[slot], layout.cellSide, puzzle,
+               LevelOfEntry(p.PrintLevels, n));
     if (place == layout.perPage) {
       DrawFooter(surface, layout.halfWidth, page, false);
       surface.NewPage();

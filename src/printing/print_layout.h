@@ -11,8 +11,6 @@
 
 namespace vadivu {
 
-using LevelNameList = std::array<std::string, kLevelCount>;
-
 // Where the grids of one page go, in centimetres from the top-left of the printable area.
 struct PageLayout {
   int perPage = 1;               // 1, 2 or 4
@@ -31,12 +29,10 @@ void PreparePrinter(PrinterSurface& surface);
 
 // One grid with its digits and, when p.ShowLevelNames is 1, the label of `level` under it.
 // Characters past the end of `puzzle` count as empty cells.
-void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int gridSize,
-                const LevelNameList& levelNames, double top, double left, double cellSide,
-                const std::string& puzzle, int level);
+void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, double top,
+                double left, double cellSide, const std::string& puzzle, int level);
 
-// Prints entries 1..PrintCount of the print list as one job. gridSize is 3 or 4.
-void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int gridSize,
-                  const LevelNameList& levelNames);
+// Prints entries 1..PrintCount of the print list as one job. boxSide is 3 or 4.
+void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int boxSide);
 
 }  // namespace vadivu

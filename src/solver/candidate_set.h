@@ -4,10 +4,11 @@
 // Symbols order, so it is held as a bit set: bit i is the symbol at 0-based position i of
 // Symbols. Length, equality, first character and "contains" all have exact bit meanings, and
 // the text is spelled out only where it is written.
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "core/bits.h"
 
 namespace vadivu {
 
@@ -24,20 +25,6 @@ static_assert(SymbolIndex('1', 9) == 0 && SymbolIndex('9', 9) == 8 && SymbolInde
               SymbolIndex('A', 16) == 9 && SymbolIndex('G', 16) == 15 &&
               SymbolIndex('H', 16) == -1 && SymbolIndex('0', 16) == -1);
 
-// Number of set bits. Without the popcnt instruction std::popcount becomes a library call that
-// costs more than the strike loop around it; four shift-and-add rounds count 16 bits inline.
-constexpr int CountBits(std::uint16_t bits) {
-#if defined(__POPCNT__)
-  return std::popcount(bits);
-#else
-  unsigned x = bits;
-  x = x - ((x >> 1) & 0x5555u);
-  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
-  x = (x + (x >> 4)) & 0x0F0Fu;
-  return static_cast<int>((x + (x >> 8)) & 0x1Fu);
-#endif
-}
-
 class CandidateSet {
  public:
   constexpr CandidateSet() = default;
@@ -53,27 +40,31 @@ class CandidateSet {
   constexpr std::uint16_t Bits() const { return bits_; }
   constexpr int Count() const { return CountBits(bits_); }
   constexpr bool IsEmpty() const { return bits_ == 0; }
-  constexpr bool IsSingle() const { return bits_ != 0 && (bits_ & (bits_ - 1)) == 0; }
+  constexpr bool IsSingle() const { return HasOneBit(bits_); }
   constexpr bool Contains(int index) const { return (bits_ >> index) & 1u; }
   constexpr void Remove(int index) { bits_ = static_cast<std::uint16_t>(bits_ & ~(1u << index)); }
   constexpr void Add(int index) { bits_ = static_cast<std::uint16_t>(bits_ | (1u << index)); }
+  // The set without the symbols of `other`, or without one symbol.
+  constexpr CandidateSet Without(CandidateSet other) const {
+    return CandidateSet(static_cast<std::uint16_t>(bits_ & ~other.bits_));
+  }
+  constexpr CandidateSet Without(int index) const { return Without(Single(index)); }
   // Index of the first (lowest) symbol, or -1 for an empty set.
-  constexpr int First() const { return bits_ == 0 ? -1 : std::countr_zero(bits_); }
+  constexpr int First() const { return bits_ == 0 ? -1 : LowestBitIndex(bits_); }
   // Index of the n-th symbol (0-based) in Symbols order, or -1 when there are fewer.
   constexpr int Nth(int n) const {
-    std::uint16_t b = bits_;
-    for (int k = 0; b != 0; ++k) {
-      int i = std::countr_zero(b);
-      if (k == n) return i;
-      b = static_cast<std::uint16_t>(b & (b - 1));
+    int k = 0;
+    for (int i : Indexes()) {
+      if (k++ == n) return i;
     }
     return -1;
   }
+  // The symbols' indexes in Symbols order: `for (int i : cands.Indexes())`.
+  constexpr BitIndexes<std::uint16_t> Indexes() const { return BitIndexes(bits_); }
 
   void AppendText(std::string& out) const {
-    for (std::uint16_t b = bits_; b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
-      out += kAllSymbols[static_cast<std::size_t>(std::countr_zero(b))];
-    }
+    for (int i : Indexes())
+      out += kAllSymbols[static_cast<std::size_t>(i)];
   }
   std::string Text() const {
     std::string s;
@@ -86,22 +77,6 @@ class CandidateSet {
  private:
   std::uint16_t bits_ = 0;
 };
-
-// Bit helpers on the bits of a candidate set, written without branches: in mid-solve whether a
-// cell is decided is a coin toss to the branch predictor.
-
-// x without its lowest set bit.
-constexpr unsigned ClearLowestBit(unsigned x) {
-  return x & (x - 1u);
-}
-// Whether x has two or more bits set (an undecided cell).
-constexpr bool HasSeveralBits(unsigned x) {
-  return ClearLowestBit(x) != 0;
-}
-// All bits when `condition` holds, none otherwise.
-constexpr unsigned MaskIf(bool condition) {
-  return 0u - static_cast<unsigned>(condition);
-}
 
 // The symbols of an undecided cell (two or more), or none for a decided or emptied one.
 constexpr std::uint16_t OpenBits(CandidateSet cands) {

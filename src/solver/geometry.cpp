@@ -78,4 +78,16 @@ std::string Geometry::CellName(int cell) const {
   return name;
 }
 
+const char* UnitName(Unit unit) {
+  switch (unit) {
+    case Unit::Row:
+      return "row";
+    case Unit::Column:
+      return "column";
+    case Unit::Block:
+      return "block";
+  }
+  return "";
+}
+
 }  // namespace vadivu

@@ -4,6 +4,7 @@
 // and block, and every cell's peers. It never changes, so one instance per grid size is shared
 // by every solve of that size.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,17 @@ inline constexpr int kMaxPeerCount = 3 * (kMaxUnitSize - 1) - 2 * (4 - 1);
 
 // The three kinds of unit; each holds UnitSize cells.
 enum class Unit { Row, Column, Block };
+// "row", "column", "block"
+const char* UnitName(Unit unit);
+
+// The box side (3 or 4) of a grid of `gridSide` x `gridSide` cells: 4 for 16, 3 for 9.
+constexpr int BoxSideOfGridSide(int gridSide) {
+  return gridSide == 16 ? 4 : 3;
+}
+// The box side of a puzzle string of `cellCount` cells: 4 for 256, 3 for 81.
+constexpr int BoxSideOfCellCount(std::size_t cellCount) {
+  return cellCount == 256 ? 4 : 3;
+}
 
 // 0-based row and column of a cell.
 struct RowColumn {

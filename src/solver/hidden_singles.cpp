@@ -2,7 +2,6 @@
 #include "solver/hidden_singles.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "solver/placing.h"
@@ -20,23 +19,19 @@ struct Tally {
 
 void TakeTally(const SolverState& s, Unit unit, int u, Tally& t) {
   const Geometry& g = s.Geo();
-  std::uint16_t once = 0;
-  std::uint16_t more = 0;
+  SeenOnce<std::uint16_t> seen;
   for (int k = 0; k < g.UnitSize; ++k) {
     // A decided cell adds nothing.
-    const std::uint16_t open = OpenBits(s.Candidates[g.UnitCell(unit, u, k)]);
-    more = static_cast<std::uint16_t>(more | (once & open));
-    once = static_cast<std::uint16_t>(once | open);
+    seen.Add(OpenBits(s.Candidates[g.UnitCell(unit, u, k)]));
   }
-  t.lone = static_cast<std::uint16_t>(once & ~more);
+  t.lone = seen.Once();
   if (t.lone == 0) return;
   for (int k = 0; k < g.UnitSize; ++k) {
     const int cell = g.UnitCell(unit, u, k);
     const CandidateSet cands = s.Candidates[cell];
     if (cands.IsSingle()) continue;
-    for (std::uint16_t b = cands.Bits() & t.lone; b != 0;
-         b = static_cast<std::uint16_t>(b & (b - 1)))
-      t.cell[static_cast<std::size_t>(std::countr_zero(b))] = cell;
+    for (int index : BitIndexes(static_cast<std::uint16_t>(cands.Bits() & t.lone)))
+      t.cell[static_cast<std::size_t>(index)] = cell;
   }
 }
 
@@ -55,22 +50,10 @@ bool HiddenSingles(SolverState& s) {
         placed = false;
         TakeTally(s, unit, u, tally);
         // In symbol order, each from the tally taken before the first of them was placed.
-        for (std::uint16_t b = tally.lone; b != 0; b = static_cast<std::uint16_t>(b & (b - 1))) {
-          const int index = std::countr_zero(b);
+        for (int index : BitIndexes(tally.lone)) {
           MarkMethod(s);
           const int cell = tally.cell[static_cast<std::size_t>(index)];
-          Step step;
-          step.Method = Method::HiddenSingles;
-          step.Kind = StepKind::HiddenSingle;
-          step.HasUnit = true;
-          step.Unit = unit;
-          step.UnitIndex = u;
-          step.Cells[0] = cell;
-          step.CellCount = 1;
-          step.Symbol = index;
-          step.Removed[0] =
-              CandidateSet(static_cast<std::uint16_t>(s.Candidates[cell].Bits() & ~(1u << index)));
-          LogStep(s, step);
+          LogStep(s, Step::HiddenSingle(unit, u, cell, index, s.Candidates[cell].Without(index)));
           result = true;
           if (s.HintFound) return result;
           s.Candidates[cell] = CandidateSet::Single(index);

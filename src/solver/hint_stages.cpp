@@ -5,20 +5,19 @@
 #include <span>
 
 #include "solver/stage_text.h"
+#include "solver/step_kinds.h"
 
 namespace vadivu {
 namespace {
 
 // The elimination steps that lead to a decided cell, walked before the deciding step.
 bool IsElimination(StepKind kind) {
-  return kind == StepKind::LineBlock || kind == StepKind::BlockLine ||
-         kind == StepKind::HiddenSubset || kind == StepKind::Square || kind == StepKind::NakedPair;
+  return KindRow(kind).Role == StageRole::Elimination;
 }
 
 // The strikes that decide a cell on behalf of the elimination step logged before them.
 bool IsStrike(StepKind kind) {
-  return kind == StepKind::LineBlockStrike || kind == StepKind::BlockLineStrike ||
-         kind == StepKind::NakedPairStrike;
+  return KindRow(kind).Role == StageRole::Strike;
 }
 
 void AddCell(std::vector<int>& cells, int cell) {

@@ -25,7 +25,7 @@ std::optional<Hint> FindHint(SolverState& s, std::vector<LoggedStep>* steps) {
     hint = Hint{cell, s.HintSymbol.empty() ? '\0' : s.HintSymbol.front(), s.HintText};
   }
   s.StatusText.clear();
-  s.SavedStatusText.clear();
+  s.Saved.StatusText.clear();
   s.Steps.clear();
   s.HintFound = false;
   return hint;

@@ -2,7 +2,6 @@
 #include "solver/placing.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "solver/step_log.h"
@@ -74,13 +73,7 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
   if constexpr (kQuiet) {
     LogQuietStep(s, StepKind::SetCell);
   } else {
-    Step set;
-    set.Method = Method::Placing;
-    set.Kind = StepKind::SetCell;
-    set.Cells[0] = cell;
-    set.CellCount = 1;
-    set.Symbol = placed.First();
-    LogStep(s, set);
+    LogStep(s, Step::SetCell(cell, placed.First()));
   }
   if (s.HintFound) return true;
 
@@ -91,9 +84,8 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
     const int peerCount = g.PeerCount;
     CandidateSet* cands = s.Candidates.data();
     if constexpr (kQuiet) {
-      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
-           left &= left - 1) {
-        const int peer = peers[std::countr_zero(left)];
+      for (int i : BitIndexes(StrikePeers(g, cands, cell, placed.Bits()))) {
+        const int peer = peers[i];
         s.PendingSingles.push_back(peer);
         LogQuietStep(s, StepKind::PeerLeftSingle);
         if (record != nullptr && !record->Decided(peer)) return false;
@@ -112,24 +104,14 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
           before[static_cast<std::size_t>(i)] = cands[peers[i]];
       }
       int struck = peerCount;  // the peers whose strike stands
-      for (PeerMask left = StrikePeers(g, cands, cell, placed.Bits()); left != 0;
-           left &= left - 1) {
-        const int i = std::countr_zero(left);
+      for (int i : BitIndexes(StrikePeers(g, cands, cell, placed.Bits()))) {
         const int peer = peers[i];
         s.PendingSingles.push_back(peer);
-        Step step;
-        step.Method = Method::Placing;
-        step.Kind = StepKind::PeerLeftSingle;
-        step.HasUnit = true;
-        step.Unit = PeerUnit(i, g.UnitLastIndex, g, cell, peer);
-        step.UnitIndex = step.Unit == Unit::Block ? g.BlockOf(cell)
-                         : step.Unit == Unit::Row ? g.RowOf(cell)
+        const Unit unit = PeerUnit(i, g.UnitLastIndex, g, cell, peer);
+        const int unitIndex = unit == Unit::Block ? g.BlockOf(cell)
+                              : unit == Unit::Row ? g.RowOf(cell)
                                                   : g.ColumnOf(cell);
-        step.Cells[0] = peer;
-        step.CellCount = 1;
-        step.Symbol = placed.First();
-        step.Removed[0] = placed;
-        LogStep(s, step);
+        LogStep(s, Step::PeerLeftSingle(unit, unitIndex, peer, placed));
         if (s.HintFound) {
           struck = i + 1;
           break;
@@ -194,7 +176,7 @@ void RemoveCandidate(SolverState& s, int peer, int cell) {
   if (!placed.IsSingle()) return;
   CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
   if ((target.Bits() & placed.Bits()) == 0) return;
-  target = CandidateSet(static_cast<std::uint16_t>(target.Bits() & ~placed.Bits()));
+  target = target.Without(placed);
   if (target.IsSingle()) s.PendingSingles.push_back(peer);
 }
 

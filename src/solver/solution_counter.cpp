@@ -93,11 +93,11 @@ class Search {
       const int c = cell % N;
       const int b = (r / B) * B + c / B;
       if ((rowMask[r] & bit) != 0) {
-        tally_.conflict = GivensConflict{UnitKind::Row, r + 1, ch};
+        tally_.conflict = GivensConflict{Unit::Row, r + 1, ch};
       } else if ((columnMask[c] & bit) != 0) {
-        tally_.conflict = GivensConflict{UnitKind::Column, c + 1, ch};
+        tally_.conflict = GivensConflict{Unit::Column, c + 1, ch};
       } else if ((blockMask[b] & bit) != 0) {
-        tally_.conflict = GivensConflict{UnitKind::Block, b + 1, ch};
+        tally_.conflict = GivensConflict{Unit::Block, b + 1, ch};
       }
       if (tally_.conflict) return;
       rowMask[r] |= bit;
@@ -127,7 +127,7 @@ class Search {
       if (free == 0) return;  // a cell without a possible symbol
       board.cand[cell] = free;
       board.done[cell] = 0;
-      if ((free & (free - 1)) == 0) queue_[queued_++] = static_cast<std::uint16_t>(cell);
+      if (!HasSeveralBits(free)) queue_[queued_++] = static_cast<std::uint16_t>(cell);
     }
     changed_ = T::U == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << T::U) - 1;
     if (Propagate(board)) Descend(board);
@@ -152,7 +152,7 @@ class Search {
       b.cand[p] = c;
       changed_ |= t_.unitBits[p];
       if (c == 0) return false;
-      if ((c & (c - 1)) == 0) queue_[queued_++] = p;
+      if (!HasSeveralBits(c)) queue_[queued_++] = p;
     }
     return true;
   }
@@ -173,23 +173,19 @@ class Search {
     for (;;) {
       if (!PlaceQueued(b)) return false;
       if (b.left == 0 || changed_ == 0) return true;
-      const int u = std::countr_zero(changed_);
-      changed_ &= changed_ - 1;
+      const int u = LowestBitIndex(changed_);
+      changed_ = ClearLowestBit(changed_);
       const std::uint16_t fixed = b.placed[u];
       if (fixed == kFull) continue;
       const auto& unit = t_.units[u];
-      std::uint16_t once = 0;
-      std::uint16_t twice = 0;
-      for (const std::uint16_t cell : unit) {
-        const std::uint16_t c = b.cand[cell];
-        twice = static_cast<std::uint16_t>(twice | (once & c));
-        once = static_cast<std::uint16_t>(once | c);
-      }
-      if (once != kFull) return false;
-      auto hidden = static_cast<std::uint16_t>(once & ~twice & ~fixed);
+      SeenOnce<std::uint16_t> seen;
+      for (const std::uint16_t cell : unit)
+        seen.Add(b.cand[cell]);
+      if (seen.Any() != kFull) return false;
+      auto hidden = static_cast<std::uint16_t>(seen.Once() & ~fixed);
       while (hidden != 0) {
-        const auto bit = static_cast<std::uint16_t>(hidden & (0u - hidden));
-        hidden = static_cast<std::uint16_t>(hidden & (hidden - 1));
+        const std::uint16_t bit = LowestBit(hidden);
+        hidden = ClearLowestBit(hidden);
         int holder = -1;
         for (const std::uint16_t cell : unit) {
           if ((b.cand[cell] & bit) != 0) {
@@ -224,8 +220,8 @@ class Search {
     }
     std::uint16_t bits = b.cand[best];
     while (bits != 0) {
-      const auto bit = static_cast<std::uint16_t>(bits & (0u - bits));
-      bits = static_cast<std::uint16_t>(bits & (bits - 1));
+      const std::uint16_t bit = LowestBit(bits);
+      bits = ClearLowestBit(bits);
       Board next = b;
       queued_ = 0;
       changed_ = 0;
@@ -288,10 +284,8 @@ bool HasOneSolution(std::string_view puzzle) {
 std::string SolutionTallyText(const SolutionTally& tally) {
   if (tally.conflict) {
     const GivensConflict& c = *tally.conflict;
-    const char* kind = c.kind == UnitKind::Row      ? "row "
-                       : c.kind == UnitKind::Column ? "column "
-                                                    : "block ";
-    return kind + std::to_string(c.unit) + " holds " + c.symbol + " twice";
+    return std::string(UnitName(c.kind)) + " " + std::to_string(c.unit) + " holds " + c.symbol +
+           " twice";
   }
   if (tally.solutions == 0) return "no solution";
   if (tally.solutions == 1) return "one solution";

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace vadivu {
+#include "solver/geometry.h"
 
-enum class UnitKind { Row, Column, Block };
+namespace vadivu {
 
 // Two givens of one symbol in one unit. Units are counted from 1: rows from the top, columns
 // from the left, blocks row by row from the top-left block.
 struct GivensConflict {
-  UnitKind kind = UnitKind::Row;
+  Unit kind = Unit::Row;
   int unit = 0;
   char symbol = '0';
 

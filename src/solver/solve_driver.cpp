@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/solve_driver.h"
 
+#include "solver/methods.h"
 #include "solver/placing.h"
 #include "solver/step_log.h"
-#include "solver/techniques/technique_sequence.h"
 
 namespace vadivu {
 
@@ -28,21 +28,11 @@ bool IsSolved(const SolverState& s) {
 }
 
 void SaveState(SolverState& s) {
-  s.SavedCandidates = s.Candidates;
-  s.SavedStatusText = s.StatusText;
-  s.SavedScore = s.DifficultyScore;
-  s.SavedCellsToGo = s.CellsToGo;
-  s.SavedSolutionCount = s.SolutionCount;
-  s.SavedStepCount = s.Steps.size();
+  s.Saved = static_cast<const SolveSnapshot&>(s);
 }
 
 void RestoreState(SolverState& s) {
-  s.Candidates = s.SavedCandidates;
-  s.StatusText = s.SavedStatusText;
-  s.DifficultyScore = s.SavedScore;
-  s.CellsToGo = s.SavedCellsToGo;
-  s.SolutionCount = s.SavedSolutionCount;
-  s.Steps.resize(s.SavedStepCount);
+  static_cast<SolveSnapshot&>(s) = s.Saved;
 }
 
 namespace {
@@ -79,8 +69,8 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
     s.ProgressWindows->YieldToWindowSystem();
   }
   s.PendingSingles.clear();
-  s.SavedStatusText.clear();
-  s.SavedStepCount = 0;
+  s.Saved.StatusText.clear();
+  s.Saved.Steps.clear();
   s.GuessUsed = false;
   s.SolutionCount.SetOne();
 
@@ -122,14 +112,7 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
     const CandidateSet cands = s.Candidates[cell];
     const int candidateCount = cands.Count();
     const int symbol = cands.Nth(guessIndex);
-    Step guess;
-    guess.Method = Method::Guess;
-    guess.Kind = StepKind::Guess;
-    guess.Cells[0] = cell;
-    guess.CellCount = 1;
-    guess.Symbol = symbol;
-    guess.Removed[0] = CandidateSet(static_cast<std::uint16_t>(cands.Bits() & ~(1u << symbol)));
-    LogStep(s, guess);
+    LogStep(s, Step::Guess(cell, symbol, cands.Without(symbol)));
     s.Candidates[cell] = CandidateSet::Single(symbol);
     ++guessIndex;
     if (guessIndex == candidateCount) {
@@ -141,9 +124,7 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
 
   if (writeSummary) {
     s.CurrentMethod = Method::None;
-    Step summary;
-    summary.Kind = StepKind::Summary;
-    LogStep(s, summary);
+    LogStep(s, Step::Summary());
     // Every guess failed: nothing a guess led to is kept. The grid, the count of cells to go,
     // the log and the points are those of the snapshot taken before the first guess, so no
     // value of a wrong guess is ever shown as decided.

@@ -15,13 +15,12 @@ Progress& Nobody() {
 
 SolverState::SolverState() : ProgressWindows(&Nobody()) {}
 
-void InitGrid(SolverState& s) {
-  if (s.GridSize == 0) s.GridSize = 3;
-  s.geometry_ = &Geometry::ForBoxSide(s.GridSize);
+void InitGrid(SolverState& s, int boxSide) {
+  s.geometry_ = &Geometry::ForBoxSide(boxSide == 0 ? 3 : boxSide);
   const auto n = static_cast<std::size_t>(s.Geo().CellCount) + 1;
   s.Candidates.assign(n, CandidateSet{});
   s.Givens.assign(n, std::string{});
-  s.SavedCandidates.assign(n, CandidateSet{});
+  s.Saved.Candidates.assign(n, CandidateSet{});
   s.PendingSingles.clear();
   s.PendingSingles.reserve(n);
 }
@@ -29,7 +28,7 @@ void InitGrid(SolverState& s) {
 void ClearSolverState(SolverState& s) {
   const Geometry& g = s.Geo();
   // Before the first InitGrid the per-cell arrays do not exist yet.
-  if (s.Candidates.size() != static_cast<std::size_t>(g.CellCount) + 1) InitGrid(s);
+  if (s.Candidates.size() != static_cast<std::size_t>(g.CellCount) + 1) InitGrid(s, g.BoxSide);
   const CandidateSet all = CandidateSet::Full(g.UnitSize);
   for (int i = 1; i <= g.CellCount; ++i) {
     s.Givens[i].clear();

@@ -44,25 +44,31 @@ struct LoggedStep {
   std::string Text;                  // its part of StatusText: header, grid picture, line(s)
 };
 
-struct SolverState {
+// What the guessing snapshot saves and puts back together: the grid, the log with its kept
+// steps, and its counters. SolverState holds them under these names; SaveState and RestoreState
+// copy them as one.
+struct SolveSnapshot {
+  // Per cell, indices 0..CellCount (index 0 unused).
+  std::vector<CandidateSet> Candidates;
+  std::string StatusText;
+  std::int64_t DifficultyScore = 0;
+  int CellsToGo = 0;
+  vadivu::SolutionCount SolutionCount;
+  std::vector<LoggedStep> Steps;
+};
+
+struct SolverState : SolveSnapshot {
   SolverState();
   explicit SolverState(Progress& progress) : ProgressWindows(&progress) {}
 
   // Where a solve that is not silent, and the creation jobs, show their progress.
   Progress* ProgressWindows;
 
-  // The box side chosen in the options: 3 (9 x 9 grid) or 4 (16 x 16 grid). InitGrid makes the
-  // geometry follow it.
-  int GridSize = 0;
-  // Option owned by the options window: whether the Solve button lets the driver guess.
-  bool UseGuessing = false;
-
+  // The geometry of the grid size InitGrid set up; its BoxSide is 3 (9 x 9) or 4 (16 x 16).
   const vadivu::Geometry& Geo() const { return *geometry_; }
 
-  // Per-cell arrays, indices 0..CellCount (index 0 unused).
-  std::vector<CandidateSet> Candidates;
+  // Per-cell array, indices 0..CellCount (index 0 unused).
   std::vector<std::string> Givens;
-  std::vector<CandidateSet> SavedCandidates;
   // Cells just reduced to one candidate that still have to be placed; the top is the back.
   std::vector<int> PendingSingles;
 
@@ -75,18 +81,11 @@ struct SolverState {
   // Method::Guess, so that the next technique step records its method again.
   Method LastMarkedMethod = Method::None;
   std::string MethodsUsed;
-  std::int64_t DifficultyScore = 0;
   Method LastLoggedMethod = Method::None;
-  int CellsToGo = 0;
-  vadivu::SolutionCount SolutionCount;
   bool GuessUsed = false;
-  std::string StatusText;
-  std::string SavedStatusText;
-  std::int64_t SavedScore = 0;
-  int SavedCellsToGo = 0;
-  vadivu::SolutionCount SavedSolutionCount;
-  std::size_t SavedStepCount = 0;
-  std::vector<LoggedStep> Steps;
+  // The snapshot taken when guessing starts (SavedCandidates, SavedStatusText, SavedScore,
+  // SavedCellsToGo, SavedSolutionCount, and the kept steps).
+  SolveSnapshot Saved;
   bool HintFound = false;
   std::string HintText;
   HintPlace HintCell;
@@ -96,11 +95,12 @@ struct SolverState {
   int QuietDepth = 0;
 
  private:
-  friend void InitGrid(SolverState& s);
+  friend void InitGrid(SolverState& s, int boxSide);
   const vadivu::Geometry* geometry_ = &vadivu::Geometry::ForBoxSide(3);
 };
 
-void InitGrid(SolverState& s);
+// Sets up the geometry of a box side (3 or 4; 0 is taken as 3) with empty per-cell arrays.
+void InitGrid(SolverState& s, int boxSide);
 void ClearSolverState(SolverState& s);
 void SetGiven(SolverState& s, int cell, std::string_view text);
 // ClearSolverState, then SetGiven for every cell of a puzzle string (one character per cell in

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "solver/step_kinds.h"
+
 namespace vadivu {
 namespace {
 
@@ -38,6 +40,10 @@ std::string CountWord(int n) {
 std::vector<int> CellsOf(const Step& step) {
   return {step.Cells.begin(), step.Cells.begin() + step.CellCount};
 }
+
+}  // namespace
+
+namespace stage_text {
 
 StepStageText NakedSingle(const Geometry& g, const Step& step, int decided) {
   const int cell = decided != 0 ? decided : step.Cells[0];
@@ -124,22 +130,11 @@ StepStageText Forcing(const Geometry& g, const Step& step, int) {
           {step.TrialCell, step.Cells[0]}};
 }
 
-StepStageText Nothing(const Geometry&, const Step&, int) {
-  return {};
-}
-
-using StageRenderer = StepStageText (*)(const Geometry&, const Step&, int);
-
-// One renderer per kind, in StepKind order: the kinds that lead a hint have texts.
-constexpr std::array<StageRenderer, kStepKindCount> kStageRenderers = {
-    NakedSingle,  NakedSingle, HiddenSingle, LineBlock, Nothing, BlockLine, Nothing,
-    HiddenSubset, Square,      NakedPair,    Nothing,   Forcing, Nothing,   Nothing,
-};
-
-}  // namespace
+}  // namespace stage_text
 
 StepStageText StageTextOf(const Geometry& g, const Step& step, int decided) {
-  return kStageRenderers[static_cast<std::size_t>(step.Kind)](g, step, decided);
+  const auto stage = KindRow(step.Kind).Stage;
+  return stage != nullptr ? stage(g, step, decided) : StepStageText{};
 }
 
 std::string UnitLabel(Unit unit, int index) {

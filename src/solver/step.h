@@ -48,11 +48,6 @@ enum class StepKind {
 
 inline constexpr int kStepKindCount = static_cast<int>(StepKind::Summary) + 1;
 
-// The kind's name as written in the steps of vadivu-cli solve --steps: "SetCell", ...
-const char* StepKindName(StepKind kind);
-// "row", "column", "block"
-const char* UnitName(Unit unit);
-
 struct Step {
   vadivu::Method Method = vadivu::Method::None;
   StepKind Kind = StepKind::Summary;
@@ -72,6 +67,47 @@ struct Step {
   std::array<CandidateSet, 4> Removed{};
   // Forcing: the cell whose trials forced the symbol.
   int TrialCell = 0;
+
+  // One constructor per kind; each sets the method of its kind (defined with the table of the
+  // kinds, solver/step_kinds.h).
+
+  // Placing sets `cell` to `symbol`.
+  static inline Step SetCell(int cell, int symbol);
+  // Placing left `peer` (of the placed cell's `unit`) with one candidate by striking `placed`.
+  static inline Step PeerLeftSingle(vadivu::Unit unit, int unitIndex, int peer,
+                                    CandidateSet placed);
+  // `symbol` can only go in `cell` of the unit; `removed` are the cell's other candidates.
+  static inline Step HiddenSingle(vadivu::Unit unit, int unitIndex, int cell, int symbol,
+                                  CandidateSet removed);
+  // `symbol` of a row or column lies in the block of `blockTopLeft` only.
+  static inline Step LineBlock(vadivu::Unit line, int lineIndex, int blockTopLeft, int symbol);
+  // `symbol` of the block of `blockTopLeft` lies in one row or column only.
+  static inline Step BlockLine(vadivu::Unit line, int lineIndex, int blockTopLeft, int symbol);
+  // `subset` fills as many cells of the unit; the cells follow with AddCell.
+  static inline Step HiddenSubset(vadivu::Unit unit, int unitIndex, CandidateSet subset);
+  // The square from `topLeft` to `bottomRight`, whose corners hold `pair`; topLeft keeps the
+  // first symbol of the pair.
+  static inline Step Square(int topLeft, int bottomRight, CandidateSet pair);
+  // `first` and `second` of the unit hold `pair` alone.
+  static inline Step NakedPair(vadivu::Unit unit, int unitIndex, int first, int second,
+                               CandidateSet pair);
+  // A step of `kind` (LineBlockStrike, BlockLineStrike, NakedPairStrike) strikes `symbol` from
+  // `cell`.
+  static inline Step Strike(StepKind kind, int cell, int symbol);
+  // Every trial of the `tried` candidates of `trialCell` leaves `cell` as `value`; `removed` are
+  // the cell's other candidates.
+  static inline Step Forcing(int cell, int trialCell, CandidateSet tried, CandidateSet value,
+                             CandidateSet removed);
+  // `symbol` is guessed for `cell`; `removed` are the cell's other candidates.
+  static inline Step Guess(int cell, int symbol, CandidateSet removed);
+  static inline Step Summary();
+
+  // Adds a cell of the step and what the step struck from it.
+  void AddCell(int cell, CandidateSet removed = {}) {
+    Cells[static_cast<std::size_t>(CellCount)] = cell;
+    Removed[static_cast<std::size_t>(CellCount)] = removed;
+    ++CellCount;
+  }
 };
 
 }  // namespace vadivu

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/step_log.h"
 
-#include "solver/points.h"
+#include "solver/methods.h"
 #include "solver/step_text.h"
 
 namespace vadivu {
@@ -22,36 +22,18 @@ void CaptureHint(SolverState& s, std::string_view opening, int cell, char symbol
   s.HintFound = true;
 }
 
-// The steps that decide a cell without a given capture the hint.
+// The steps that decide a cell without a given capture the hint, as their kind's row says.
 void CaptureIfHint(SolverState& s, const Step& step) {
+  const HintCapture& rule = KindRow(step.Kind).Hint;
+  if (rule.When == HintWhen::Never) return;
   const int cell = step.Cells[0];
   const Geometry& g = s.Geo();
-  auto noGiven = [&] { return cell >= 1 && cell <= g.CellCount && s.Givens[cell].empty(); };
-  auto leftSingle = [&] { return s.Candidates[cell].Count() == 1; };
-  auto onlyCandidate = [&] { return g.SymbolChar(s.Candidates[cell].First()); };
-  switch (step.Kind) {
-    case StepKind::PeerLeftSingle:
-    case StepKind::LineBlockStrike:
-      if (noGiven()) CaptureHint(s, "Row ", cell, onlyCandidate());
-      break;
-    case StepKind::BlockLineStrike:
-      if (noGiven() && leftSingle()) CaptureHint(s, "Row ", cell, onlyCandidate());
-      break;
-    case StepKind::HiddenSingle:
-      if (noGiven()) CaptureHint(s, "Row ", cell, g.SymbolChar(step.Symbol));
-      break;
-    case StepKind::NakedPairStrike:
-      if (noGiven() && leftSingle()) {
-        CaptureHint(s, "By ruling out possibilities, row ", cell, onlyCandidate());
-      }
-      break;
-    case StepKind::Forcing:
-      CaptureHint(s, "By making certain assumptions in a field it seems that row ", cell,
-                  g.SymbolChar(step.Symbol));
-      break;
-    default:
-      break;
+  if (rule.When != HintWhen::Always) {
+    if (cell < 1 || cell > g.CellCount || !s.Givens[cell].empty()) return;
+    if (rule.When == HintWhen::NoGivenLeftSingle && s.Candidates[cell].Count() != 1) return;
   }
+  const int symbol = rule.SymbolOfStep ? step.Symbol : s.Candidates[cell].First();
+  CaptureHint(s, rule.Opening, cell, g.SymbolChar(symbol));
 }
 
 // What the step struck, by cell, for a kept step.

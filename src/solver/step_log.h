@@ -4,9 +4,9 @@
 // of undecided cells and of possible solutions, writes a header and a grid picture whenever
 // the method changes, writes the step's line, in hint mode captures the first usable step as
 // the hint, and keeps the step when asked to.
-#include "solver/points.h"
 #include "solver/solver_state.h"
 #include "solver/step.h"
+#include "solver/step_kinds.h"
 
 namespace vadivu {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "solver/solve_driver.h"
+#include "solver/step_kinds.h"
 
 namespace vadivu {
 namespace {
@@ -44,8 +45,10 @@ void WriteSymbolsPadded(CandidateSet cands, char* at) {
   std::memcpy(at + low.length, high.text.data(), high.text.size());
 }
 
+}  // namespace
+
 // Everything a kind's text reads besides the step itself.
-struct Context {
+struct StepTextContext {
   const SolverState& s;
   const Geometry& g;
   const Step& step;
@@ -69,6 +72,34 @@ struct Context {
   void ColumnNumber(int column) const { AppendInt(out, column + 1); }
 };
 
+namespace step_text {
+namespace {
+
+using Context = StepTextContext;
+
+// The line named by a line-block or block-line report: "row A" or "column 1".
+void LineName(const Context& c, std::string_view row, std::string_view column) {
+  if (c.step.Unit == Unit::Row) {
+    c.out += row;
+    c.RowLetter(c.step.UnitIndex);
+  } else {
+    c.out += column;
+    c.ColumnNumber(c.step.UnitIndex);
+  }
+}
+
+// The symbols of a set joined by `separator`: "1 and 5", "2 or 7 or 9".
+void SymbolList(const Context& c, CandidateSet symbols, std::string_view separator) {
+  bool first = true;
+  for (int index : symbols.Indexes()) {
+    if (!first) c.out += separator;
+    first = false;
+    c.out += c.g.SymbolChar(index);
+  }
+}
+
+}  // namespace
+
 void SetCell(const Context& c) {
   c.out += "Set cell [";
   c.Name(c.Cell());
@@ -81,7 +112,7 @@ void SetCell(const Context& c) {
   c.out += " to go)";
 }
 
-void PeerLeftSingle(const Context& c) {
+void LeftOnly(const Context& c) {
   c.Removing("Removing ", true);
 }
 
@@ -107,27 +138,12 @@ void HiddenSingle(const Context& c) {
   }
 }
 
-// The line named by a line-block or block-line report: "row A" or "column 1".
-void LineName(const Context& c, std::string_view row, std::string_view column) {
-  if (c.step.Unit == Unit::Row) {
-    c.out += row;
-    c.RowLetter(c.step.UnitIndex);
-  } else {
-    c.out += column;
-    c.ColumnNumber(c.step.UnitIndex);
-  }
-}
-
 void LineBlock(const Context& c) {
   c.out += "Number ";
   c.Symbol();
   c.out += " could only exist in block [";
   c.Name(c.Cell());
   LineName(c, "] in row ", "] in column ");
-}
-
-void LineBlockStrike(const Context& c) {
-  c.Removing("Removing ", true);
 }
 
 void BlockLine(const Context& c) {
@@ -144,13 +160,7 @@ void Strike(const Context& c) {
 
 void HiddenSubset(const Context& c) {
   c.out += "The values ";
-  bool first = true;
-  for (std::uint16_t b = c.step.Symbols.Bits(); b != 0;
-       b = static_cast<std::uint16_t>(b & (b - 1))) {
-    if (!first) c.out += " and ";
-    first = false;
-    c.out += c.g.SymbolChar(std::countr_zero(b));
-  }
+  SymbolList(c, c.step.Symbols, " and ");
   c.out += " are set to field [";
   for (int p = 0; p < c.step.CellCount; ++p) {
     if (p > 0) c.out += " and [";
@@ -192,13 +202,7 @@ void NakedPair(const Context& c) {
 
 void Forcing(const Context& c) {
   c.out += "Putting ";
-  bool first = true;
-  for (std::uint16_t b = c.step.Symbols.Bits(); b != 0;
-       b = static_cast<std::uint16_t>(b & (b - 1))) {
-    if (!first) c.out += " or ";
-    first = false;
-    c.out += c.g.SymbolChar(std::countr_zero(b));
-  }
+  SymbolList(c, c.step.Symbols, " or ");
   c.out += " in [";
   c.Name(c.step.TrialCell);
   c.out += "] gives ";
@@ -228,15 +232,7 @@ void Summary(const Context& c) {
   DumpGrid(c.s, c.out);
 }
 
-using Renderer = void (*)(const Context&);
-
-// One renderer per kind, in StepKind order.
-constexpr std::array<Renderer, kStepKindCount> kRenderers = {
-    SetCell,      PeerLeftSingle, HiddenSingle, LineBlock, LineBlockStrike, BlockLine, Strike,
-    HiddenSubset, Square,         NakedPair,    Strike,    Forcing,         Guess,     Summary,
-};
-
-}  // namespace
+}  // namespace step_text
 
 void AppendInt(std::string& out, std::int64_t v) {
   char buf[24];
@@ -253,7 +249,7 @@ void AppendInt(std::string& out, std::int64_t v) {
 }
 
 void AppendStepText(const SolverState& s, const Step& step, std::string& out) {
-  kRenderers[static_cast<std::size_t>(step.Kind)](Context{s, s.Geo(), step, out});
+  KindRow(step.Kind).Text(StepTextContext{s, s.Geo(), step, out});
 }
 
 void AppendHeader(const SolverState& s, const Step& step, std::string& out) {

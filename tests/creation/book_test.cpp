@@ -48,10 +48,8 @@ struct BookFixture : ::testing::Test {
 };
 
 TEST_F(BookFixture, InitCreatorValues) {
-  EXPECT_EQ(c.LevelNames, (std::array<std::string, 7>{"Easy", "Mild", "Moderate", "Difficult",
-                                                      "Hard", "Harder", "Hardest"}));
   EXPECT_FALSE(c.AutoCreate);
-  EXPECT_EQ(BookSection(s, c, 2), "3Moderate");
+  EXPECT_EQ(BookSection(s, 2), "3Moderate");
 }
 
 TEST(BookPath, ProgramFolderWhenWritableElseUserData) {
@@ -67,8 +65,7 @@ TEST_F(BookFixture, EncodeBothSizes) {
   EXPECT_EQ(row, "HKNxPOxLM");
   EXPECT_EQ(EncodePuzzle(s, row), "HKNxPOxLM");  // already encoded: unchanged
 
-  s.GridSize = 4;
-  InitGrid(s);
+  InitGrid(s, 4);
   std::string all = "0123456789ABCDEFG";
   EXPECT_EQ(EncodePuzzle(s, all), "xHIJKLMNOPQRSTUVW");
   EXPECT_TRUE(IsEncodedPuzzle(s, std::string(256, 'W')));
@@ -162,8 +159,7 @@ TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
 }
 
 TEST_F(BookFixture, BigGridValueReadsBackWhole) {
-  s.GridSize = 4;
-  InitGrid(s);
+  InitGrid(s, 4);
   std::string puzzle =
       "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130"

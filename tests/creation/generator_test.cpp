@@ -52,9 +52,9 @@ struct GeneratorFixture : ::testing::Test {
   // The level of the one-trial grading whose solve the state still holds.
   int LastQuickGrade() const {
     const bool solved = IsSolved(s);
-    return LevelForScore(s.GridSize,
-                         GradeScore(s.DifficultyScore + (solved ? 0 : 1000),
-                                    WeightedMethods(s.MethodsUsed) + (solved ? 0 : 100000), 1));
+    return LevelNumber(LevelForScore(
+        s.Geo().BoxSide, GradeScore(s.DifficultyScore + (solved ? 0 : 1000),
+                                    WeightedMethods(s.MethodsUsed) + (solved ? 0 : 100000), 1)));
   }
 };
 

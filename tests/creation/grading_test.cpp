@@ -52,8 +52,8 @@ TEST(GradingArithmetic, ThresholdsPerGridSize) {
       {800000, 6, 6},  {1000000, 6, 6},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LevelForScore(3, c.score), c.level9) << c.score;
-    EXPECT_EQ(LevelForScore(4, c.score), c.level16) << c.score;
+    EXPECT_EQ(LevelNumber(LevelForScore(3, c.score)), c.level9) << c.score;
+    EXPECT_EQ(LevelNumber(LevelForScore(4, c.score)), c.level16) << c.score;
   }
 }
 
@@ -78,8 +78,8 @@ TEST(GradingArithmetic, AveragesRoundHalvesToEven) {
   EXPECT_EQ(GradeScore(0, 987654, 10), 0.0);  // no points: "Easy" whatever the methods
   EXPECT_EQ(GradeScore(4, 1000, 10), 0.0);    // A 0.4 -> 0
   // A failed trial's penalties alone reach "Hardest" on both sizes.
-  EXPECT_EQ(LevelForScore(3, GradeScore(1000, 100000, 1)), 6);
-  EXPECT_EQ(LevelForScore(4, GradeScore(1000, 100000, 1)), 6);
+  EXPECT_EQ(LevelForScore(3, GradeScore(1000, 100000, 1)), Level::Hardest);
+  EXPECT_EQ(LevelForScore(4, GradeScore(1000, 100000, 1)), Level::Hardest);
   // Sums far beyond 32 bits do not overflow.
   EXPECT_EQ(GradeScore(10'000'000'000, 1000, 10), 1'000'000'000.0);
 }
@@ -121,7 +121,7 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
       "000070060020049000000001703001000040400187000960000080007000096000900000006002000";
   for (int mode : {1, 2}) {
     RandomSource grading(77), replay(77);
-    const int level = GradePuzzle(s, grading, hard, mode);
+    const Level level = GradePuzzle(s, grading, hard, GradingModeOf(mode));
     const std::string methods = s.MethodsUsed;
     const auto score = s.DifficultyScore;
     const std::string log = s.StatusText;
@@ -145,21 +145,18 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
   }
 }
 
-TEST_F(GradingFixture, NeverGuessesAndRestoresUseGuessing) {
+TEST_F(GradingFixture, NeverGuesses) {
   RandomSource random(3);
-  s.UseGuessing = true;
   const std::string empty(81, '0');
-  EXPECT_EQ(GradePuzzle(s, random, empty, 1, false), 6);
-  EXPECT_TRUE(s.UseGuessing);
+  EXPECT_EQ(GradePuzzle(s, random, empty, GradingMode::OneTrial, false), Level::Hardest);
   EXPECT_FALSE(s.GuessUsed);
-  s.UseGuessing = false;
-  EXPECT_EQ(GradePuzzle(s, random, empty, 2), 6);
-  EXPECT_FALSE(s.UseGuessing);
+  EXPECT_EQ(GradePuzzle(s, random, empty, GradingMode::TenTrials), Level::Hardest);
+  EXPECT_FALSE(s.GuessUsed);
 }
 
 TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   RandomSource random(9);
-  EXPECT_EQ(TestLevel(ws, s, random, c, kEasyPuzzle, 0), 0);
+  EXPECT_EQ(TestLevel(ws, s, random, kEasyPuzzle, GradingMode::Checking), 0);
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: Puzzle scaled as level Easy"}));
   EXPECT_EQ(ws.events.back().buttons, Buttons::OK);
@@ -167,7 +164,7 @@ TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   EXPECT_EQ(ws.events.back().title, "");
   for (int mode : {1, 2}) {
     ws.Clear();
-    EXPECT_EQ(TestLevel(ws, s, random, c, kEasyPuzzle, mode), 0);
+    EXPECT_EQ(TestLevel(ws, s, random, kEasyPuzzle, GradingModeOf(mode)), 0);
     EXPECT_EQ(ws.Trace(), std::vector<std::string>{"yield"});
   }
 }
@@ -176,7 +173,7 @@ TEST_F(GradingFixture, EmptyBigGridIsHardest) {
   // No givens: logic cannot finish, and the penalties alone are "Hardest".
   Use(4);
   RandomSource random(4);
-  EXPECT_EQ(GradePuzzle(s, random, std::string(256, '0'), 1), 6);
+  EXPECT_EQ(GradePuzzle(s, random, std::string(256, '0'), GradingMode::OneTrial), Level::Hardest);
 }
 
 }  // namespace

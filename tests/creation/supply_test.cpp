@@ -266,7 +266,7 @@ TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
 TEST_F(SupplyFixture, FullBookMakesNothing) {
   std::string book;
   for (int level = 0; level < kLevelCount; ++level) {
-    book += "[" + BookSection(s, c, level) + "]\r\n";
+    book += "[" + BookSection(s, level) + "]\r\n";
     for (int key = 1; key <= (level == 3 ? 16 : 15); ++key) {
       book += std::to_string(key) + "=" + Encoded(kEasyPuzzle) + "\r\n";
     }
@@ -345,7 +345,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
-      emptyBook += "[" + BookSection(s, c, level) + "]\r\n";
+      emptyBook += "[" + BookSection(s, level) + "]\r\n";
     WriteFile(c.BookPath, emptyBook);
     ScriptedWindowSystem stopping;
     stopping.stopAtYield = k.stopAtYield;
@@ -385,7 +385,7 @@ std::array<int, kLevelCount> StoredCounts(const SolverState& s, const CreatorSta
   BookNotices notices;
   const Book book(c.BookPath, Book::Access::Read, notices);
   for (int level = 0; level < kLevelCount; ++level) {
-    const std::string section = BookSection(s, c, level);
+    const std::string section = BookSection(s, level);
     const int n = book.NumKeys(section, notices);
     for (int i = 0; i < n; ++i) {
       const std::string value =
@@ -435,7 +435,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
     EXPECT_EQ(result.saved, k.saved);
     EXPECT_EQ(made, k.made);
     EXPECT_FALSE(result.failed);
-    EXPECT_EQ(FillOutcomeText(result, c), k.message);
+    EXPECT_EQ(FillOutcomeText(result), k.message);
     EXPECT_EQ(result.Filled(), (k.counts == Counts{15, 15, 15, 15, 15, 15, 15}));
   }
   // A second fill of the full book makes nothing and has nothing to say.
@@ -446,7 +446,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
   EXPECT_EQ(made, 0);
   EXPECT_TRUE(again.Filled());
   EXPECT_FALSE(again.madeAny);
-  EXPECT_EQ(FillOutcomeText(again, c), "");
+  EXPECT_EQ(FillOutcomeText(again), "");
 }
 
 // Fills running side by side on one book: each counts a level again under the book's lock

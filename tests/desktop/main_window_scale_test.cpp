@@ -124,7 +124,7 @@ TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack
 TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
   const QRect available = AvailableArea(window.get());
   ASSERT_EQ(available.size(), QSize(1600, 1200));  // the test screen
-  program.Solver.GridSize = 4;
+  program.BoxSide = 4;
   window->Form().RepaintGrid();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));  // the new grid keeps the scale

@@ -360,7 +360,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(1, '5');
-  program.Solver.GridSize = 4;
+  program.BoxSide = 4;
   form().RepaintGrid();
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);

@@ -63,9 +63,9 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   test::SaveScreenshot(start, "options_window");
   Close(start);
 
-  program.Solver.GridSize = 4;
+  program.BoxSide = 4;
   form.RepaintGrid();
-  program.Solver.UseGuessing = true;
+  program.UseGuessing = true;
   program.Creator.AutoCreate = true;
   program.RightClickEnabled = true;
   OptionsWindow& reopened = Open();
@@ -80,23 +80,23 @@ TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   options.RightClickBox()->click();
   EXPECT_TRUE(program.RightClickEnabled);
   options.GuessingBox()->click();
-  EXPECT_TRUE(program.Solver.UseGuessing);
+  EXPECT_TRUE(program.UseGuessing);
   options.AutoCreateBox()->click();
   EXPECT_TRUE(program.Creator.AutoCreate);
   options.GuessingBox()->click();
-  EXPECT_FALSE(program.Solver.UseGuessing);
+  EXPECT_FALSE(program.UseGuessing);
   Close(options);
   EXPECT_TRUE(window_.isNull());
   EXPECT_TRUE(program.RightClickEnabled);
   EXPECT_TRUE(program.Creator.AutoCreate);
-  EXPECT_FALSE(program.Solver.UseGuessing);
+  EXPECT_FALSE(program.UseGuessing);
 }
 
 TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& closed = Open();
   closed.GridSizeButton(1)->click();
   Close(closed);
-  EXPECT_EQ(program.Solver.GridSize, 3);
+  EXPECT_EQ(program.BoxSide, 3);
   EXPECT_EQ(form.CellCount(), 81);
 
   form.SetCellText(1, "5");
@@ -109,7 +109,7 @@ TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& changed = Open();
   changed.GridSizeButton(1)->click();
   changed.OkButton()->click();
-  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(program.BoxSide, 4);
   EXPECT_EQ(form.CellCount(), 256);
   EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.RowLabel(1), "123456789ABCDEFG");

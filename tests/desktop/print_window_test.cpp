@@ -23,14 +23,11 @@
 namespace vadivu {
 namespace {
 
-const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
-
 class PrintWindowTest : public ::testing::Test {
  protected:
   PrintWindowTest() : program_(windows_) {
     test::TestApp();
-    program_.Creator.LevelNames = kNames;
-    program_.Solver.GridSize = 3;
+    program_.BoxSide = 3;
     InitPrintSettings(program_.Print);
     printer_ = std::make_unique<CurrentPrinter>();
   }
@@ -44,7 +41,7 @@ class PrintWindowTest : public ::testing::Test {
           asked_.push_back(level);
           return std::string(81, static_cast<char>('1' + level));
         },
-        [this] { PrintPuzzles(surface_, program_.Print, 3, kNames); });
+        [this] { PrintPuzzles(surface_, program_.Print, 3); });
     window_->show();
     return *window_;
   }
@@ -158,7 +155,7 @@ TEST_F(PrintWindowTest, ActivationShowsTheSettings) {
   EXPECT_FALSE(Find<QCheckBox>("chkDoRandom")->isEnabled());
 
   // Sixteen by sixteen: one or two to a page only.
-  program_.Solver.GridSize = 4;
+  program_.BoxSide = 4;
   program_.Print.PuzzlesPerPage = 2;
   program_.Print.ShowLevelNames = 0;
   window_->Activate();

@@ -18,8 +18,6 @@ namespace {
 using test::PdfPageCount;
 using test::PdfPageText;
 
-const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
-
 const std::vector<std::string> kPuzzles = {
     "302095100005086023001000004000040002000000000040012060650800900004000000018000050",
     "072100000001004000400005000903070010000908730000053420514000000000000501809000300",
@@ -51,7 +49,7 @@ class QtPrinterSurfaceTest : public ::testing::Test {
     QPrinter printer(QPrinter::HighResolution);
     ConfigurePdfOutput(printer, QString::fromStdString(file));
     QtPrinterSurface surface(printer);
-    PrintPuzzles(surface, p, gridSize, kNames);
+    PrintPuzzles(surface, p, gridSize);
     return surface.Printed();
   }
 
@@ -144,7 +142,7 @@ TEST_F(QtPrinterSurfaceTest, AFileThatCannotBeWrittenIsReportedAsFailed) {
   QPrinter printer(QPrinter::HighResolution);
   ConfigurePdfOutput(printer, QString::fromStdString(PathOf("missing-folder/out.pdf")));
   QtPrinterSurface surface(printer);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   EXPECT_TRUE(surface.Failed());
   EXPECT_FALSE(surface.Printed());
 }

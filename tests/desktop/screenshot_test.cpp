@@ -39,7 +39,7 @@ class Screenshots : public ::testing::Test {
   // A 16 x 16 puzzle with every note filled in, the focus on its first cell.
   void ShowSixteenBySixteenWithNotes() {
     GridForm& form = window->Form();
-    program.Solver.GridSize = 4;
+    program.BoxSide = 4;
     form.RepaintGrid();
     form.Paste(
         "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
@@ -75,7 +75,7 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   Save(help, "help");
   help->close();
 
-  program.Solver.GridSize = 4;
+  program.BoxSide = 4;
   form.RepaintGrid();
   form.ClearGrid(true);
   form.FillGridFromString(

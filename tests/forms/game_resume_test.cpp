@@ -33,7 +33,7 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   form.TypeInCell(4, "8");
   form.SetNotesMode(false);
   form.CellFocused(12);
-  program.Solver.UseGuessing = true;
+  program.UseGuessing = true;
   program.RightClickEnabled = true;
   form.SetHighlights(false);
   program.ChosenAppearance = Appearance::Dark;
@@ -53,7 +53,7 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_EQ(next.form.LevelLabel(), "Level : Easy");
   EXPECT_EQ(next.form.RowLabel(1), "4");
   EXPECT_EQ(next.form.FocusedCell(), 12);
-  EXPECT_TRUE(next.program.Solver.UseGuessing);
+  EXPECT_TRUE(next.program.UseGuessing);
   EXPECT_FALSE(next.program.Creator.AutoCreate);
   EXPECT_TRUE(next.program.RightClickEnabled);
   EXPECT_FALSE(next.program.Highlights);
@@ -82,7 +82,7 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
   form.TypeInCell(256, "A");
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
-  EXPECT_EQ(next.program.Solver.GridSize, 4);
+  EXPECT_EQ(next.program.BoxSide, 4);
   EXPECT_EQ(next.form.CellCount(), 256);
   EXPECT_EQ(next.form.CellText(1), "G");
   EXPECT_EQ(next.form.NotesOf(256).Text(), "AF");
@@ -120,7 +120,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
   form.Paste(kEasyPuzzle);
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
-  program.Solver.UseGuessing = true;
+  program.UseGuessing = true;
   const std::string good = ResumeText(form);
   std::string conflict = kEasyPuzzle;
   conflict[1] = '3';  // a second 3 in row A
@@ -153,7 +153,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
     next.form.TypeInCell(81, "9");
     EXPECT_FALSE(ResumeFromText(next.form, c.text));
     EXPECT_EQ(next.form.ReadGridText(), std::string(80, '0') + "9");
-    EXPECT_EQ(next.program.Solver.UseGuessing, c.optionsTaken);
+    EXPECT_EQ(next.program.UseGuessing, c.optionsTaken);
     EXPECT_TRUE(next.windows.events.empty());
   }
   NextRun next;

@@ -92,7 +92,7 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
   const std::string levelName = saved.substr(16);
   int level = -1;
   for (int i = 0; i < kLevelCount; ++i) {
-    if (program.Creator.LevelNames[static_cast<std::size_t>(i)] == levelName) level = i;
+    if (LevelName(i) == levelName) level = i;
   }
   ASSERT_GE(level, 0);
 

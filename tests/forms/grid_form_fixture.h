@@ -18,7 +18,7 @@ class GridFormTest : public ::testing::Test {
   GridFormTest() { form.StartUp(); }
 
   void UseGridSize(int gridSize) {
-    program.Solver.GridSize = gridSize;
+    program.BoxSide = gridSize;
     form.RepaintGrid();
   }
   // Types each character of text into the cells from cell `first` on.

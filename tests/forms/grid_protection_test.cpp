@@ -20,8 +20,7 @@ namespace {
 // The only solution of an easy 9 x 9 puzzle, as the solver finds it.
 std::string SolutionOf(const std::string& puzzle) {
   SolverState s;
-  s.GridSize = 3;
-  InitGrid(s);
+  InitGrid(s, 3);
   LoadGivens(s, puzzle);
   EXPECT_TRUE(SolvePuzzle(s, SolveOptions{}));
   std::string solution;

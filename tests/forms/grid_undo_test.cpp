@@ -160,7 +160,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.ChangeGridSize(3);  // no change of size: no step
   EXPECT_TRUE(form.CaptureState().LooksLike(game));
   form.ChangeGridSize(4);
-  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(program.BoxSide, 4);
   EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.RowLabel(16), "123456789ABCDEFG");
   EXPECT_EQ(form.LevelLabel(), "Level : Easy");  // the label keeps its text
@@ -169,7 +169,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Undo();  // the G
   EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
   form.Undo();  // the switch: the 9 x 9 game whole
-  EXPECT_EQ(program.Solver.GridSize, 3);
+  EXPECT_EQ(program.BoxSide, 3);
   EXPECT_EQ(form.CellCount(), 81);
   EXPECT_TRUE(form.CaptureState().LooksLike(game));
   EXPECT_EQ(form.CaptureState().gridString, game.gridString);
@@ -182,7 +182,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Redo();  // ... the switch and the G can be redone
   EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
   form.Redo();
-  EXPECT_EQ(program.Solver.GridSize, 4);
+  EXPECT_EQ(program.BoxSide, 4);
   EXPECT_EQ(form.ReadGridText(), std::string(255, '0') + "G");
   EXPECT_FALSE(form.CanRedo());
 }
@@ -190,7 +190,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
 TEST(UndoStack, KeepsTheLastStepsOnly) {
   UndoStack stack;
   PlayState state;
-  state.gridSize = 3;
+  state.boxSide = 3;
   state.cells.resize(81);
   stack.Reset(state);
   for (std::size_t i = 0; i < UndoStack::kMaxSteps + 10; ++i) {

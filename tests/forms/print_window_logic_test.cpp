@@ -128,8 +128,6 @@ TEST(PrintWindowLogic, RandomOrderWithANegativeFirstShareStillFillsTheList) {
   }
 }
 
-const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
-
 TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
   ScriptedWindowSystem windows;
   RandomSource random(3);
@@ -145,7 +143,7 @@ TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
   const std::string easy(81, '1'), hard(81, '2');
   bool printed = PrintRequestedPuzzles(
       request, p, windows, random, [&](int level) { return level == 0 ? easy : hard; },
-      [&] { PrintPuzzles(surface, p, 3, kNames); });
+      [&] { PrintPuzzles(surface, p, 3); });
   ASSERT_TRUE(printed);
   EXPECT_EQ(p.PrintCount, 10);
   EXPECT_EQ(p.PuzzlesPerPage, 4);

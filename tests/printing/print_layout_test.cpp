@@ -10,8 +10,6 @@
 namespace vadivu {
 namespace {
 
-const LevelNameList kNames = {"Easy", "Mild", "Moderate", "Difficult", "Hard", "Harder", "Hardest"};
-
 const std::string kPuzzle =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 
@@ -77,7 +75,7 @@ TEST(PrintLayout, MatchesTheWorkedExampleOnA20By28Area) {
     PrintSettings p = Settings(row.perPage, row.perPage, 0);
     if (U == 16) p.PrintPuzzleList.assign(4, std::string(256, 'G'));
     RecordingSurface surface(20, 28);
-    PrintPuzzles(surface, p, row.gridSize, kNames);
+    PrintPuzzles(surface, p, row.gridSize);
     ASSERT_EQ(surface.sheets.size(), 1u);
     const RecordedSheet& sheet = surface.sheets[0];
     const auto corners = GridCorners(sheet, U);
@@ -99,7 +97,7 @@ TEST(PrintLayout, MatchesTheWorkedExampleOnA20By28Area) {
 TEST(PrintLayout, DrawsLinesDigitsAndLabelOfOneGrid) {
   PrintSettings p = Settings(1, 1, 1, "2");
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   ASSERT_EQ(surface.sheets.size(), 1u);
   const RecordedSheet& sheet = surface.sheets[0];
   const double c = 17.0 / 9;
@@ -160,7 +158,7 @@ TEST(PrintLayout, DrawsLinesDigitsAndLabelOfOneGrid) {
 TEST(PrintLayout, FivePuzzlesAtTwoPerPageMakeThreeSheets) {
   PrintSettings p = Settings(5, 2, 0);
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   ASSERT_EQ(surface.sheets.size(), 3u);
   const double centred = 8.5 - RecordingSurface::WidthOf("Page 1", 8) / 2;
   const double endingAtHw = 8.5 - RecordingSurface::WidthOf("Page 3", 8);
@@ -188,7 +186,7 @@ TEST(PrintLayout, FivePuzzlesAtTwoPerPageMakeThreeSheets) {
 TEST(PrintLayout, FourPuzzlesAtFourPerPageLeaveTheFollowingPageEmpty) {
   PrintSettings p = Settings(4, 4, 0);
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   ASSERT_EQ(surface.sheets.size(), 1u);
   const auto footers = TextsStartingWith(surface.sheets[0], "Page");
   ASSERT_EQ(footers.size(), 1u);
@@ -202,7 +200,7 @@ TEST(PrintLayout, LabelsOnlyWhenShowLevelNamesIsOne) {
   for (int show : {0, 1}) {
     PrintSettings p = Settings(3, 4, show, "046");
     RecordingSurface surface(20, 28);
-    PrintPuzzles(surface, p, 3, kNames);
+    PrintPuzzles(surface, p, 3);
     ASSERT_EQ(surface.sheets.size(), 1u);
     std::vector<std::string> labels;
     for (const RecordedText* t : TextsStartingWith(surface.sheets[0], "level : ")) {
@@ -220,7 +218,7 @@ TEST(PrintLayout, LabelsOnlyWhenShowLevelNamesIsOne) {
 TEST(PrintLayout, MissingOrForeignLevelDigitsReadAsLevelZero) {
   PrintSettings p = Settings(3, 4, 1, "9");  // entry 1 has a foreign digit, 2 and 3 none
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   const auto labels = TextsStartingWith(surface.sheets.at(0), "level : ");
   ASSERT_EQ(labels.size(), 3u);
   for (const RecordedText* t : labels)
@@ -231,7 +229,7 @@ TEST(PrintLayout, EmptyPuzzlesPrintGridLinesOnly) {
   PrintSettings p = Settings(3, 4, 0);
   p.PrintPuzzleList = {"", std::string(81, '0'), "12"};  // empty, all "0", and cut short
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 3, kNames);
+  PrintPuzzles(surface, p, 3);
   ASSERT_EQ(surface.sheets.size(), 1u);
   EXPECT_EQ(surface.sheets[0].lines.size(), 3u * 20u);
   std::vector<std::string> texts;
@@ -248,7 +246,7 @@ TEST(PrintLayout, PrintsTheLettersOfSixteenBySixteen) {
     puzzle[static_cast<std::size_t>(k * 17)] = symbols[k];  // diagonal
   p.PrintPuzzleList = {puzzle};
   RecordingSurface surface(20, 28);
-  PrintPuzzles(surface, p, 4, kNames);
+  PrintPuzzles(surface, p, 4);
   const RecordedSheet& sheet = surface.sheets.at(0);
   ASSERT_EQ(sheet.lines.size(), 34u);
   for (int j = 0; j <= 16; ++j) {
@@ -268,7 +266,7 @@ TEST(PrintLayout, NothingIsPrintedForACountBelowOne) {
     PrintSettings p = Settings(0, 1, 0);
     p.PrintCount = count;
     RecordingSurface surface;
-    PrintPuzzles(surface, p, 3, kNames);
+    PrintPuzzles(surface, p, 3);
     EXPECT_TRUE(surface.trace.empty());
     EXPECT_EQ(surface.DocumentsEnded(), 0);
   }
@@ -288,7 +286,7 @@ TEST(PrintLayout, AGridThatDoesNotFitLosesTheLinesOfOneDirection) {
     SCOPED_TRACE("top " + std::to_string(c.top) + ", left " + std::to_string(c.left));
     RecordingSurface surface(20, 28);
     surface.SetFontSize(40);
-    DrawPuzzle(surface, Settings(1, 1, 0), 3, kNames, c.top, c.left, 2, kPuzzle, 0);
+    DrawPuzzle(surface, Settings(1, 1, 0), 3, c.top, c.left, 2, kPuzzle, 0);
     if (c.lines == 0) {
       ASSERT_EQ(surface.sheets.size(), 1u);
       EXPECT_TRUE(surface.sheets[0].lines.empty());

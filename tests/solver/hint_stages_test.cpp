@@ -119,8 +119,7 @@ class HintStagesTest : public ::testing::Test {
   SolverState s{windows};
 
   std::optional<StagedHint> Stages(const std::string& puzzle) {
-    s.GridSize = puzzle.size() == 81 ? 3 : 4;
-    InitGrid(s);
+    InitGrid(s, BoxSideOfCellCount(puzzle.size()));
     LoadGivens(s, puzzle);
     return FindHintStages(s);
   }

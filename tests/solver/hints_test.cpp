@@ -40,7 +40,7 @@ class HintsTest : public ::testing::Test {
   void ExpectCleanAfterSearch() {
     EXPECT_TRUE(windows.events.empty());
     EXPECT_EQ(s.StatusText, "");
-    EXPECT_EQ(s.SavedStatusText, "");
+    EXPECT_EQ(s.Saved.StatusText, "");
     EXPECT_FALSE(s.Options.HintMode);
     EXPECT_FALSE(s.HintFound);
     EXPECT_TRUE(s.Options.Text);
@@ -49,11 +49,9 @@ class HintsTest : public ::testing::Test {
 
 TEST_F(HintsTest, HintNamesTheCellTheSymbolAndWhy) {
   Load(kEasyPuzzle);
-  s.UseGuessing = true;
   const std::optional<Hint> hint = FindHint(s);
   ExpectHint(hint, 16, '7', "Row 2 column 7 could only be 7");
   EXPECT_EQ(HintCode(*hint), "0167");
-  EXPECT_TRUE(s.UseGuessing);
   EXPECT_EQ(s.HintCell, (HintPlace{2, 7}));
   EXPECT_EQ(s.HintSymbol, "7");
   ExpectCleanAfterSearch();
@@ -74,11 +72,9 @@ TEST_F(HintsTest, NoHintForACompleteOrAnEmptyGrid) {
        {kEasySolution,
         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
     Load(puzzle);
-    s.UseGuessing = true;  // the search itself never guesses
     windows.Clear();
     EXPECT_FALSE(FindHint(s).has_value());
-    EXPECT_TRUE(s.UseGuessing);
-    EXPECT_FALSE(s.GuessUsed);
+    EXPECT_FALSE(s.GuessUsed);  // the search itself never guesses
     ExpectCleanAfterSearch();
   }
 }

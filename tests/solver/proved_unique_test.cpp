@@ -67,7 +67,7 @@ TEST(SolveProvedUnique, AgreesWithTheExactCountOnTheCorpus) {
     for (const std::string& puzzle : ReadPuzzleFile(file)) {
       for (bool guessing : {false, true}) {
         SCOPED_TRACE(puzzle);
-        SolverFixture f(puzzle.size() == 256 ? 4 : 3);
+        SolverFixture f(BoxSideOfCellCount(puzzle.size()));
         f.Load(puzzle);
         const bool solved = SolvePuzzle(f.solver, SolveOptions{.UseGuessing = guessing});
         if (!SolveProvedUnique(f.solver, solved, puzzle)) continue;

@@ -14,8 +14,8 @@ using test::SolverFixture;
 TEST(InitGrid, GridSizeZeroMeansNineByNine) {
   ScriptedWindowSystem windows;
   SolverState s(windows);
-  InitGrid(s);
-  EXPECT_EQ(s.GridSize, 3);
+  InitGrid(s, 0);
+  EXPECT_EQ(s.Geo().BoxSide, 3);
   EXPECT_EQ(s.Geo().UnitSize, 9);
   EXPECT_EQ(s.Geo().UnitLastIndex, 8);
   EXPECT_EQ(s.Geo().CellCount, 81);

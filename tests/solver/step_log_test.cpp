@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "solver/placing.h"
-#include "solver/points.h"
 #include "solver/solve_driver.h"
+#include "solver/step_kinds.h"
 #include "solver/step_log.h"
 #include "solver/step_text.h"
 #include "support/solver_fixture.h"

@@ -26,18 +26,14 @@ inline std::vector<std::string> ReadPuzzleFile(const std::string& name) {
 
 // An empty grid of that size (3: 9 x 9, 4: 16 x 16): every cell open for every symbol, empty log.
 inline void StartEmptyGrid(SolverState& s, int gridSize) {
-  s.GridSize = gridSize;
-  InitGrid(s);
+  InitGrid(s, gridSize);
   ClearSolverState(s);
 }
 
 // Sets the grid size from the puzzle's length, then LoadGivens.
 inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
-  const int gridSize = puzzle.size() == 256 ? 4 : 3;
-  if (s.GridSize != gridSize || s.Geo().CellCount == 0) {
-    s.GridSize = gridSize;
-    InitGrid(s);
-  }
+  const int boxSide = BoxSideOfCellCount(puzzle.size());
+  if (s.Geo().BoxSide != boxSide || s.Candidates.empty()) InitGrid(s, boxSide);
   LoadGivens(s, puzzle);
 }
 

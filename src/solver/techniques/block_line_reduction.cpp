@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
-#include <bit>
 
 #include "solver/placing.h"
 #include "solver/step_log.h"
@@ -23,28 +22,12 @@ bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int in
     if (cands.Count() <= 1 || !cands.Contains(index)) continue;
     MarkMethod(s);
     if (!reported) {
-      Step report;
-      report.Method = Method::BlockLine;
-      report.Kind = StepKind::BlockLine;
-      report.HasUnit = true;
-      report.Unit = line;
-      report.UnitIndex = lineIndex;
-      report.Cells[0] = g.BlockTopLeft(block);
-      report.CellCount = 1;
-      report.Symbol = index;
-      LogStep(s, report);
+      LogStep(s, Step::BlockLine(line, lineIndex, g.BlockTopLeft(block), index));
       reported = true;
       result = true;
     }
     cands.Remove(index);
-    Step strike;
-    strike.Method = Method::BlockLine;
-    strike.Kind = StepKind::BlockLineStrike;
-    strike.Cells[0] = cell;
-    strike.CellCount = 1;
-    strike.Symbol = index;
-    strike.Removed[0] = CandidateSet::Single(index);
-    LogStep(s, strike);
+    LogStep(s, Step::Strike(StepKind::BlockLineStrike, cell, index));
     if (cands.Count() == 1) {
       if (s.HintFound) return true;
       PlaceValue(s, cell);
@@ -59,15 +42,10 @@ bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int in
 bool StrikeAlongLines(SolverState& s, int block, Unit line,
                       const std::array<std::uint16_t, 4>& inLine, int firstLine, bool& result) {
   const int lines = s.Geo().BoxSide;
-  std::uint16_t once = 0;
-  std::uint16_t more = 0;
-  for (int l = 0; l < lines; ++l) {
-    more = static_cast<std::uint16_t>(more | (once & inLine[static_cast<std::size_t>(l)]));
-    once = static_cast<std::uint16_t>(once | inLine[static_cast<std::size_t>(l)]);
-  }
-  for (std::uint16_t m = static_cast<std::uint16_t>(once & ~more); m != 0;
-       m = static_cast<std::uint16_t>(m & (m - 1))) {
-    const int index = std::countr_zero(m);
+  SeenOnce<std::uint16_t> seen;
+  for (int l = 0; l < lines; ++l)
+    seen.Add(inLine[static_cast<std::size_t>(l)]);
+  for (int index : BitIndexes(seen.Once())) {
     int l = 0;
     while (!CandidateSet(inLine[static_cast<std::size_t>(l)]).Contains(index))
       ++l;

@@ -48,9 +48,7 @@ bool SomeTrialDecidesNothing(const SolverState& s, int cell, CandidateSet tried)
   unsigned pairs = 0;
   for (int i = 0; i < g.PeerCount; ++i) {
     const unsigned bits = s.Candidates[peers[static_cast<std::size_t>(i)]].Bits();
-    const unsigned rest = bits & (bits - 1);
-    const auto isPair = static_cast<unsigned>(rest != 0 && (rest & (rest - 1)) == 0);
-    pairs |= bits & (0u - isPair);
+    pairs |= bits & MaskIf(HasOneBit(ClearLowestBit(bits)));
   }
   return (tried.Bits() & ~pairs) != 0;
 }
@@ -119,17 +117,7 @@ bool CellForcing(SolverState& s) {
 
     s.CurrentMethod = Method::CellForcing;
     MarkMethod(s);
-    Step step;
-    step.Method = Method::CellForcing;
-    step.Kind = StepKind::Forcing;
-    step.Cells[0] = forced;
-    step.CellCount = 1;
-    step.Symbol = value.First();
-    step.Symbols = tried;
-    step.Removed[0] =
-        CandidateSet(static_cast<std::uint16_t>(s.Candidates[forced].Bits() & ~value.Bits()));
-    step.TrialCell = c;
-    LogStep(s, step);
+    LogStep(s, Step::Forcing(forced, c, tried, value, s.Candidates[forced].Without(value)));
     if (s.HintFound) return true;
     s.Candidates[forced] = value;
     PlaceValue(s, forced);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
-#include <bit>
 
 #include "solver/step_log.h"
 #include "solver/techniques/techniques.h"
@@ -61,9 +60,8 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
   for (int k = 0; k < g.UnitSize; ++k) {
     const int cell = g.UnitCell(unit, u, k);
     const CandidateSet cands = s.Candidates[cell];
-    for (std::uint16_t b = cands.Bits() & relevant; b != 0;
-         b = static_cast<std::uint16_t>(b & (b - 1))) {
-      const auto index = static_cast<std::size_t>(std::countr_zero(b));
+    for (int symbol : BitIndexes(static_cast<std::uint16_t>(cands.Bits() & relevant))) {
+      const auto index = static_cast<std::size_t>(symbol);
       const int count = ++occ.count[index];
       if (count <= 4) occ.cells[index][static_cast<std::size_t>(count - 1)] = cell;
     }
@@ -72,9 +70,7 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
   for (int n = 2; n <= 4; ++n) {
     std::array<Group, kMaxUnitSize> groups;
     int groupCount = 0;
-    for (std::uint16_t b = sized[static_cast<std::size_t>(n)]; b != 0;
-         b = static_cast<std::uint16_t>(b & (b - 1))) {
-      const int index = std::countr_zero(b);
+    for (int index : BitIndexes(sized[static_cast<std::size_t>(n)])) {
       const auto si = static_cast<std::size_t>(index);
       const int firstCell = occ.cells[si][0];
       int g = 0;
@@ -112,19 +108,10 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
       if (alreadyReduced == n) rejected = true;
       if (rejected) continue;
 
-      Step step;
-      step.Method = Method::HiddenSubsets;
-      step.Kind = StepKind::HiddenSubset;
-      step.HasUnit = true;
-      step.Unit = unit;
-      step.UnitIndex = u;
-      step.CellCount = n;
-      step.Symbols = subset;
+      Step step = Step::HiddenSubset(unit, u, subset);
       for (int p = 0; p < n; ++p) {
         const int cell = cells[static_cast<std::size_t>(p)];
-        step.Cells[static_cast<std::size_t>(p)] = cell;
-        step.Removed[static_cast<std::size_t>(p)] =
-            CandidateSet(static_cast<std::uint16_t>(s.Candidates[cell].Bits() & ~subset.Bits()));
+        step.AddCell(cell, s.Candidates[cell].Without(subset));
       }
       LogStep(s, step);
       result = true;

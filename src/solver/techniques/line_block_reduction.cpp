@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "solver/placing.h"
@@ -20,17 +19,15 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
   // for a column), and those that lie in exactly one band. Built once for the line and not
   // refreshed after removals or placements.
   std::array<std::uint16_t, 4> inBand{};
-  std::uint16_t once = 0;
-  std::uint16_t more = 0;
+  SeenOnce<std::uint16_t> seen;
   for (int band = 0; band < g.BoxSide; ++band) {
     std::uint16_t symbols = 0;
     for (int k = band * g.BoxSide; k < (band + 1) * g.BoxSide; ++k)
       symbols |= OpenBits(s.Candidates[g.UnitCell(line, u, k)]);
     inBand[static_cast<std::size_t>(band)] = symbols;
-    more = static_cast<std::uint16_t>(more | (once & symbols));
-    once = static_cast<std::uint16_t>(once | symbols);
+    seen.Add(symbols);
   }
-  const std::uint16_t oneBand = static_cast<std::uint16_t>(once & ~more);
+  const std::uint16_t oneBand = seen.Once();
   if (oneBand == 0) return false;
   // The positions of a block that lie on the line, the same in every block the line crosses.
   std::uint32_t onLine = 0;
@@ -39,8 +36,7 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
     if (offset == u % g.BoxSide) onLine |= 1u << p;
   }
 
-  for (std::uint16_t m = oneBand; m != 0; m = static_cast<std::uint16_t>(m & (m - 1))) {
-    const int index = std::countr_zero(m);
+  for (int index : BitIndexes(oneBand)) {
     int band = 0;
     while (!CandidateSet(inBand[static_cast<std::size_t>(band)]).Contains(index))
       ++band;
@@ -54,16 +50,7 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
       if (!cands.Contains(index)) continue;
       MarkMethod(s);
       if (!reported) {
-        Step report;
-        report.Method = Method::LineBlock;
-        report.Kind = StepKind::LineBlock;
-        report.HasUnit = true;
-        report.Unit = line;
-        report.UnitIndex = u;
-        report.Cells[0] = g.BlockTopLeft(block);
-        report.CellCount = 1;
-        report.Symbol = index;
-        LogStep(s, report);
+        LogStep(s, Step::LineBlock(line, u, g.BlockTopLeft(block), index));
         kept = LastKeptStep(s);
         reported = true;
         result = true;
@@ -73,14 +60,7 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
       // carries it.
       if (cands.Count() != 1) NoteRemoval(s, kept, cell, CandidateSet::Single(index));
       if (cands.Count() == 1) {
-        Step strike;
-        strike.Method = Method::LineBlock;
-        strike.Kind = StepKind::LineBlockStrike;
-        strike.Cells[0] = cell;
-        strike.CellCount = 1;
-        strike.Symbol = index;
-        strike.Removed[0] = CandidateSet::Single(index);
-        LogStep(s, strike);
+        LogStep(s, Step::Strike(StepKind::LineBlockStrike, cell, index));
         if (s.HintFound) return true;
         PlaceValue(s, cell);
       }

@@ -27,28 +27,12 @@ bool ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
           if (!cands.Contains(index)) continue;
           MarkMethod(s);
           if (!reported) {
-            Step report;
-            report.Method = Method::NakedPairs;
-            report.Kind = StepKind::NakedPair;
-            report.HasUnit = true;
-            report.Unit = unit;
-            report.UnitIndex = u;
-            report.Cells = {at(j), at(k), 0, 0};
-            report.CellCount = 2;
-            report.Symbols = pair;
-            LogStep(s, report);
+            LogStep(s, Step::NakedPair(unit, u, at(j), at(k), pair));
             reported = true;
           }
           cands.Remove(index);
           result = true;
-          Step strike;
-          strike.Method = Method::NakedPairs;
-          strike.Kind = StepKind::NakedPairStrike;
-          strike.Cells[0] = cell;
-          strike.CellCount = 1;
-          strike.Symbol = index;
-          strike.Removed[0] = CandidateSet::Single(index);
-          LogStep(s, strike);
+          LogStep(s, Step::Strike(StepKind::NakedPairStrike, cell, index));
           if (cands.Count() == 1) {
             if (s.HintFound) return true;
             PlaceValue(s, cell);

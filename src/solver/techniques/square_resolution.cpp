@@ -11,15 +11,7 @@ namespace {
 bool ResolveSquare(SolverState& s, int a, int d) {
   MarkMethod(s);
   const CandidateSet pair = s.Candidates[a];
-  Step step;
-  step.Method = Method::Square;
-  step.Kind = StepKind::Square;
-  step.Cells = {a, d, 0, 0};
-  step.CellCount = 2;
-  step.Symbol = pair.First();
-  step.Symbols = pair;
-  step.Removed[0] = CandidateSet::Single(pair.Nth(1));
-  LogStep(s, step);
+  LogStep(s, Step::Square(a, d, pair));
   s.Candidates[a] = CandidateSet::Single(pair.First());
   if (s.HintFound) return true;
   PlaceValue(s, a);
