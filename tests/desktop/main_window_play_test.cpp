@@ -17,6 +17,7 @@
 #include "desktop/main_window.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
+#include "forms/grid_commands.h"
 #include "support/sample_puzzles.h"
 
 namespace vadivu::test {
@@ -132,7 +133,7 @@ TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
       ". 4 . | . 1 2 | . 6 .\n------+-------+------\n6 5 . | 8 . . | 9 . .\n"
       ". . 4 | . . . | . . .\n. 1 8 | . . . | . 5 .\n");
   run.Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(run.window->Form().ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(run.window->Form().board().ReadGridText(), kEasyPuzzle);
   // The pasted values are givens: typing does not replace them, and moves on past them.
   run.Click(1);
   run.Type('8');
@@ -149,7 +150,7 @@ TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
 
   // The paste is one step.
   run.Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(run.window->Form().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(run.window->Form().board().ReadGridText(), std::string(81, '0'));
 
   // Text that holds no puzzle is refused and leaves the grid alone.
   run.window->Form().TypeInCell(81, "9");
@@ -194,7 +195,7 @@ TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
 
 TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
   GameRun run;
-  run.window->Form().Paste(kEasyPuzzle);
+  Paste(run.window->Form(), kEasyPuzzle);
   run.Click(1);
   auto base = [&](int k) { return run.window->Cell(k)->palette().color(QPalette::Base); };
   auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
