@@ -26,15 +26,11 @@
 namespace vadivu {
 namespace {
 
-// The keys of a menu command: the desktop's own key for it first (the menu shows that one),
-// then the program's long-standing keys that differ from it.
-QList<QKeySequence> CommandKeys(QKeySequence::StandardKey command,
-                                const QList<QKeySequence>& ownKeys) {
-  QList<QKeySequence> keys{QKeySequence(command)};
-  for (const QKeySequence& key : ownKeys) {
-    if (!key.isEmpty() && !keys.contains(key)) keys.append(key);
-  }
-  keys.removeAll(QKeySequence());
+// The keys of a menu command: the program's own keys, the first of which the menu shows (and
+// the help names), then the desktop's standard key for the command when it is another one.
+QList<QKeySequence> CommandKeys(QKeySequence::StandardKey command, QList<QKeySequence> keys) {
+  const QKeySequence standard(command);
+  if (!standard.isEmpty() && !keys.contains(standard)) keys.append(standard);
   return keys;
 }
 

@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QtTest/QTest>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
@@ -68,6 +70,34 @@ TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
   EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
   EXPECT_FALSE(run.window->UndoAction()->isEnabled());
   EXPECT_FALSE(run.window->RedoAction()->isEnabled());
+}
+
+// Whatever the desktop's own keys for these commands are, they reach the commands too; the
+// program's own keys stay, the first of them the one the menu shows.
+TEST(MainWindowPlay, TheMenuCommandsAnswerTheDesktopsStandardKeys) {
+  GameRun run;
+  const QList<QAction*> menus = run.window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  auto action = [&](int menu, const QString& text) -> QAction* {
+    for (QAction* a : menus[menu]->menu()->actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  };
+  const std::vector<std::tuple<int, QString, QKeySequence::StandardKey>> commands = {
+      {0, "E&xit", QKeySequence::Quit},   {1, "&Undo", QKeySequence::Undo},
+      {1, "&Redo", QKeySequence::Redo},   {1, "&Copy", QKeySequence::Copy},
+      {1, "&Paste", QKeySequence::Paste},
+  };
+  for (const auto& [menu, text, standard] : commands) {
+    QAction* a = action(menu, text);
+    ASSERT_NE(a, nullptr) << text.toStdString();
+    // A desktop without a key of its own for a command (Quit on some) adds none.
+    const QKeySequence key(standard);
+    if (!key.isEmpty()) {
+      EXPECT_TRUE(a->shortcuts().contains(key)) << text.toStdString();
+    }
+  }
 }
 
 TEST(MainWindowPlay, ArrowsTypingUndoAndRedoOnTheKeyboard) {
