@@ -174,10 +174,12 @@ void KeepFilledAsGivens(Board& board) {
 }
 
 void StrikeNotes(Board& board, int cell) {
+  if (!board.ValidCell(cell)) return;
   const Geometry& geo = board.Geo();
   board.SetNotes(cell, CandidateSet{});
-  const int symbol = geo.SymbolIndexOf(board.CellText(cell).front());
-  if (symbol < 0 || !board.ValidCell(cell)) return;
+  const std::string& text = board.CellText(cell);
+  const int symbol = text.empty() ? -1 : geo.SymbolIndexOf(text.front());
+  if (symbol < 0) return;
   for (int i = 0; i < geo.PeerCount; ++i) {
     const int peer = geo.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
     CandidateSet notes = board.NotesOf(peer);

@@ -94,7 +94,8 @@ class Board {
 
 // The filled cells become the givens of the puzzle (after a load, a level puzzle, a paste).
 void KeepFilledAsGivens(Board& board);
-// A value was placed in cell: its own notes go, and its symbol leaves the notes of its peers.
+// A value was placed in cell: its own notes go, and its symbol leaves the notes of its peers
+// (an empty cell only loses its own notes).
 void StrikeNotes(Board& board, int cell);
 // The grid as one line: CellCount characters, "." for an empty cell.
 std::string CopyText(const Board& board);

@@ -176,6 +176,11 @@ TEST(Board, APlacedValueLeavesTheNotesOfItsPeers) {
     EXPECT_EQ(board.NotesOf(peer).Text(), "5") << peer;
   for (int other : {81, 30})
     EXPECT_EQ(board.NotesOf(other).Text(), "45") << other;
+
+  StrikeNotes(board, 30);  // an empty cell: only its own notes go
+  EXPECT_TRUE(board.NotesOf(30).IsEmpty());
+  EXPECT_EQ(board.NotesOf(81).Text(), "45");
+  StrikeNotes(board, 82);  // no such cell: nothing happens
 }
 
 }  // namespace
