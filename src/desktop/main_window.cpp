@@ -21,9 +21,18 @@
 #include "desktop/qt_window_system.h"
 #include "desktop/resume_file.h"
 #include "desktop/window_place.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu {
 namespace {
+
+// The keys of a menu command: the program's own keys, the first of which the menu shows (and
+// the help names), then the desktop's standard key for the command when it is another one.
+QList<QKeySequence> CommandKeys(QKeySequence::StandardKey command, QList<QKeySequence> keys) {
+  const QKeySequence standard(command);
+  if (!standard.isEmpty() && !keys.contains(standard)) keys.append(standard);
+  return keys;
+}
 
 // A classic fixed single border: 3 pixels on each side, a caption bar of 19.
 constexpr int kFrameWidth = 6;
@@ -94,11 +103,11 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   BuildMenus();
   BuildButtons();
   levelLabel_->setObjectName("LevLabel");
-  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+  levelLabel_->setText(QString::fromStdString(form_.board().LevelLabel()));
 
-  form_.SaveAsFileHook = [this] { SaveAsFile(); };
-  form_.PrintMorePuzzlesHook = [this] { ShowPrintWindow(); };
-  form_.PrintPrintListHook = [this](Program&) { PrintPrintList(); };
+  form_.SetHooks({.SaveAsFile = [this] { SaveAsFile(); },
+                  .PrintMorePuzzles = [this] { ShowPrintWindow(); },
+                  .PrintPrintList = [this](Program&) { PrintPrintList(); }});
   form_.SetView(this);
   form_.StartUp();
 }
@@ -124,7 +133,7 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   QAction* exit = file->addAction("E&xit");
   exit->setObjectName("mnuExit");
-  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  exit->setShortcuts(CommandKeys(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}));
   connect(exit, &QAction::triggered, this, &QWidget::close);
   BuildEditMenu();
   BuildViewMenu();
@@ -159,18 +168,19 @@ void MainWindow::BuildEditMenu() {
   QMenu* edit = menuBar()->addMenu("&Edit");
   edit->setObjectName("mnuEdit");
   undo_ = edit->addAction("&Undo");
-  undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  undo_->setShortcuts(CommandKeys(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
   connect(undo_, &QAction::triggered, this, [this] { form_.Undo(); });
   redo_ = edit->addAction("&Redo");
-  redo_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redo_->setShortcuts(CommandKeys(
+      QKeySequence::Redo,
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
   connect(redo_, &QAction::triggered, this, [this] { form_.Redo(); });
   edit->addSeparator();
   QAction* copy = edit->addAction("&Copy");
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  copy->setShortcuts(CommandKeys(QKeySequence::Copy, {QKeySequence(Qt::CTRL | Qt::Key_C)}));
   connect(copy, &QAction::triggered, this, &MainWindow::CopyGrid);
   QAction* paste = edit->addAction("&Paste");
-  paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+  paste->setShortcuts(CommandKeys(QKeySequence::Paste, {QKeySequence(Qt::CTRL | Qt::Key_V)}));
   connect(paste, &QAction::triggered, this, &MainWindow::PasteGrid);
   edit->addSeparator();
   notes_ = edit->addAction("&Notes mode");
@@ -180,15 +190,15 @@ void MainWindow::BuildEditMenu() {
     if (on != form_.NotesMode()) form_.SetNotesMode(on);
   });
   QAction* fill = edit->addAction("&Fill in all notes");
-  connect(fill, &QAction::triggered, this, [this] { form_.FillInAllNotes(); });
+  connect(fill, &QAction::triggered, this, [this] { FillInAllNotes(form_); });
 }
 
 void MainWindow::CopyGrid() {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(form_.CopyText()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(CopyText(form_.board())));
 }
 
 void MainWindow::PasteGrid() {
-  form_.Paste(QGuiApplication::clipboard()->text().toStdString());
+  Paste(form_, QGuiApplication::clipboard()->text().toStdString());
 }
 
 void MainWindow::ResumeFrom(const QString& path) {
@@ -207,21 +217,21 @@ void MainWindow::BuildButtons() {
     button->setAutoDefault(false);
     buttons_[static_cast<std::size_t>(place.button)] = button;
   }
-  ConnectButton(MainButton::Create, &GridForm::CreateMenu);
+  ConnectButton(MainButton::Create, &CreateMenu);
   ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
-  ConnectButton(MainButton::Save, &GridForm::SaveMenu);
-  ConnectButton(MainButton::Hint, &GridForm::Hint);
-  ConnectButton(MainButton::Solve, &GridForm::Solve);
-  ConnectButton(MainButton::ShowStatus, &GridForm::ShowStatusCommand);
-  ConnectButton(MainButton::Clear, &GridForm::Clear);
-  ConnectButton(MainButton::ResetGrid, &GridForm::ResetGrid);
+  ConnectButton(MainButton::Save, &SaveMenu);
+  ConnectButton(MainButton::Hint, &HintCommand);
+  ConnectButton(MainButton::Solve, &SolveCommand);
+  ConnectButton(MainButton::ShowStatus, &ShowStatusCommand);
+  ConnectButton(MainButton::Clear, &ClearCommand);
+  ConnectButton(MainButton::ResetGrid, &ResetGrid);
   ConnectButton(MainButton::Options, &MainWindow::ShowOptions);
-  ConnectButton(MainButton::Print, &GridForm::PrintMenu);
-  ConnectButton(MainButton::TestLevel, &GridForm::TestLevelCommand);
+  ConnectButton(MainButton::Print, &PrintMenu);
+  ConnectButton(MainButton::TestLevel, &TestLevelCommand);
 }
 
-void MainWindow::ConnectButton(MainButton button, void (GridForm::*command)()) {
-  connect(Button(button), &QPushButton::clicked, this, [this, command] { (form_.*command)(); });
+void MainWindow::ConnectButton(MainButton button, void (*command)(GridForm&)) {
+  connect(Button(button), &QPushButton::clicked, this, [this, command] { command(form_); });
 }
 
 void MainWindow::ConnectButton(MainButton button, void (MainWindow::*command)()) {
@@ -333,7 +343,7 @@ void MainWindow::ToggleFullScreen() {
 void MainWindow::LayOutForm() {
   // A hidden window's area has no size of its own yet; it is laid out when it shows.
   if (cells_.size() <= 1 || !isVisible()) return;
-  const int boxSide = form_.BoxSide();
+  const int boxSide = form_.board().Geo().BoxSide;
   scale_ = ScaleToFit(FormSize(), {area_->width(), area_->height()});
   const bool newFonts = scale_.factor != fontsFactor_;
   fontsFactor_ = scale_.factor;
@@ -383,9 +393,10 @@ void MainWindow::GridRebuilt() {
 
   const GridMetrics& metrics = form_.Metrics();
   cellFont_ = ProgramFont("Arial", metrics.cellFontPoints, metrics.cellFontBold);
-  for (int k = 1; k <= form_.CellCount(); ++k) {
+  for (int k = 1; k <= form_.board().CellCount(); ++k) {
     auto* cell = new CellEdit(k, area_);
-    cell->setAccessibleName(QString::fromStdString(CellAccessibleName(k, form_.UnitSize())));
+    cell->setAccessibleName(
+        QString::fromStdString(CellAccessibleName(k, form_.board().UnitSize())));
     connect(cell, &CellEdit::typed, this,
             [this](int c, const QString& text) { form_.TypeInCell(c, text.toStdString()); });
     connect(cell, &CellEdit::navigated, this, [this](PlayKey key) { form_.Navigate(key); });
@@ -398,7 +409,7 @@ void MainWindow::GridRebuilt() {
     CellTextChanged(k);
     cell->show();
   }
-  for (int i = 1; i <= form_.UnitSize(); ++i) {
+  for (int i = 1; i <= form_.board().UnitSize(); ++i) {
     QLabel* row = MakeRemainderLabel(area_, "txtHorPos", i);
     rowLabels_.push_back(row);
     RowLabelChanged(i);
@@ -426,7 +437,7 @@ void MainWindow::GridRebuilt() {
 
 void MainWindow::CellTextChanged(int cell) {
   CellEdit* edit = Cell(cell);
-  const QString text = QString::fromStdString(form_.CellText(cell));
+  const QString text = QString::fromStdString(form_.board().CellText(cell));
   if (edit->text() != text) edit->setText(text);
 }
 
@@ -444,9 +455,9 @@ void MainWindow::CellShadeChanged(int cell) {
 void MainWindow::ApplyCellLook(int cell) {
   CellEdit* edit = Cell(cell);
   const Look look = CurrentLook();
-  const QColor text = ToQColor(CellColourRgb(form_.CellColourOf(cell), look));
+  const QColor text = ToQColor(CellColourRgb(form_.board().CellColourOf(cell), look));
   QPalette palette = edit->palette();
-  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.ShadeOf(cell), look)));
+  palette.setColor(QPalette::Base, ToQColor(CellShadeRgb(form_.board().ShadeOf(cell), look)));
   palette.setColor(QPalette::Text, text);
   palette.setColor(QPalette::Highlight, ToQColor(CellShadeRgb(CellShade::Selected, look)));
   palette.setColor(QPalette::HighlightedText, text);
@@ -457,8 +468,8 @@ void MainWindow::ApplyCellLook(int cell) {
 
 void MainWindow::CellNotesChanged(int cell) {
   CellEdit* edit = Cell(cell);
-  const CandidateSet notes = form_.NotesOf(cell);
-  edit->SetNotes(notes.Bits(), form_.BoxSide());
+  const CandidateSet notes = form_.board().NotesOf(cell);
+  edit->SetNotes(notes.Bits(), form_.board().Geo().BoxSide);
   QString description;
   if (!notes.IsEmpty()) {
     description = "notes";
@@ -469,22 +480,22 @@ void MainWindow::CellNotesChanged(int cell) {
 }
 
 void MainWindow::PlayStateChanged() {
-  if (undo_ != nullptr) undo_->setEnabled(form_.CanUndo());
-  if (redo_ != nullptr) redo_->setEnabled(form_.CanRedo());
+  if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());
+  if (redo_ != nullptr) redo_->setEnabled(form_.History().CanRedo());
   if (notes_ != nullptr && notes_->isChecked() != form_.NotesMode())
     notes_->setChecked(form_.NotesMode());
 }
 
 void MainWindow::RowLabelChanged(int row) {
-  RowLabel(row)->setText(QString::fromStdString(form_.RowLabel(row)));
+  RowLabel(row)->setText(QString::fromStdString(form_.board().RowLabel(row)));
 }
 
 void MainWindow::ColumnLabelChanged(int column) {
-  ColumnLabel(column)->setText(Vertical(form_.ColumnLabel(column)));
+  ColumnLabel(column)->setText(Vertical(form_.board().ColumnLabel(column)));
 }
 
 void MainWindow::LevelLabelChanged() {
-  levelLabel_->setText(QString::fromStdString(form_.LevelLabel()));
+  levelLabel_->setText(QString::fromStdString(form_.board().LevelLabel()));
 }
 
 void MainWindow::FocusMoved(int cell) {

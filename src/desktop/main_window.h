@@ -109,7 +109,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   PixelSize Chrome() const;
   void UpdateMinimumSize();
   void BuildButtons();
-  void ConnectButton(MainButton button, void (GridForm::*command)());
+  void ConnectButton(MainButton button, void (*command)(GridForm&));
   void ConnectButton(MainButton button, void (MainWindow::*command)());
 
   Program& program_;

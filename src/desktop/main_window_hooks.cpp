@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's commands that open other windows. Each is a small function for the owner of
-// that window to fill in; until then the command does nothing.
+// The main window's commands that open other windows or reach the printer: the puzzle file
+// dialogs, the options, print, help and about windows. The form calls the save and print ones
+// through its FormHooks.
 #include "desktop/current_printer.h"
 #include "desktop/main_window.h"
 #include "desktop/print_window.h"

@@ -11,7 +11,7 @@
 #include "desktop/qt_looks.h"
 #include "desktop/window_place.h"
 #include "forms/book_commands.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
@@ -106,7 +106,7 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   connect(rightClickBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.RightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
-          [this](bool ticked) { form_.SetHighlights(ticked); });
+          [this](bool ticked) { SetHighlights(form_, ticked); });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
       program.ChosenAppearance = appearance;
@@ -129,7 +129,7 @@ void OptionsWindow::LoadOptions() {
 
 // A new grid size starts a new, empty grid; the game it replaces is one Undo away.
 void OptionsWindow::Ok() {
-  form_.ChangeGridSize(gridSizeButtons_[1]->isChecked() ? 4 : 3);
+  ChangeGridSize(form_, gridSizeButtons_[1]->isChecked() ? 4 : 3);
   close();
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "forms/form_scale.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
@@ -158,7 +158,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
   const std::string* gridString = get("GridString");
   const std::string* level = get("Level");
   if (!cellsText || !colours || !givens || !notes || !gridString || !level) return std::nullopt;
-  const auto count = static_cast<std::size_t>(form.CellCount());
+  const auto count = static_cast<std::size_t>(form.board().CellCount());
   if (cellsText->size() != count || colours->size() != count || givens->size() != count ||
       notes->size() != 4 * count || (!gridString->empty() && gridString->size() != count)) {
     return std::nullopt;
@@ -168,9 +168,9 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
     if (!isCellChar(ch)) return std::nullopt;
   }
   PlayState state;
-  state.boxSide = form.BoxSide();
+  state.boxSide = form.board().Geo().BoxSide;
   state.cells.resize(count);
-  const unsigned allNotes = CandidateSet::Full(form.UnitSize()).Bits();
+  const unsigned allNotes = CandidateSet::Full(form.board().UnitSize()).Bits();
   for (std::size_t i = 0; i < count; ++i) {
     PlayCell& cell = state.cells[i];
     const char ch = (*cellsText)[i];
@@ -206,7 +206,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
 
 std::string ResumeText(GridForm& form) {
   const Program& program = form.program();
-  const PlayState state = form.CaptureState();
+  const PlayState state = CaptureState(form);
   std::string cells;
   std::string colours;
   std::string givens;
@@ -246,7 +246,7 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   if (auto on = Flag(*values, "UseGuessing")) program.UseGuessing = *on;
   if (auto on = Flag(*values, "AutoCreate")) program.Creator.AutoCreate = *on;
   if (auto on = Flag(*values, "RightClickEnabled")) program.RightClickEnabled = *on;
-  if (auto on = Flag(*values, "Highlights")) form.SetHighlights(*on);
+  if (auto on = Flag(*values, "Highlights")) SetHighlights(form, *on);
   if (auto it = values->find("Appearance"); it != values->end()) {
     if (auto appearance = AppearanceFromName(it->second)) program.ChosenAppearance = *appearance;
   }
@@ -259,7 +259,7 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   const int size = sizeValue->second == "3" ? 3 : 4;
   if (size != program.BoxSide) {
     program.BoxSide = size;
-    form.RepaintGrid();
+    RepaintGrid(form);
   }
   const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);
   if (!state) return false;
@@ -268,13 +268,13 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
   if (focus != values->end()) {
     int cell = 0;
     for (char ch : focus->second) {
-      if (ch < '0' || ch > '9' || cell > form.CellCount()) {
+      if (ch < '0' || ch > '9' || cell > form.board().CellCount()) {
         cell = 0;
         break;
       }
       cell = cell * 10 + (ch - '0');
     }
-    if (cell >= 1 && cell <= form.CellCount()) form.MoveFocus(cell);
+    if (cell >= 1 && cell <= form.board().CellCount()) form.MoveFocus(cell);
   }
   form.ResetHistory();
   return true;

@@ -5,185 +5,99 @@
 #include <cstdint>
 
 #include "creation/book.h"
+#include "forms/grid_commands.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
-namespace {
-
-// Removes the first occurrence of text from s, when there is one.
-void RemoveFirst(std::string& s, std::string_view text) {
-  if (text.empty()) return;
-  const std::size_t at = s.find(text);
-  if (at != std::string::npos) s.erase(at, text.size());
-}
-
-}  // namespace
 
 GridForm::GridForm(Program& program) : program_(program), view_(&noView_) {}
+
+void GridForm::SetView(GridFormView* view) {
+  view_ = view != nullptr ? view : &noView_;
+  board_.SetView(view);
+}
 
 void GridForm::StartUp() {
   program_.Random.Seed(
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   InitCreator(program_.Creator);
-  InitPrintSettings(program_.Print);
   program_.BoxSide = 3;
-  InitGrid(program_.Solver, program_.BoxSide);
-  ApplyGridMetrics();
-  BuildGrid();
+  RebuildGrid();
   ResetHistory();
   program_.RightClickEnabled = false;
 }
 
 // ---------------------------------------------------------------- grid and labels
 
-void GridForm::ApplyGridMetrics() {
-  metrics_ = MetricsForBoxSide(program_.BoxSide);
-}
-
-void GridForm::BuildGrid() {
-  boxSide_ = program_.BoxSide;
-  unitSize_ = boxSide_ * boxSide_;
-  const auto cellCount = static_cast<std::size_t>(unitSize_ * unitSize_);
-  cells_.assign(cellCount + 1, Cell{});
-  shades_.assign(cellCount + 1, CellShade::Plain);
-  hintCell_ = 0;
-  // Copies of the label templates carry the template text.
-  rowLabels_.assign(static_cast<std::size_t>(unitSize_) + 1, "123456789");
-  columnLabels_.assign(static_cast<std::size_t>(unitSize_) + 1, "123456789");
-  focusedCell_ = 0;
-  view_->GridRebuilt();
-}
-
-void GridForm::RepaintGrid() {
-  RebuildGrid();
-  ResetHistory();
-}
-
-void GridForm::ChangeGridSize(int boxSide) {
-  if ((boxSide != 3 && boxSide != 4) || boxSide == boxSide_) return;
-  const PlayStep step(*this);
-  program_.BoxSide = boxSide;
-  RebuildGrid();
-}
-
 void GridForm::RebuildGrid() {
-  BulkUpdate = true;
+  const BulkUpdate bulk(*this);
   InitPrintSettings(program_.Print);
   InitGrid(program_.Solver, program_.BoxSide);
-  ApplyGridMetrics();
-  BuildGrid();
+  metrics_ = MetricsForBoxSide(program_.BoxSide);
+  board_.Build(program_.BoxSide);
+  focusedCell_ = 0;
+  hintCell_ = 0;
+  view_->GridRebuilt();
   RefreshRemainderLabels();
-  BulkUpdate = false;
 }
 
-void GridForm::ComputeRowColumnMissing(int cell) {
-  const int r = (cell - 1) / unitSize_;
-  const int c = cell - 1 - r * unitSize_;
-  RowMissing = program_.Solver.Geo().Symbols;
-  ColumnMissing = program_.Solver.Geo().Symbols;
-  for (int i = 0; i < unitSize_; ++i) {
-    RemoveFirst(RowMissing, CellText(r * unitSize_ + i + 1));
-    RemoveFirst(ColumnMissing, CellText(i * unitSize_ + c + 1));
-  }
+void RepaintGrid(GridForm& form) {
+  form.RebuildGrid();
+  form.ResetHistory();
+}
+
+void ChangeGridSize(GridForm& form, int boxSide) {
+  if ((boxSide != 3 && boxSide != 4) || boxSide == form.board().Geo().BoxSide) return;
+  const GridForm::PlayStep step(form);
+  form.program().BoxSide = boxSide;
+  form.RebuildGrid();
 }
 
 void GridForm::RefreshRemainderLabels() {
-  for (int i = 1; i <= unitSize_; ++i) {
-    ComputeRowColumnMissing((i - 1) * unitSize_ + i);
-    SetRowLabel(i, RowMissing);
-    SetColumnLabel(i, ColumnMissing);
+  for (int i = 1; i <= board_.UnitSize(); ++i) {
+    RowColumnMissing missing = board_.ComputeRowColumnMissing(board_.Geo().CellAt(i - 1, i - 1));
+    board_.SetRowLabel(i, std::move(missing.row));
+    board_.SetColumnLabel(i, std::move(missing.column));
   }
-}
-
-void GridForm::SetRowLabel(int row, std::string text) {
-  std::string& label = rowLabels_.at(Index(row));
-  if (label == text) return;
-  label = std::move(text);
-  view_->RowLabelChanged(row);
-}
-
-void GridForm::SetColumnLabel(int column, std::string text) {
-  std::string& label = columnLabels_.at(Index(column));
-  if (label == text) return;
-  label = std::move(text);
-  view_->ColumnLabelChanged(column);
-}
-
-void GridForm::SetLevelLabel(std::string text) {
-  levelLabel_ = std::move(text);
-  view_->LevelLabelChanged();
 }
 
 // ---------------------------------------------------------------- cells
 
-bool GridForm::IsSymbolOrEmpty(std::string_view text) const {
-  if (text.empty()) return true;
-  return text.size() == 1 && program_.Solver.Geo().SymbolIndexOf(text.front()) >= 0;
-}
-
 void GridForm::SetCellText(int cell, std::string_view text) {
-  if (!ValidCell(cell)) return;
-  std::string& current = cells_[Index(cell)].text;
-  if (current == text) return;  // only a real change counts as a change
-  current = std::string(text);
-  view_->CellTextChanged(cell);
-  CellChanged(cell);
-}
-
-void GridForm::SetCellColour(int cell, CellColour colour) {
-  if (!ValidCell(cell)) return;
-  cells_[Index(cell)].colour = colour;
-  view_->CellColourChanged(cell);
+  // Only a real change counts as a change.
+  if (board_.SetText(cell, text)) CellChanged(cell);
 }
 
 // The change handler. Emptying a cell runs it again, nested, for the now empty cell; the outer
 // run then goes on with the focus move and the labels, as the window's own event would.
 void GridForm::CellChanged(int cell) {
-  if (!IsSymbolOrEmpty(CellText(cell))) {
+  if (!board_.IsSymbolOrEmpty(board_.CellText(cell))) {
     SetCellText(cell, "");
-    SetCellColour(cell, CellColour::Black);
+    board_.SetColour(cell, CellColour::Black);
   }
-  const std::string text = CellText(cell);
+  const std::string text = board_.CellText(cell);
   if (!text.empty()) {
-    ComputeCellPossibilities(cell);
-    if (CellPossibilities.find(text) == std::string::npos) {
+    if (board_.ComputeCellPossibilities(cell).find(text) == std::string::npos) {
       ShowMessage(program_.Windows, "the digit " + text + " is not possible here." + "\r\n" +
                                         "It must already have been used in this row,column or "
                                         "3x3 block");
       SetCellText(cell, "");
       return;
     }
-    StrikeNotes(cell);
+    StrikeNotes(board_, cell);
   }
-  MoveFocus(cell == CellCount() ? 1 : cell + 1);
-  if (!BulkUpdate) {
-    ComputeRowColumnMissing(cell);
-    const int r = (cell - 1) / unitSize_;
-    const int c = cell - 1 - r * unitSize_;
-    SetRowLabel(r + 1, RowMissing);
-    SetColumnLabel(c + 1, ColumnMissing);
-  }
-}
-
-void GridForm::ComputeCellPossibilities(int cell) {
-  const SolverState& s = program_.Solver;
-  const int r = (cell - 1) / unitSize_;
-  const int c = cell - 1 - r * unitSize_;
-  const int b = c / boxSide_ + boxSide_ * (r / boxSide_);
-  CellPossibilities = s.Geo().Symbols;
-  auto strike = [&](int other) {
-    if (other != cell) RemoveFirst(CellPossibilities, CellText(other));
-  };
-  for (int i = 0; i < unitSize_; ++i) {
-    strike(r * unitSize_ + i + 1);
-    strike(i * unitSize_ + c + 1);
-    strike(s.Geo().UnitCell(Unit::Block, b, i));
+  MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);
+  if (!InBulkUpdate()) {
+    RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
+    const RowColumn place = board_.Geo().PlaceOf(cell);
+    board_.SetRowLabel(place.Row + 1, std::move(missing.row));
+    board_.SetColumnLabel(place.Column + 1, std::move(missing.column));
   }
 }
 
 void GridForm::MoveFocus(int cell) {
-  if (!ValidCell(cell)) return;
+  if (!board_.ValidCell(cell)) return;
   focusedCell_ = cell;
   hintCell_ = 0;
   view_->FocusMoved(cell);
@@ -191,16 +105,16 @@ void GridForm::MoveFocus(int cell) {
 }
 
 void GridForm::CellRightClicked(int cell) {
-  if (!ValidCell(cell)) return;
+  if (!board_.ValidCell(cell)) return;
   MoveFocus(cell);
   if (!program_.RightClickEnabled) {
     ShowMessage(program_.Windows, "Right click not activated");
     return;
   }
-  if (IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
-  PopupCell = cell;
-  ComputeCellPossibilities(cell);
-  if (CellPossibilities.empty()) {
+  if (board_.IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
+  popupCell_ = cell;
+  const std::string possible = board_.ComputeCellPossibilities(cell);
+  if (possible.empty()) {
     ShowMessage(program_.Windows, std::string("You must have made an error someware") + "\r\n" +
                                       "There are no possebilities here");
     return;
@@ -208,9 +122,9 @@ void GridForm::CellRightClicked(int cell) {
   // The menu shows the possible symbols in Symbols order; the cell's own one carries the mark.
   std::vector<MenuItem> items;
   std::vector<int> itemNumbers;
-  for (char symbol : CellPossibilities) {
-    items.push_back({std::string(1, symbol), CellText(cell) == std::string(1, symbol)});
-    itemNumbers.push_back(program_.Solver.Geo().SymbolIndexOf(symbol) + 1);
+  for (char symbol : possible) {
+    items.push_back({std::string(1, symbol), board_.CellText(cell) == std::string(1, symbol)});
+    itemNumbers.push_back(board_.Geo().SymbolIndexOf(symbol) + 1);
   }
   const int choice = program_.Windows.ShowPopupMenu(items);
   if (choice < 0 || choice >= static_cast<int>(items.size())) return;
@@ -218,53 +132,42 @@ void GridForm::CellRightClicked(int cell) {
 }
 
 void GridForm::PopupClicked(int item) {
-  if (item < 1 || item > unitSize_ || !ValidCell(PopupCell) || IsGiven(PopupCell)) return;
+  if (item < 1 || item > board_.UnitSize() || !board_.ValidCell(popupCell_) ||
+      board_.IsGiven(popupCell_)) {
+    return;
+  }
   const PlayStep step(*this);
   const std::string symbol(1, kAllSymbols[static_cast<std::size_t>(item - 1)]);
   // The checked item is the cell's own value: choosing it again empties the cell.
-  SetCellText(PopupCell, CellText(PopupCell) == symbol ? "" : symbol);
+  SetCellText(popupCell_, board_.CellText(popupCell_) == symbol ? "" : symbol);
 }
 
 // ---------------------------------------------------------------- grid text
 
-void GridForm::ClearGrid(bool resetLevel) {
-  const PlayStep step(*this);
-  BulkUpdate = true;
-  ClearSolverState(program_.Solver);
-  ClearPlayMarks();
-  for (int k = 1; k <= CellCount(); ++k) {
-    SetCellText(k, "");
-    SetCellColour(k, CellColour::Red);
+void ClearGrid(GridForm& form, bool resetLevel) {
+  const GridForm::PlayStep step(form);
+  const GridForm::BulkUpdate bulk(form);
+  Board& board = form.board();
+  ClearSolverState(form.program().Solver);
+  for (int k = 1; k <= board.CellCount(); ++k) {  // givens and notes
+    board.MarkGiven(k, false);
+    board.SetNotes(k, CandidateSet{});
   }
-  RefreshRemainderLabels();
-  if (resetLevel) SetLevelLabel(std::string(kLevelLabelPrefix));
-  BulkUpdate = false;
-}
-
-bool GridForm::HasPuzzle() const {
-  bool anyFilled = false;
-  bool anyEmpty = false;
-  for (int k = 1; k <= CellCount(); ++k) {
-    (CellText(k).empty() ? anyEmpty : anyFilled) = true;
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    form.SetCellText(k, "");
+    form.board().SetColour(k, CellColour::Red);
   }
-  return anyFilled && anyEmpty;
+  form.RefreshRemainderLabels();
+  if (resetLevel) board.SetLevelLabel(std::string(kLevelLabelPrefix));
 }
 
-std::string GridForm::ReadGridText() const {
-  std::string text;
-  text.reserve(static_cast<std::size_t>(CellCount()));
-  for (int k = 1; k <= CellCount(); ++k)
-    text += CellText(k).empty() ? "0" : CellText(k);
-  return text;
-}
-
-void GridForm::FillGridFromString(std::string_view text) {
-  for (int k = 1; k <= CellCount(); ++k) {
+void FillGridFromString(GridForm& form, std::string_view text) {
+  for (int k = 1; k <= form.board().CellCount(); ++k) {
     // Past the end of a short text a cell gets nothing.
     const auto at = static_cast<std::size_t>(k - 1);
     const std::string_view ch = at < text.size() ? text.substr(at, 1) : std::string_view{};
-    SetCellText(k, ch);
-    if (ch != "0") SetGiven(program_.Solver, k, ch);
+    form.SetCellText(k, ch);
+    if (ch != "0") SetGiven(form.program().Solver, k, ch);
   }
 }
 

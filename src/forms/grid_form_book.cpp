@@ -2,27 +2,28 @@
 // The Save menu: Save as File (the puzzle file's own command) and Save in Book.
 #include "creation/puzzle_validity.h"
 #include "forms/book_commands.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu {
 
-void GridForm::SaveMenu() {
-  const int choice = program_.Windows.ShowPopupMenu({{"Save as File"}, {"Save in Book"}});
-  if (choice == 0 && SaveAsFileHook) SaveAsFileHook();
-  if (choice == 1) SaveInBookCommand();
+void SaveMenu(GridForm& form) {
+  const int choice = form.program().Windows.ShowPopupMenu({{"Save as File"}, {"Save in Book"}});
+  if (choice == 0 && form.Hooks().SaveAsFile) form.Hooks().SaveAsFile();
+  if (choice == 1) SaveInBookCommand(form);
 }
 
-void GridForm::SaveInBookCommand() {
-  if (!HasPuzzle()) {
-    ShowMessage(program_.Windows, "There is nothing to be saved");
+void SaveInBookCommand(GridForm& form) {
+  Program& program = form.program();
+  if (!form.board().HasPuzzle()) {
+    ShowMessage(program.Windows, "There is nothing to be saved");
     return;
   }
-  std::string puzzle = ReadGridText();
+  std::string puzzle = form.board().ReadGridText();
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
-    ShowMessage(program_.Windows, refusal);
+    ShowMessage(program.Windows, refusal);
     return;
   }
-  SaveInBook(program_.Windows, program_.Solver, program_.Random, program_.Creator, puzzle, false);
+  SaveInBook(program.Windows, program.Solver, program.Random, program.Creator, puzzle, false);
 }
 
 }  // namespace vadivu

@@ -2,46 +2,47 @@
 // The Hint and Show status commands of the main window.
 #include <optional>
 
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "solver/hints.h"
 
 namespace vadivu {
 
-void GridForm::Hint() {
-  const PlayStep step(*this);
-  SolverState& s = program_.Solver;
+void HintCommand(GridForm& form) {
+  const GridForm::PlayStep step(form);
+  const Board& board = form.board();
+  SolverState& s = form.program().Solver;
   ClearSolverState(s);
-  for (int k = 1; k <= CellCount(); ++k) {
-    if (IsSymbolOrEmpty(CellText(k))) {
-      SetGiven(s, k, CellText(k));
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (board.IsSymbolOrEmpty(board.CellText(k))) {
+      SetGiven(s, k, board.CellText(k));
     } else {
-      SetCellText(k, "");
-      SetCellColour(k, CellColour::Black);
+      form.SetCellText(k, "");
+      form.board().SetColour(k, CellColour::Black);
     }
   }
-  const std::optional<vadivu::Hint> hint = FindHint(s);
+  const std::optional<Hint> hint = FindHint(s);
+  WindowSystem& windows = form.program().Windows;
   if (!hint) {
-    ShowMessage(program_.Windows, "I'm sorry, but i dont have any hints");
+    ShowMessage(windows, "I'm sorry, but i dont have any hints");
     return;
   }
-  const int answer = program_.Windows.ShowMessage(hint->Sentence + "\r\nPut number in place ?",
-                                                  Buttons::YesNo, Icon::None, "");
+  const int answer = windows.ShowMessage(hint->Sentence + "\r\nPut number in place ?",
+                                         Buttons::YesNo, Icon::None, "");
   if (answer != kAnswerYes) return;
   // The cell keeps its colour.
-  SetCellText(hint->Cell, std::string(1, hint->Symbol));
-  if (!CellText(hint->Cell).empty()) {
-    hintCell_ = hint->Cell;  // shown until the focus moves again
-    RefreshHighlights();
-  }
+  form.SetCellText(hint->Cell, std::string(1, hint->Symbol));
+  // Shown until the focus moves again.
+  if (!board.CellText(hint->Cell).empty()) form.MarkHintCell(hint->Cell);
 }
 
-void GridForm::ShowStatusCommand() {
-  const std::string& text = program_.Solver.StatusText;
+void ShowStatusCommand(GridForm& form) {
+  WindowSystem& windows = form.program().Windows;
+  const std::string& text = form.program().Solver.StatusText;
   if (text.empty()) {
-    ShowMessage(program_.Windows, "Nothing to show");
+    ShowMessage(windows, "Nothing to show");
     return;
   }
-  program_.Windows.ShowStatusWindow(text);
+  windows.ShowStatusWindow(text);
 }
 
 }  // namespace vadivu

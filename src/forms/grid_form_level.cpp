@@ -2,43 +2,45 @@
 // The level menu and Test level: puzzles handed out by level, and grading the grid.
 #include "creation/grading.h"
 #include "forms/book_commands.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu {
 
-void GridForm::CreateMenu() {
+void CreateMenu(GridForm& form) {
   std::vector<MenuItem> items;
   for (std::string_view caption : kLevelNames)
     items.push_back({std::string(caption)});
-  const int choice = program_.Windows.ShowPopupMenu(items);
-  if (choice >= 0 && choice < kLevelCount) LoadLevel(choice);
+  const int choice = form.program().Windows.ShowPopupMenu(items);
+  if (choice >= 0 && choice < kLevelCount) LoadLevel(form, choice);
 }
 
-void GridForm::LoadLevel(int level) {
+// Only the clearing holds back the label updates: the puzzle's values then pass the change
+// handler one by one, each refreshing its row and column labels.
+void LoadLevel(GridForm& form, int level) {
   if (level < 0 || level >= kLevelCount) return;
-  const PlayStep step(*this);
-  SolverState& s = program_.Solver;
-  BulkUpdate = true;
-  ClearGrid(true);  // clears BulkUpdate again
+  const GridForm::PlayStep step(form);
+  Program& program = form.program();
+  SolverState& s = program.Solver;
+  ClearGrid(form, true);
   std::string puzzle =
-      GetPuzzleForLevel(program_.Windows, s, program_.Random, program_.Creator, level);
+      GetPuzzleForLevel(program.Windows, s, program.Random, program.Creator, level);
   if (puzzle.empty()) return;  // the supply has said why
-  puzzle = ScramblePuzzle(s, program_.Random, puzzle);
+  puzzle = ScramblePuzzle(s, program.Random, puzzle);
   ClearSolverState(s);
-  FillGridFromString(puzzle);
-  KeepFilledAsGivens();
-  MoveFocus(1);
-  RefreshRemainderLabels();
-  SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
-  BulkUpdate = false;
+  FillGridFromString(form, puzzle);
+  KeepFilledAsGivens(form.board());
+  form.MoveFocus(1);
+  form.RefreshRemainderLabels();
+  form.board().SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
 }
 
-void GridForm::TestLevelCommand() {
-  const PlayStep step(*this);
-  const int level = TestLevel(program_.Windows, program_.Solver, program_.Random, ReadGridText(),
-                              GradingMode::Checking);
+void TestLevelCommand(GridForm& form) {
+  const GridForm::PlayStep step(form);
+  Program& program = form.program();
+  const int level = TestLevel(program.Windows, program.Solver, program.Random,
+                              form.board().ReadGridText(), GradingMode::Checking);
   if (level < 0 || level >= kLevelCount) return;
-  SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
+  form.board().SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
 }
 
 }  // namespace vadivu

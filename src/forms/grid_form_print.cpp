@@ -2,34 +2,36 @@
 // The Print menu: This Puzzle prints the grid as it stands; Print more puzzles opens the print
 // window.
 #include "creation/grading.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu {
 
-void GridForm::PrintMenu() {
-  const int choice = program_.Windows.ShowPopupMenu({{"This Puzzle"}, {"Print more puzzles"}});
-  if (choice == 0) PrintThisPuzzle();
-  if (choice == 1 && PrintMorePuzzlesHook) PrintMorePuzzlesHook();
+void PrintMenu(GridForm& form) {
+  const int choice =
+      form.program().Windows.ShowPopupMenu({{"This Puzzle"}, {"Print more puzzles"}});
+  if (choice == 0) PrintThisPuzzle(form);
+  if (choice == 1 && form.Hooks().PrintMorePuzzles) form.Hooks().PrintMorePuzzles();
 }
 
-void GridForm::PrintThisPuzzle() {
-  if (!HasPuzzle()) {
-    ShowMessage(program_.Windows, "There is no Puzzle to print");
+void PrintThisPuzzle(GridForm& form) {
+  Program& program = form.program();
+  if (!form.board().HasPuzzle()) {
+    ShowMessage(program.Windows, "There is no Puzzle to print");
     return;
   }
-  const std::string puzzle = ReadGridText();
-  PrintSettings& print = program_.Print;
+  const std::string puzzle = form.board().ReadGridText();
+  PrintSettings& print = program.Print;
   print.PuzzlesPerPage = 1;
   print.PrintCount = 1;
   print.ShowLevelNames = 1;
   const int level =
-      LevelNumber(GradePuzzle(program_.Solver, program_.Random, puzzle, GradingMode::TenTrials));
+      LevelNumber(GradePuzzle(program.Solver, program.Random, puzzle, GradingMode::TenTrials));
   print.PrintLevels = std::string(1, static_cast<char>('0' + level));
   print.PrintPuzzleList = {puzzle};
-  program_.Windows.ShowProgress(ProgressWindow::Printing);
-  program_.Windows.YieldToWindowSystem();
-  if (PrintPrintListHook) PrintPrintListHook(program_);
-  program_.Windows.CloseProgress(ProgressWindow::Printing);
+  program.Windows.ShowProgress(ProgressWindow::Printing);
+  program.Windows.YieldToWindowSystem();
+  if (form.Hooks().PrintPrintList) form.Hooks().PrintPrintList(program);
+  program.Windows.CloseProgress(ProgressWindow::Printing);
 }
 
 }  // namespace vadivu

@@ -3,67 +3,68 @@
 #include <string>
 #include <vector>
 
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-void GridForm::Solve() {
-  const PlayStep step(*this);
-  SolverState& s = program_.Solver;
+void SolveCommand(GridForm& form) {
+  const GridForm::PlayStep step(form);
+  const Board& board = form.board();
+  SolverState& s = form.program().Solver;
   ClearSolverState(s);
-  BulkUpdate = true;
-  for (int k = 1; k <= CellCount(); ++k) {
-    if (!CellText(k).empty()) {
-      SetGiven(s, k, CellText(k));
+  const GridForm::BulkUpdate bulk(form);
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (!board.CellText(k).empty()) {
+      SetGiven(s, k, board.CellText(k));
     } else {
-      SetCellText(k, "");
-      SetCellColour(k, CellColour::Black);
+      form.SetCellText(k, "");
+      form.board().SetColour(k, CellColour::Black);
     }
   }
-  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = program_.UseGuessing, .Silent = false}) &&
-      !program_.Windows.StopRequested()) {
+  WindowSystem& windows = form.program().Windows;
+  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = form.program().UseGuessing, .Silent = false}) &&
+      !windows.StopRequested()) {
     ShowMessage(
-        program_.Windows,
+        windows,
         std::string("Could not solve this puzzle") + "\r\n" +
-            (program_.UseGuessing
+            (form.program().UseGuessing
                  ? "This one is extremely difficult, is impossible or has multiple solutions"
                  : "Push 'reset grid' and try it again with option 'use geussing'"));
   }
   // Solved or not, every decided cell is written back.
-  for (int k = 1; k <= CellCount(); ++k) {
+  for (int k = 1; k <= board.CellCount(); ++k) {
     const CandidateSet candidates = s.Candidates[static_cast<std::size_t>(k)];
-    if (candidates.IsSingle()) SetCellText(k, candidates.Text());
+    if (candidates.IsSingle()) form.SetCellText(k, candidates.Text());
   }
-  RefreshRemainderLabels();
-  BulkUpdate = false;
+  form.RefreshRemainderLabels();
 }
 
-void GridForm::Clear() {
-  ClearGrid(true);
+void ClearCommand(GridForm& form) {
+  ClearGrid(form, true);
 }
 
 // The recorded givens include the person's own entries of the last solve or hint; those come
 // back but stay the person's. Only a cell that gets back the symbol of its given of the puzzle
-// being played stays protected.
-void GridForm::ResetGrid() {
-  const PlayStep step(*this);
-  BulkUpdate = true;
-  const std::string givens = GetGridString(program_.Solver);  // a copy: ClearGrid resets it
-  std::vector<std::string> puzzleGivens(cells_.size());
-  for (int k = 1; k <= CellCount(); ++k) {
-    if (IsGiven(k)) puzzleGivens[Index(k)] = CellText(k);
+// being played stays protected. As with a puzzle of a level, only the clearing holds back the
+// label updates.
+void ResetGrid(GridForm& form) {
+  const GridForm::PlayStep step(form);
+  Board& board = form.board();
+  const std::string givens = GetGridString(form.program().Solver);  // a copy: ClearGrid resets it
+  std::vector<std::string> puzzleGivens(static_cast<std::size_t>(board.CellCount()) + 1);
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (board.IsGiven(k)) puzzleGivens[static_cast<std::size_t>(k)] = board.CellText(k);
   }
-  ClearGrid(false);
-  FillGridFromString(givens);
-  for (int k = 1; k <= CellCount(); ++k) {
-    const std::string& given = puzzleGivens[Index(k)];
-    cells_[Index(k)].given = !given.empty() && CellText(k) == given;
+  ClearGrid(form, false);
+  FillGridFromString(form, givens);
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    const std::string& given = puzzleGivens[static_cast<std::size_t>(k)];
+    board.MarkGiven(k, !given.empty() && board.CellText(k) == given);
   }
-  MoveFocus(1);
-  RefreshRemainderLabels();
-  BulkUpdate = false;
+  form.MoveFocus(1);
+  form.RefreshRemainderLabels();
 }
 
 }  // namespace vadivu

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The play around the main window's commands: moving with the keys, typing that keeps the
-// puzzle's givens, Undo and Redo, notes, highlights, copy and paste.
+// puzzle's givens, Undo and Redo, notes, highlights and paste.
 #include <optional>
 
 #include "core/puzzle_text.h"
+#include "forms/grid_commands.h"
 #include "forms/grid_form.h"
 #include "forms/highlights.h"
 #include "solver/solver_state.h"
@@ -13,56 +14,47 @@ namespace vadivu {
 // ---------------------------------------------------------------- focus and keys
 
 void GridForm::CellFocused(int cell) {
-  if (!ValidCell(cell) || cell == focusedCell_) return;
+  if (!board_.ValidCell(cell) || cell == focusedCell_) return;
   MoveFocus(cell);
 }
 
 void GridForm::Navigate(PlayKey key) {
-  MoveFocus(NavigateFrom(focusedCell_, key, unitSize_));
-}
-
-int GridForm::NextOpenCell(int cell) const {
-  int next = cell;
-  for (int i = 0; i < CellCount(); ++i) {
-    next = next >= CellCount() ? 1 : next + 1;
-    if (!IsGiven(next)) return next;
-  }
-  return cell >= CellCount() ? 1 : cell + 1;  // every cell is a given
+  MoveFocus(NavigateFrom(focusedCell_, key, board_.UnitSize()));
 }
 
 void GridForm::TypeInCell(int cell, std::string_view text) {
-  if (!ValidCell(cell)) return;
+  if (!board_.ValidCell(cell)) return;
   const PlayStep step(*this);
   if (notesMode_) {
-    const int symbol = text.size() == 1 ? program_.Solver.Geo().SymbolIndexOf(text.front()) : -1;
-    if (symbol < 0 || !CellText(cell).empty()) return;
-    CandidateSet notes = NotesOf(cell);
+    const int symbol = text.size() == 1 ? board_.Geo().SymbolIndexOf(text.front()) : -1;
+    if (symbol < 0 || !board_.CellText(cell).empty()) return;
+    CandidateSet notes = board_.NotesOf(cell);
     if (notes.Contains(symbol)) {
       notes.Remove(symbol);
     } else {
       notes.Add(symbol);
     }
-    SetNotes(cell, notes);
+    board_.SetNotes(cell, notes);
     MoveFocus(cell);
     return;
   }
-  if (IsGiven(cell)) {  // refused, as a character that is no symbol would be
-    MoveFocus(NextOpenCell(cell));
+  if (board_.IsGiven(cell)) {  // refused, as a character that is no symbol would be
+    MoveFocus(board_.NextOpenCell(cell));
     return;
   }
-  if (CellText(cell) == text) {
-    MoveFocus(cell == CellCount() ? 1 : cell + 1);  // typing over a value with itself
+  if (board_.CellText(cell) == text) {
+    MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);  // typing over a value with itself
   } else {
     SetCellText(cell, text);
   }
-  if (IsGiven(focusedCell_)) MoveFocus(NextOpenCell(focusedCell_));
+  if (board_.IsGiven(focusedCell_)) MoveFocus(board_.NextOpenCell(focusedCell_));
 }
 
 void GridForm::EraseCell(int cell) {
-  if (!ValidCell(cell) || IsGiven(cell)) return;
+  if (!board_.ValidCell(cell) || board_.IsGiven(cell)) return;
   const PlayStep step(*this);
-  if (CellText(cell).empty()) {
-    SetNotes(cell, CandidateSet{});
+  if (board_.CellText(cell).empty()) {
+    board_.SetNotes(cell, CandidateSet{});
   } else {
     SetCellText(cell, "");
   }
@@ -71,13 +63,15 @@ void GridForm::EraseCell(int cell) {
 
 // ---------------------------------------------------------------- undo
 
-PlayState GridForm::CaptureState() const {
+PlayState CaptureState(const GridForm& form) {
+  const Board& board = form.board();
+  const SolverState& s = form.program().Solver;
   PlayState state;
-  state.boxSide = boxSide_;
-  state.cells.assign(cells_.begin() + 1, cells_.end());
-  state.levelLabel = levelLabel_;
-  state.gridString = program_.Solver.GridString;
-  state.statusText = program_.Solver.StatusText;
+  state.boxSide = board.Geo().BoxSide;
+  state.cells = board.Cells();
+  state.levelLabel = board.LevelLabel();
+  state.gridString = s.GridString;
+  state.statusText = s.StatusText;
   return state;
 }
 
@@ -87,28 +81,12 @@ void GridForm::RestoreState(const PlayState& state) {
           static_cast<std::size_t>(state.boxSide * state.boxSide * state.boxSide * state.boxSide)) {
     return;
   }
-  if (state.boxSide != boxSide_) {  // undoing or redoing a change of the grid size
+  if (state.boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
     program_.BoxSide = state.boxSide;
     RebuildGrid();
   }
-  for (int k = 1; k <= CellCount(); ++k) {
-    Cell& cell = cells_[Index(k)];
-    const PlayCell& was = state.cells[Index(k - 1)];
-    if (cell.text != was.text) {
-      cell.text = was.text;
-      view_->CellTextChanged(k);
-    }
-    if (cell.colour != was.colour) {
-      cell.colour = was.colour;
-      view_->CellColourChanged(k);
-    }
-    cell.given = was.given;
-    if (cell.notes != was.notes) {
-      cell.notes = was.notes;
-      view_->CellNotesChanged(k);
-    }
-  }
-  if (levelLabel_ != state.levelLabel) SetLevelLabel(state.levelLabel);
+  board_.RestoreCells(state.cells);
+  if (board_.LevelLabel() != state.levelLabel) board_.SetLevelLabel(state.levelLabel);
   SolverState& s = program_.Solver;
   LoadGivens(s, state.gridString);
   s.StatusText = state.statusText;
@@ -118,12 +96,12 @@ void GridForm::RestoreState(const PlayState& state) {
 }
 
 void GridForm::ResetHistory() {
-  history_.Reset(CaptureState());
+  history_.Reset(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
 void GridForm::RecordStep() {
-  history_.Record(CaptureState());
+  history_.Record(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
@@ -139,97 +117,57 @@ void GridForm::Redo() {
 
 // ---------------------------------------------------------------- notes
 
-void GridForm::SetNotes(int cell, CandidateSet notes) {
-  Cell& c = cells_[Index(cell)];
-  if (c.notes == notes) return;
-  c.notes = notes;
-  view_->CellNotesChanged(cell);
-}
-
-void GridForm::StrikeNotes(int cell) {
-  const Geometry& s = program_.Solver.Geo();
-  SetNotes(cell, CandidateSet{});
-  const int symbol = s.SymbolIndexOf(CellText(cell).front());
-  if (symbol < 0 || cell > s.CellCount) return;
-  for (int i = 0; i < s.PeerCount; ++i) {
-    const int peer = s.PeerTable[Index(cell)][Index(i)];
-    CandidateSet notes = NotesOf(peer);
-    notes.Remove(symbol);
-    SetNotes(peer, notes);
-  }
-}
-
-void GridForm::ClearPlayMarks() {
-  for (int k = 1; k <= CellCount(); ++k) {
-    cells_[Index(k)].given = false;
-    SetNotes(k, CandidateSet{});
-  }
-}
-
 void GridForm::SetNotesMode(bool on) {
   notesMode_ = on;
   view_->PlayStateChanged();
 }
 
-void GridForm::FillInAllNotes() {
-  const PlayStep step(*this);
-  for (int k = 1; k <= CellCount(); ++k) {
-    if (!CellText(k).empty()) continue;
-    ComputeCellPossibilities(k);
+void FillInAllNotes(GridForm& form) {
+  const GridForm::PlayStep step(form);
+  Board& board = form.board();
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (!board.CellText(k).empty()) continue;
     CandidateSet notes;
-    for (char symbol : CellPossibilities)
-      notes.Add(program_.Solver.Geo().SymbolIndexOf(symbol));
-    SetNotes(k, notes);
+    for (char symbol : board.ComputeCellPossibilities(k))
+      notes.Add(board.Geo().SymbolIndexOf(symbol));
+    board.SetNotes(k, notes);
   }
-}
-
-void GridForm::KeepFilledAsGivens() {
-  for (int k = 1; k <= CellCount(); ++k)
-    cells_[Index(k)].given = !CellText(k).empty();
 }
 
 // ---------------------------------------------------------------- highlights
 
-void GridForm::SetHighlights(bool on) {
-  program_.Highlights = on;
+void SetHighlights(GridForm& form, bool on) {
+  form.program().Highlights = on;
+  form.RefreshHighlights();
+}
+
+void GridForm::MarkHintCell(int cell) {
+  hintCell_ = cell;
   RefreshHighlights();
 }
 
 void GridForm::RefreshHighlights() {
-  std::vector<CellShade> shades = program_.Highlights
-                                      ? CellShades(*this, focusedCell_, hintCell_)
-                                      : std::vector<CellShade>(shades_.size(), CellShade::Plain);
-  if (shades.size() != shades_.size()) return;
-  for (int k = 1; k <= CellCount(); ++k) {
-    if (shades_[Index(k)] == shades[Index(k)]) continue;
-    shades_[Index(k)] = shades[Index(k)];
-    view_->CellShadeChanged(k);
-  }
+  const std::size_t size = static_cast<std::size_t>(board_.CellCount()) + 1;
+  board_.SetShades(program_.Highlights ? CellShades(board_, focusedCell_, hintCell_)
+                                       : std::vector<CellShade>(size, CellShade::Plain));
 }
 
-// ---------------------------------------------------------------- copy and paste
+// ---------------------------------------------------------------- paste
 
-std::string GridForm::CopyText() const {
-  std::string text = ReadGridText();
-  for (char& ch : text) {
-    if (ch == '0') ch = '.';
-  }
-  return text;
-}
-
-void GridForm::Paste(std::string_view text) {
-  const std::optional<std::string> puzzle = ParsePuzzleText(text, CellCount());
+void Paste(GridForm& form, std::string_view text) {
+  Board& board = form.board();
+  const std::optional<std::string> puzzle = ParsePuzzleText(text, board.CellCount());
   if (!puzzle) {
-    ShowMessage(program_.Windows, "Illigal puzzle file");
+    ShowMessage(form.program().Windows, "Illigal puzzle file");
     return;
   }
-  const PlayStep step(*this);
-  ClearGrid(true);
+  const GridForm::PlayStep step(form);
+  ClearGrid(form, true);
   // Each value passes the change handler, as the values of a loaded file do.
-  for (int k = 1; k <= CellCount(); ++k)
-    SetCellText(k, std::string_view(*puzzle).substr(Index(k - 1), 1));
-  RefreshRemainderLabels();
-  KeepFilledAsGivens();
+  for (int k = 1; k <= board.CellCount(); ++k)
+    form.SetCellText(k, std::string_view(*puzzle).substr(static_cast<std::size_t>(k - 1), 1));
+  form.RefreshRemainderLabels();
+  KeepFilledAsGivens(board);
 }
 
 }  // namespace vadivu

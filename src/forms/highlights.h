@@ -9,10 +9,10 @@
 
 namespace vadivu {
 
-class GridForm;
+class Board;
 
 // One shade per cell, index 1..CellCount (index 0 unused). A hint cell (0 for none) takes
 // precedence over the focused cell (0 for none).
-std::vector<CellShade> CellShades(const GridForm& form, int focusedCell, int hintCell);
+std::vector<CellShade> CellShades(const Board& board, int focusedCell, int hintCell);
 
 }  // namespace vadivu

@@ -11,7 +11,7 @@
 #include "core/escape.h"
 #include "core/file_reading.h"
 #include "core/puzzle_text.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
@@ -114,7 +114,7 @@ std::string FileCells(const std::string& path, std::string_view content, int cel
 
 // Loads the cells into the cleared grid.
 void FillGrid(GridForm& form, std::string_view cells) {
-  for (int k = 1; k <= form.CellCount(); ++k) {
+  for (int k = 1; k <= form.board().CellCount(); ++k) {
     form.SetCellText(k, cells.substr(static_cast<size_t>(k - 1), 1));
   }
   form.RefreshRemainderLabels();
@@ -127,11 +127,11 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
-    form.ClearGrid(true);
-    ShowMessage(windows, CannotRead(path, reason));
+    ClearGrid(form, true);
+    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
     return false;
   }
-  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.CellCount());
+  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.board().CellCount());
   size_t chosen = 0;
   if (puzzles.size() > 1) {
     std::vector<std::string> entries;
@@ -143,7 +143,7 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
     if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
     chosen = static_cast<size_t>(choice);
   }
-  form.ClearGrid(true);
+  ClearGrid(form, true);
   if (puzzles.empty()) {
     ShowMessage(windows, kIllegalFile);
     return false;
@@ -156,7 +156,7 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
 
 void SavePuzzleFile(GridForm& form) {
   WindowSystem& windows = form.program().Windows;
-  const std::string text = form.ReadGridText() + "\r\n";
+  const std::string text = form.board().ReadGridText() + "\r\n";
   for (;;) {
     std::string path = windows.ChooseFileName(kSaveTitle, true);
     if (path.empty()) return;
@@ -185,21 +185,22 @@ void OpenPuzzleFile(GridForm& form, const std::string& path) {
   // One undoable step; the values read become the puzzle's givens, kept from typing. When no
   // puzzle came in (a choice cancelled), the grid and its givens stay as they were.
   const GridForm::PlayStep step(form);
-  if (LoadPuzzleFile(form, path)) form.KeepFilledAsGivens();
+  if (LoadPuzzleFile(form, path)) KeepFilledAsGivens(form.board());
 }
 
 bool LoadPuzzleFile(GridForm& form, const std::string& path) {
   if (path.empty()) return false;
   if (IsCollection(path)) return LoadFromCollection(form, path);
   WindowSystem& windows = form.program().Windows;
-  form.ClearGrid(true);
+  ClearGrid(form, true);
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxReadBytes, content, reason)) {
     ShowMessage(windows, CannotRead(path, reason));
     return false;
   }
-  const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
+  const std::string cells =
+      FileCells(path, content, form.board().CellCount(), form.board().UnitSize());
   if (cells.empty()) {
     ShowMessage(windows, kIllegalFile);
     return false;

@@ -15,6 +15,7 @@
 #include "desktop/main_window.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
+#include "forms/grid_commands.h"
 #include "support/sample_puzzles.h"
 
 namespace vadivu::test {
@@ -30,7 +31,7 @@ TEST(CellEditSelection, AMiddleClickPasteGoesThroughTheEntryChecks) {
   ShowMainWindow(window.get());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   GridForm& form = window->Form();
-  form.Paste(kEasyPuzzle);  // row A: 3 . 2 | . 9 5 | 1 . .
+  Paste(form, kEasyPuzzle);  // row A: 3 . 2 | . 9 5 | 1 . .
 
   struct Case {
     const char* name;
@@ -62,12 +63,12 @@ TEST(CellEditSelection, AMiddleClickPasteGoesThroughTheEntryChecks) {
     for (const SeenBox& box : answers.seen)
       shown.push_back(box.text);
     EXPECT_EQ(shown, c.boxes);
-    EXPECT_EQ(form.CellText(c.cell), c.formText);
+    EXPECT_EQ(form.board().CellText(c.cell), c.formText);
     EXPECT_EQ(window->Cell(c.cell)->text().toStdString(), c.formText);
   }
-  EXPECT_EQ(form.ReadGridText().substr(0, 9), "372095180");
+  EXPECT_EQ(form.board().ReadGridText().substr(0, 9), "372095180");
   form.Undo();  // each accepted paste is one step, as a typed value is
-  EXPECT_EQ(form.ReadGridText().substr(0, 9), "372095100");
+  EXPECT_EQ(form.board().ReadGridText().substr(0, 9), "372095100");
 }
 
 }  // namespace

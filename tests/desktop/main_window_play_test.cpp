@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QtTest/QTest>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
+#include "forms/grid_commands.h"
 #include "support/sample_puzzles.h"
 
 namespace vadivu::test {
@@ -67,6 +70,34 @@ TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
   EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
   EXPECT_FALSE(run.window->UndoAction()->isEnabled());
   EXPECT_FALSE(run.window->RedoAction()->isEnabled());
+}
+
+// Whatever the desktop's own keys for these commands are, they reach the commands too; the
+// program's own keys stay, the first of them the one the menu shows.
+TEST(MainWindowPlay, TheMenuCommandsAnswerTheDesktopsStandardKeys) {
+  GameRun run;
+  const QList<QAction*> menus = run.window->menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  auto action = [&](int menu, const QString& text) -> QAction* {
+    for (QAction* a : menus[menu]->menu()->actions()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  };
+  const std::vector<std::tuple<int, QString, QKeySequence::StandardKey>> commands = {
+      {0, "E&xit", QKeySequence::Quit},   {1, "&Undo", QKeySequence::Undo},
+      {1, "&Redo", QKeySequence::Redo},   {1, "&Copy", QKeySequence::Copy},
+      {1, "&Paste", QKeySequence::Paste},
+  };
+  for (const auto& [menu, text, standard] : commands) {
+    QAction* a = action(menu, text);
+    ASSERT_NE(a, nullptr) << text.toStdString();
+    // A desktop without a key of its own for a command (Quit on some) adds none.
+    const QKeySequence key(standard);
+    if (!key.isEmpty()) {
+      EXPECT_TRUE(a->shortcuts().contains(key)) << text.toStdString();
+    }
+  }
 }
 
 TEST(MainWindowPlay, ArrowsTypingUndoAndRedoOnTheKeyboard) {
@@ -132,7 +163,7 @@ TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
       ". 4 . | . 1 2 | . 6 .\n------+-------+------\n6 5 . | 8 . . | 9 . .\n"
       ". . 4 | . . . | . . .\n. 1 8 | . . . | . 5 .\n");
   run.Key(Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(run.window->Form().ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(run.window->Form().board().ReadGridText(), kEasyPuzzle);
   // The pasted values are givens: typing does not replace them, and moves on past them.
   run.Click(1);
   run.Type('8');
@@ -149,7 +180,7 @@ TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
 
   // The paste is one step.
   run.Key(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(run.window->Form().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(run.window->Form().board().ReadGridText(), std::string(81, '0'));
 
   // Text that holds no puzzle is refused and leaves the grid alone.
   run.window->Form().TypeInCell(81, "9");
@@ -194,7 +225,7 @@ TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
 
 TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
   GameRun run;
-  run.window->Form().Paste(kEasyPuzzle);
+  Paste(run.window->Form(), kEasyPuzzle);
   run.Click(1);
   auto base = [&](int k) { return run.window->Cell(k)->palette().color(QPalette::Base); };
   auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };

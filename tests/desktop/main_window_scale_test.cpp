@@ -17,6 +17,7 @@
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/window_place.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu::test {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
   const QRect available = AvailableArea(window.get());
   ASSERT_EQ(available.size(), QSize(1600, 1200));  // the test screen
   program.BoxSide = 4;
-  window->Form().RepaintGrid();
+  RepaintGrid(window->Form());
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));  // the new grid keeps the scale
   EXPECT_EQ(window->Cell(256)->geometry(), QRect(494, 408, 24, 24));
@@ -172,8 +173,8 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
 }
 
 TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGoesBack) {
-  window->Form().Paste(
-      "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  Paste(window->Form(),
+        "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
   ASSERT_EQ(CurrentLook(), Look::Light);  // the test platform's desktop is light
   OptionsWindow* options = ShowOptionsWindow(window.get(), window->Form());
   ASSERT_TRUE(options->AppearanceButton(Appearance::System)->isChecked());

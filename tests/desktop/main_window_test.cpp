@@ -20,6 +20,7 @@
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/status_window.h"
+#include "forms/grid_commands.h"
 #include "support/sample_puzzles.h"
 #include "support/test_files.h"
 
@@ -150,7 +151,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
 
 TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
   program.RightClickEnabled = true;
-  form().Paste(kEasyPuzzle);
+  Paste(form(), kEasyPuzzle);
   BoxAnswerer answers({});  // closes and records any box
   MenuChooser chooser("");  // closes and records any menu
   RightClick(1);            // the given 3
@@ -165,7 +166,7 @@ TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
 }
 
 TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
-  form().Paste(kEasyPuzzle);
+  Paste(form(), kEasyPuzzle);
   TypeInto(2, '7');
   OptionsWindow* options = ShowOptionsWindow(window.get(), form());
   options->GridSizeButton(1)->click();
@@ -194,11 +195,11 @@ TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
 }
 
 TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
-  form().ClearGrid(true);
-  form().FillGridFromString(kEasyPuzzle);
+  ClearGrid(form(), true);
+  FillGridFromString(form(), kEasyPuzzle);
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
   Click(MainButton::Solve);
-  EXPECT_EQ(form().ReadGridText(), kEasySolution);
+  EXPECT_EQ(form().board().ReadGridText(), kEasySolution);
   EXPECT_EQ(CellText(2), "7");
   EXPECT_EQ(CellColour(2), QColor(Qt::black));
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
@@ -206,13 +207,13 @@ TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
   EXPECT_EQ(windows.ProgressWidget(ProgressWindow::Solving), nullptr);  // closed again
 
   Click(MainButton::ResetGrid);
-  EXPECT_EQ(form().ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(form().board().ReadGridText(), kEasyPuzzle);
   EXPECT_EQ(CellText(2), "");
   EXPECT_EQ(window->focusWidget(), window->Cell(1));
 
-  form().SetLevelLabel("Level : Easy");
+  form().board().SetLevelLabel("Level : Easy");
   Click(MainButton::Clear);
-  EXPECT_EQ(form().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form().board().ReadGridText(), std::string(81, '0'));
   EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
   EXPECT_EQ(CellColour(40), TextColour(vadivu::CellColour::Red));
 }
@@ -222,13 +223,13 @@ TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
   for (int k = 1; k <= 81; ++k) {
     if (kEasyPuzzle[k - 1] != '0') TypeInto(k, kEasyPuzzle[k - 1]);
   }
-  const std::string before = form().ReadGridText();
+  const std::string before = form().board().ReadGridText();
   BoxAnswerer answers({QMessageBox::Yes});
   Click(MainButton::Hint);
   ASSERT_TRUE(answers.Done());
   EXPECT_EQ(answers.seen[0].buttons, (std::vector<std::string>{"&Yes", "&No"}));
   EXPECT_NE(answers.seen[0].text.find("\nPut number in place ?"), std::string::npos);
-  const std::string after = form().ReadGridText();
+  const std::string after = form().board().ReadGridText();
   int changed = 0;
   for (int k = 1; k <= 81; ++k) {
     if (before[k - 1] != after[k - 1]) {
@@ -242,8 +243,8 @@ TEST_F(MainWindowTest, HintAnsweredYesPutsTheNumberInPlace) {
 }
 
 TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
-  form().ClearGrid(true);
-  form().FillGridFromString(kEasyPuzzle);
+  ClearGrid(form(), true);
+  FillGridFromString(form(), kEasyPuzzle);
   Click(MainButton::Solve);
   Click(MainButton::ShowStatus);
   ASSERT_NE(windows.Status(), nullptr);
@@ -317,7 +318,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
        0},
       {"Test level",  // would say "Puzzle scaled as level Easy"
        [](MainWindow& w, const auto& closeSoon) {
-         w.Form().FillGridFromString(kEasyPuzzle);
+         FillGridFromString(w.Form(), kEasyPuzzle);
          closeSoon();
          w.Button(MainButton::TestLevel)->click();
        },
@@ -361,7 +362,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(1, '5');
   program.BoxSide = 4;
-  form().RepaintGrid();
+  RepaintGrid(form());
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
   EXPECT_EQ(window->Cell(256)->geometry(), QRect(494, 408, 24, 24));

@@ -13,7 +13,7 @@
 
 #include "desktop/qt_test_app.h"
 #include "desktop/screenshot.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "forms/program.h"
 #include "support/scripted_window_system.h"
 #include "support/test_files.h"
@@ -64,7 +64,7 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   Close(start);
 
   program.BoxSide = 4;
-  form.RepaintGrid();
+  RepaintGrid(form);
   program.UseGuessing = true;
   program.Creator.AutoCreate = true;
   program.RightClickEnabled = true;
@@ -97,22 +97,22 @@ TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   closed.GridSizeButton(1)->click();
   Close(closed);
   EXPECT_EQ(program.BoxSide, 3);
-  EXPECT_EQ(form.CellCount(), 81);
+  EXPECT_EQ(form.board().CellCount(), 81);
 
   form.SetCellText(1, "5");
   OptionsWindow& unchanged = Open();
   unchanged.OkButton()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window_.isNull());
-  EXPECT_EQ(form.CellText(1), "5");  // OK without a change leaves the grid alone
+  EXPECT_EQ(form.board().CellText(1), "5");  // OK without a change leaves the grid alone
 
   OptionsWindow& changed = Open();
   changed.GridSizeButton(1)->click();
   changed.OkButton()->click();
   EXPECT_EQ(program.BoxSide, 4);
-  EXPECT_EQ(form.CellCount(), 256);
-  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
-  EXPECT_EQ(form.RowLabel(1), "123456789ABCDEFG");
+  EXPECT_EQ(form.board().CellCount(), 256);
+  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().RowLabel(1), "123456789ABCDEFG");
 }
 
 TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {

@@ -16,6 +16,7 @@
 #include "desktop/qt_window_system.h"
 #include "desktop/screenshot.h"
 #include "desktop/status_window.h"
+#include "forms/grid_commands.h"
 
 namespace vadivu::test {
 namespace {
@@ -40,12 +41,13 @@ class Screenshots : public ::testing::Test {
   void ShowSixteenBySixteenWithNotes() {
     GridForm& form = window->Form();
     program.BoxSide = 4;
-    form.RepaintGrid();
-    form.Paste(
+    RepaintGrid(form);
+    Paste(
+        form,
         "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
         "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
         "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
-    form.FillInAllNotes();
+    FillInAllNotes(form);
     window->Cell(1)->setFocus();
   }
 };
@@ -56,16 +58,16 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   }
   GridForm& form = window->Form();
 
-  form.ClearGrid(true);
-  form.FillGridFromString(
-      "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
-  form.SetLevelLabel("Level : Easy");
+  ClearGrid(form, true);
+  FillGridFromString(
+      form, "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  form.board().SetLevelLabel("Level : Easy");
   form.SetCellText(2, "7");
   form.SetCellText(4, "4");
   Save(window.get(), "main_9x9");
 
-  form.Solve();
-  form.ShowStatusCommand();
+  SolveCommand(form);
+  ShowStatusCommand(form);
   ASSERT_NE(windows.Status(), nullptr);
   Save(windows.Status(), "status_after_solve");
   windows.Status()->close();
@@ -76,9 +78,10 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   help->close();
 
   program.BoxSide = 4;
-  form.RepaintGrid();
-  form.ClearGrid(true);
-  form.FillGridFromString(
+  RepaintGrid(form);
+  ClearGrid(form, true);
+  FillGridFromString(
+      form,
       "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000"
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
       "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
@@ -90,8 +93,8 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
 TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   GridForm& form = window->Form();
 
-  form.Paste("302095100005086023001000004000040002000000000040012060650800900004000000018000050");
-  form.FillInAllNotes();
+  Paste(form, "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  FillInAllNotes(form);
   form.SetNotesMode(true);
   form.TypeInCell(80, "7");  // one note taken off again by hand
   form.SetNotesMode(false);
@@ -100,7 +103,7 @@ TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   Save(window.get(), "play_9x9_notes_highlights");
   {
     BoxAnswerer answers({QMessageBox::Yes});
-    form.Hint();
+    HintCommand(form);
   }
   Save(window.get(), "play_9x9_hint");
 
@@ -116,9 +119,9 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
     GTEST_SKIP() << "set VADIVU_SCREENSHOTS to a folder to take the pictures";
   }
   GridForm& form = window->Form();
-  form.Paste("302095100005086023001000004000040002000000000040012060650800900004000000018000050");
-  form.SetLevelLabel("Level : Easy");
-  form.FillInAllNotes();
+  Paste(form, "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  form.board().SetLevelLabel("Level : Easy");
+  FillInAllNotes(form);
   form.TypeInCell(2, "7");
   window->Cell(18)->setFocus();
   form.CellFocused(18);
@@ -134,7 +137,7 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   Save(window.get(), "dark_9x9_notes_highlights");
   {
     BoxAnswerer answers({QMessageBox::Yes});
-    form.Hint();
+    HintCommand(form);
   }
   Save(window.get(), "dark_9x9_hint");
   OptionsWindow* options = ShowOptionsWindow(window.get(), form);

@@ -11,7 +11,7 @@
 
 #include "core/file_locations.h"
 #include "creation/temp_folder.h"
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "forms/program.h"
 #include "support/sample_puzzles.h"
 #include "support/scripted_window_system.h"
@@ -44,14 +44,14 @@ TEST(FirstRun, InstalledProgramWithAnEmptyHomeHandsOutAnEasyPuzzleWithoutAMessag
   GridForm form(program);
   form.StartUp();
   program.Creator.BookPath = PrepareBook(bin, "", home.string()).string();
-  form.LoadLevel(0);  // Create, then Easy
+  LoadLevel(form, 0);  // Create, then Easy
 
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
   EXPECT_EQ(program.Creator.BookPath, (home / ".local/share/vadivu/Vadivubook.sbk").string());
-  EXPECT_EQ(form.LevelLabel(), "Level : Easy");
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");
   int givens = 0;
-  for (int cell = 1; cell <= form.CellCount(); ++cell)
-    givens += !form.CellText(cell).empty();
+  for (int cell = 1; cell <= form.board().CellCount(); ++cell)
+    givens += !form.board().CellText(cell).empty();
   // A relabelled, scrambled copy of one of the two: as many givens as that one.
   auto count = [](std::string_view puzzle) {
     return 81 - std::count(puzzle.begin(), puzzle.end(), '0');

@@ -22,10 +22,10 @@ struct NextRun {
 };
 
 TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
-  form.Paste(kEasyPuzzle);
-  form.SetLevelLabel("Level : Easy");
+  Paste(form, kEasyPuzzle);
+  form.board().SetLevelLabel("Level : Easy");
   form.TypeInCell(2, "7");
-  form.Solve();  // records the givens and the step log
+  SolveCommand(form);  // records the givens and the step log
   ASSERT_FALSE(program.Solver.StatusText.empty());
   form.EraseCell(4);
   form.SetNotesMode(true);
@@ -35,23 +35,23 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   form.CellFocused(12);
   program.UseGuessing = true;
   program.RightClickEnabled = true;
-  form.SetHighlights(false);
+  SetHighlights(form, false);
   program.ChosenAppearance = Appearance::Dark;
   program.ZoomPercent = 150;
   program.Maximised = true;
 
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
-  const PlayState was = form.CaptureState();
-  const PlayState now = next.form.CaptureState();
+  const PlayState was = CaptureState(form);
+  const PlayState now = CaptureState(next.form);
   EXPECT_TRUE(now.LooksLike(was));
   EXPECT_EQ(now.gridString, was.gridString);
   EXPECT_EQ(now.statusText, "");  // the step log of the last run stays behind
-  EXPECT_EQ(next.form.NotesOf(4).Text(), "48");
-  EXPECT_TRUE(next.form.IsGiven(1));
-  EXPECT_EQ(next.form.CellColourOf(2), CellColour::Black);
-  EXPECT_EQ(next.form.LevelLabel(), "Level : Easy");
-  EXPECT_EQ(next.form.RowLabel(1), "4");
+  EXPECT_EQ(next.form.board().NotesOf(4).Text(), "48");
+  EXPECT_TRUE(next.form.board().IsGiven(1));
+  EXPECT_EQ(next.form.board().CellColourOf(2), CellColour::Black);
+  EXPECT_EQ(next.form.board().LevelLabel(), "Level : Easy");
+  EXPECT_EQ(next.form.board().RowLabel(1), "4");
   EXPECT_EQ(next.form.FocusedCell(), 12);
   EXPECT_TRUE(next.program.UseGuessing);
   EXPECT_FALSE(next.program.Creator.AutoCreate);
@@ -60,18 +60,18 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_EQ(next.program.ChosenAppearance, Appearance::Dark);
   EXPECT_EQ(next.program.ZoomPercent, 150);
   EXPECT_TRUE(next.program.Maximised);
-  EXPECT_FALSE(next.form.CanUndo());  // a new history
+  EXPECT_FALSE(next.form.History().CanUndo());  // a new history
 
   // No solve has run in this run: Show status has nothing to show. Reset grid works on the
   // restored givens.
-  next.form.ShowStatusCommand();
+  ShowStatusCommand(next.form);
   EXPECT_EQ(next.windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
-  next.form.ResetGrid();
-  form.ResetGrid();
-  EXPECT_EQ(next.form.ReadGridText(), form.ReadGridText());
+  ResetGrid(next.form);
+  ResetGrid(form);
+  EXPECT_EQ(next.form.board().ReadGridText(), form.board().ReadGridText());
   // Clear still empties the grid.
-  next.form.Clear();
-  EXPECT_EQ(next.form.ReadGridText(), std::string(81, '0'));
+  ClearCommand(next.form);
+  EXPECT_EQ(next.form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
@@ -83,28 +83,28 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
   EXPECT_EQ(next.program.BoxSide, 4);
-  EXPECT_EQ(next.form.CellCount(), 256);
-  EXPECT_EQ(next.form.CellText(1), "G");
-  EXPECT_EQ(next.form.NotesOf(256).Text(), "AF");
-  EXPECT_EQ(next.form.CellColourOf(2), CellColour::Grey);
+  EXPECT_EQ(next.form.board().CellCount(), 256);
+  EXPECT_EQ(next.form.board().CellText(1), "G");
+  EXPECT_EQ(next.form.board().NotesOf(256).Text(), "AF");
+  EXPECT_EQ(next.form.board().CellColourOf(2), CellColour::Grey);
 }
 
 TEST_F(GridFormTest, ALevelLabelWithLineBreaksAndBackslashesSurvivesTheStepLogDoesNot) {
-  form.SetLevelLabel("Level : a\\b\r\nc=d");
+  form.board().SetLevelLabel("Level : a\\b\r\nc=d");
   program.Solver.StatusText = "line\r\nnext\\n\n";
   form.TypeInCell(1, "1");
   const std::string text = ResumeText(form);
   EXPECT_EQ(text.find("StatusText"), std::string::npos);
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, text));
-  EXPECT_EQ(next.form.LevelLabel(), "Level : a\\b\r\nc=d");
+  EXPECT_EQ(next.form.board().LevelLabel(), "Level : a\\b\r\nc=d");
   EXPECT_EQ(next.program.Solver.StatusText, "");
   // A text kept by an earlier version holds the log too; the game comes back without it.
   NextRun older;
   ASSERT_TRUE(ResumeFromText(older.form, text + "StatusText=line\\r\\nnext\n"));
-  EXPECT_EQ(older.form.CellText(1), "1");
+  EXPECT_EQ(older.form.board().CellText(1), "1");
   EXPECT_EQ(older.program.Solver.StatusText, "");
-  older.form.ShowStatusCommand();
+  ShowStatusCommand(older.form);
   EXPECT_EQ(older.windows.Messages(), std::vector<std::string>{"Nothing to show"});
 }
 
@@ -117,7 +117,7 @@ std::string WithValue(const std::string& text, const std::string& key, const std
 }
 
 TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
-  form.Paste(kEasyPuzzle);
+  Paste(form, kEasyPuzzle);
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
   program.UseGuessing = true;
@@ -152,7 +152,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
     NextRun next;
     next.form.TypeInCell(81, "9");
     EXPECT_FALSE(ResumeFromText(next.form, c.text));
-    EXPECT_EQ(next.form.ReadGridText(), std::string(80, '0') + "9");
+    EXPECT_EQ(next.form.board().ReadGridText(), std::string(80, '0') + "9");
     EXPECT_EQ(next.program.UseGuessing, c.optionsTaken);
     EXPECT_TRUE(next.windows.events.empty());
   }

@@ -39,22 +39,22 @@ std::size_t Givens(const std::string& grid) {
 }
 
 TEST_F(GridFormBookTest, TheLevelMenuListsTheSevenLevels) {
-  form.CreateMenu();  // cancelled: nothing else happens
+  CreateMenu(form);  // cancelled: nothing else happens
   EXPECT_EQ(windows.Trace(),
             std::vector<std::string>{"popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest"});
 }
 
 TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGridClearedAndTheLabelReset) {
-  form.SetLevelLabel("Level : Hard");
+  form.board().SetLevelLabel("Level : Hard");
   form.SetCellText(1, "5");
   windows.QueuePopupChoice(3);
-  form.CreateMenu();
+  CreateMenu(form);
   ASSERT_FALSE(windows.Messages().empty());
   EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
-  EXPECT_FALSE(form.BulkUpdate);
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
+  EXPECT_FALSE(form.InBulkUpdate());
 }
 
 // Save in Book while another Vadivu changes the book: a notice that does not stop anything
@@ -62,11 +62,11 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGridClearedAndTheLabelRese
 TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
   const std::string& book = program.Creator.BookPath;
   program.Creator.BookLockWait.limit = std::chrono::seconds(1);
-  form.FillGridFromString(kEasyPuzzle);
+  FillGridFromString(form, kEasyPuzzle);
   {
     const FileLock other(book);
     ASSERT_TRUE(other.Locked());
-    form.SaveInBookCommand();
+    SaveInBookCommand(form);
   }
   EXPECT_EQ(
       windows.Trace(),
@@ -79,13 +79,13 @@ TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
 }
 
 TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
-  form.SaveInBookCommand();
+  SaveInBookCommand(form);
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"There is nothing to be saved"});
 
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
   windows.Clear();
-  form.SaveInBookCommand();
+  SaveInBookCommand(form);
   ASSERT_FALSE(windows.Messages().empty());
   const std::string saved = windows.Messages().back();
   ASSERT_EQ(saved.rfind("Puzzle saved as ", 0), 0u) << saved;
@@ -96,20 +96,20 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
   }
   ASSERT_GE(level, 0);
 
-  form.Clear();
+  ClearCommand(form);
   windows.Clear();
-  form.LoadLevel(level);
-  const std::string grid = form.ReadGridText();
+  LoadLevel(form, level);
+  const std::string grid = form.board().ReadGridText();
   EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));  // a relabelled, scrambled copy
-  EXPECT_EQ(form.LevelLabel(), "Level : " + levelName);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : " + levelName);
   EXPECT_EQ(GetGridString(program.Solver), grid);
   EXPECT_EQ(form.FocusedCell(), 1);
   for (int k = 1; k <= 81; ++k) {
-    EXPECT_EQ(form.CellColourOf(k),
+    EXPECT_EQ(form.board().CellColourOf(k),
               grid[static_cast<std::size_t>(k - 1)] == '0' ? CellColour::Black : CellColour::Red);
   }
   EXPECT_TRUE(windows.Messages().empty());
-  EXPECT_FALSE(form.BulkUpdate);
+  EXPECT_FALSE(form.InBulkUpdate());
 }
 
 // The level menu on a level whose one good puzzle sits among damaged values: the good puzzle is
@@ -129,11 +129,11 @@ TEST_F(GridFormBookTest, TheLevelMenuPassesOverDamagedPuzzles) {
     windows.Clear();
     for (int pick = 0; pick < 3; ++pick) {
       windows.QueuePopupChoice(4);
-      form.CreateMenu();
-      const std::string grid = form.ReadGridText();
+      CreateMenu(form);
+      const std::string grid = form.board().ReadGridText();
       EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));
       EXPECT_TRUE(HasNoConflicts(grid, 3));
-      EXPECT_EQ(form.LevelLabel(), "Level : Hard");
+      EXPECT_EQ(form.board().LevelLabel(), "Level : Hard");
     }
     const std::vector<std::string> messages = windows.Messages();
     EXPECT_EQ(std::set<std::string>(messages.begin(), messages.end()).size(), messages.size());
@@ -170,16 +170,16 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
   const std::vector<std::pair<const char*, std::function<void()>>> commands = {
       {"Save in Book",
        [&] {
-         form.FillGridFromString(kEasyPuzzle);
+         FillGridFromString(form, kEasyPuzzle);
          windows.Clear();
-         form.SaveInBookCommand();
+         SaveInBookCommand(form);
        }},
       {"Auto create",
        [&] {
          program.Creator.AutoCreate = true;
-         form.LoadLevel(0);
+         LoadLevel(form, 0);
          program.Creator.AutoCreate = false;
-         EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+         EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
        }},
       {"Create book", [&] {
          EXPECT_TRUE(FillBook(windows, program.Solver, program.Random, program.Creator).failed);
@@ -192,7 +192,7 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
       SCOPED_TRACE(std::string(command) + " on a book that is " + book.name);
       program.Creator.BookPath = book.path;
       const std::string before = contents(book.path);
-      form.ClearGrid(true);
+      ClearGrid(form, true);
       windows.Clear();
       run();
       EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + book.message});
@@ -206,9 +206,9 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
 }
 
 TEST_F(GridFormBookTest, SaveInBookRefusesAFullGrid) {
-  form.FillGridFromString(kEasySolution);
+  FillGridFromString(form, kEasySolution);
   windows.Clear();
-  form.SaveInBookCommand();
+  SaveInBookCommand(form);
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"There is nothing to be saved"});
 }
 
@@ -217,10 +217,10 @@ TEST_F(GridFormBookTest, SaveInBookRefusesAPuzzleWithoutExactlyOneSolution) {
        {std::pair<std::string, std::string>{
             kTwoSolutions, "This puzzle has more than one solution; it was not saved in the book."},
         {kNoSolution, "This puzzle has no solution; it was not saved in the book."}}) {
-    form.ClearGrid(true);
-    form.FillGridFromString(puzzle);
+    ClearGrid(form, true);
+    FillGridFromString(form, puzzle);
     windows.Clear();
-    form.SaveInBookCommand();
+    SaveInBookCommand(form);
     EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + message});
     EXPECT_FALSE(std::filesystem::exists(program.Creator.BookPath));
   }
@@ -230,47 +230,49 @@ TEST_F(GridFormBookTest, TestLevelSaysWhenThereIsNotExactlyOneSolution) {
   for (const auto& [puzzle, note] : {std::pair<std::string, std::string>{
                                          kTwoSolutions, "This puzzle has more than one solution."},
                                      {kNoSolution, "This puzzle has no solution."}}) {
-    form.ClearGrid(true);
-    form.FillGridFromString(puzzle);
+    ClearGrid(form, true);
+    FillGridFromString(form, puzzle);
     windows.Clear();
-    form.TestLevelCommand();
+    TestLevelCommand(form);
     ASSERT_FALSE(windows.Messages().empty());
     EXPECT_EQ(windows.Messages().back(),
-              "Puzzle scaled as level " + form.LevelLabel().substr(8) + "\r\n" + note);
+              "Puzzle scaled as level " + form.board().LevelLabel().substr(8) + "\r\n" + note);
   }
 }
 
 TEST_F(GridFormBookTest, TestLevelNamesTheLevelAndResetShowsTheScrambledCopy) {
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
   windows.Clear();
-  form.TestLevelCommand();
+  TestLevelCommand(form);
   ASSERT_FALSE(windows.Messages().empty());
   const std::string scaled = windows.Messages().back();
   ASSERT_EQ(scaled.rfind("Puzzle scaled as level ", 0), 0u) << scaled;
-  EXPECT_EQ(form.LevelLabel(), "Level : " + scaled.substr(23));
+  EXPECT_EQ(form.board().LevelLabel(), "Level : " + scaled.substr(23));
   EXPECT_EQ(windows.Trace().front(), "show frmChecking");
 
-  form.ResetGrid();
-  const std::string copy = form.ReadGridText();
+  ResetGrid(form);
+  const std::string copy = form.board().ReadGridText();
   EXPECT_EQ(Givens(copy), Givens(kEasyPuzzle));
-  EXPECT_EQ(form.LevelLabel(), "Level : " + scaled.substr(23));
+  EXPECT_EQ(form.board().LevelLabel(), "Level : " + scaled.substr(23));
 }
 
 TEST_F(GridFormBookTest, ThisPuzzleGradesAndPrintsTheGridAsItStands) {
   int printed = 0;
-  form.PrintPrintListHook = [&](Program& p) {
+  FormHooks hooks;
+  hooks.PrintPrintList = [&](Program& p) {
     ++printed;
     EXPECT_EQ(&p, &program);
   };
-  form.PrintThisPuzzle();
+  form.SetHooks(std::move(hooks));
+  PrintThisPuzzle(form);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: There is no Puzzle to print"});
 
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
   windows.Clear();
   windows.QueuePopupChoice(0);
-  form.PrintMenu();
+  PrintMenu(form);
   EXPECT_EQ(printed, 1);
   const std::vector<std::string> trace = windows.Trace();
   ASSERT_GE(trace.size(), 4u);
@@ -285,18 +287,20 @@ TEST_F(GridFormBookTest, ThisPuzzleGradesAndPrintsTheGridAsItStands) {
   EXPECT_GE(program.Print.PrintLevels[0], '0');
   EXPECT_LE(program.Print.PrintLevels[0], '6');
   EXPECT_EQ(program.Print.PrintPuzzleList, std::vector<std::string>{kEasyPuzzle});
-  EXPECT_EQ(form.ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzle);
 }
 
 TEST_F(GridFormBookTest, TheSaveAndPrintMenusHandOverToTheirWindows) {
   int saveAsFile = 0;
   int printMore = 0;
-  form.SaveAsFileHook = [&] { ++saveAsFile; };
-  form.PrintMorePuzzlesHook = [&] { ++printMore; };
+  FormHooks hooks;
+  hooks.SaveAsFile = [&] { ++saveAsFile; };
+  hooks.PrintMorePuzzles = [&] { ++printMore; };
+  form.SetHooks(std::move(hooks));
   windows.QueuePopupChoice(0);
-  form.SaveMenu();
+  SaveMenu(form);
   windows.QueuePopupChoice(1);
-  form.PrintMenu();
+  PrintMenu(form);
   EXPECT_EQ(windows.Trace(), (std::vector<std::string>{"popup: Save as File|Save in Book",
                                                        "popup: This Puzzle|Print more puzzles"}));
   EXPECT_EQ(saveAsFile, 1);

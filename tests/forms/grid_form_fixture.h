@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "forms/grid_form.h"
+#include "forms/grid_commands.h"
 #include "forms/program.h"
 #include "support/sample_puzzles.h"
 #include "support/scripted_window_system.h"
@@ -19,7 +19,7 @@ class GridFormTest : public ::testing::Test {
 
   void UseGridSize(int gridSize) {
     program.BoxSide = gridSize;
-    form.RepaintGrid();
+    RepaintGrid(form);
   }
   // Types each character of text into the cells from cell `first` on.
   void Type(int first, const std::string& text) {

@@ -30,12 +30,12 @@ int ChangedCell(const std::string& before, const std::string& after) {
 }
 
 TEST_F(GridFormTest, HintAnsweredYesPlacesTheValueInTheCellsColour) {
-  form.Clear();  // every cell red
+  ClearCommand(form);  // every cell red
   TypePuzzle(form, kEasyPuzzle);
-  const std::string before = form.ReadGridText();
+  const std::string before = form.board().ReadGridText();
   windows.Clear();
   windows.QueueAnswer(kAnswerYes);
-  form.Hint();
+  HintCommand(form);
   ASSERT_EQ(windows.events.size(), 1u);
   const WindowEvent& question = windows.events[0];
   EXPECT_EQ(question.buttons, Buttons::YesNo);
@@ -44,10 +44,10 @@ TEST_F(GridFormTest, HintAnsweredYesPlacesTheValueInTheCellsColour) {
   ASSERT_GT(question.text.size(), kQuestionEnd.size());
   EXPECT_EQ(question.text.substr(question.text.size() - kQuestionEnd.size()), kQuestionEnd);
 
-  const int cell = ChangedCell(before, form.ReadGridText());
+  const int cell = ChangedCell(before, form.board().ReadGridText());
   ASSERT_NE(cell, 0);
-  EXPECT_EQ(form.CellText(cell), std::string(1, kEasySolution[cell - 1]));
-  EXPECT_EQ(form.CellColourOf(cell), CellColour::Red);
+  EXPECT_EQ(form.board().CellText(cell), std::string(1, kEasySolution[cell - 1]));
+  EXPECT_EQ(form.board().CellColourOf(cell), CellColour::Red);
   EXPECT_EQ(form.FocusedCell(), cell == 81 ? 1 : cell + 1);
   // The sentence names the cell: "Row r column c could only be v" or a longer explanation.
   const std::string rowColumn =
@@ -68,11 +68,11 @@ TEST_F(GridFormTest, HintQuestionIsTheSentenceOfTheHint) {
        "\r\nPut number in place ?"},
   };
   for (const Case& c : cases) {
-    form.Clear();
+    ClearCommand(form);
     TypePuzzle(form, c.puzzle);
     windows.Clear();
     windows.QueueAnswer(kAnswerNo);
-    form.Hint();
+    HintCommand(form);
     ASSERT_EQ(windows.events.size(), 1u);
     EXPECT_EQ(windows.events[0].text, c.question);
     EXPECT_EQ(windows.events[0].buttons, Buttons::YesNo);
@@ -80,61 +80,61 @@ TEST_F(GridFormTest, HintQuestionIsTheSentenceOfTheHint) {
 }
 
 TEST_F(GridFormTest, HintIntoACellThatAFailedSolveLeftEmptyShowsBlack) {
-  form.Clear();  // every cell red
-  form.Solve();  // an empty grid fails without guessing; every empty cell turns black
+  ClearCommand(form);  // every cell red
+  SolveCommand(form);  // an empty grid fails without guessing; every empty cell turns black
   ASSERT_EQ(windows.Messages().size(), 1u);
   Type(1, "12345678");  // now row A lacks only 9, in its last cell
-  const std::string before = form.ReadGridText();
+  const std::string before = form.board().ReadGridText();
   windows.Clear();
   windows.QueueAnswer(kAnswerYes);
-  form.Hint();
+  HintCommand(form);
   ASSERT_EQ(windows.Messages().size(), 1u);
   EXPECT_EQ(windows.Messages()[0], "Row 1 column 9 could only be 9" + kQuestionEnd);
-  EXPECT_EQ(ChangedCell(before, form.ReadGridText()), 9);
-  EXPECT_EQ(form.CellText(9), "9");
-  EXPECT_EQ(form.CellColourOf(9), CellColour::Black);
+  EXPECT_EQ(ChangedCell(before, form.board().ReadGridText()), 9);
+  EXPECT_EQ(form.board().CellText(9), "9");
+  EXPECT_EQ(form.board().CellColourOf(9), CellColour::Black);
 }
 
 TEST_F(GridFormTest, HintAnsweredNoLeavesTheGridAlone) {
-  form.Clear();
+  ClearCommand(form);
   TypePuzzle(form, kEasyPuzzle);
-  const std::string before = form.ReadGridText();
+  const std::string before = form.board().ReadGridText();
   windows.Clear();
   windows.QueueAnswer(kAnswerNo);
-  form.Hint();
+  HintCommand(form);
   EXPECT_EQ(windows.events.size(), 1u);
-  EXPECT_EQ(form.ReadGridText(), before);
+  EXPECT_EQ(form.board().ReadGridText(), before);
 }
 
 TEST_F(GridFormTest, HintOnACompleteGridApologises) {
-  form.Clear();
+  ClearCommand(form);
   TypePuzzle(form, kEasySolution);
   windows.Clear();
-  form.Hint();
+  HintCommand(form);
   EXPECT_EQ(windows.Trace(),
             std::vector<std::string>{"message: I'm sorry, but i dont have any hints"});
 }
 
 TEST_F(GridFormTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
-  form.ShowStatusCommand();
+  ShowStatusCommand(form);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
 
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
-  form.Solve();
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
+  SolveCommand(form);
   windows.Clear();
-  form.ShowStatusCommand();
+  ShowStatusCommand(form);
   ASSERT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::StatusWindow);
   EXPECT_EQ(windows.events[0].text, program.Solver.StatusText);
   EXPECT_NE(windows.events[0].text.find("Set cell [A1] to 3"), std::string::npos);
 
-  form.Clear();
+  ClearCommand(form);
   TypePuzzle(form, kEasyPuzzle);
   windows.QueueAnswer(kAnswerNo);
-  form.Hint();  // the hint search empties the log
+  HintCommand(form);  // the hint search empties the log
   windows.Clear();
-  form.ShowStatusCommand();
+  ShowStatusCommand(form);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
 }
 

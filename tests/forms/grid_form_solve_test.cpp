@@ -18,25 +18,25 @@ const std::string kWithGuessing =
     "multiple solutions";
 
 TEST_F(GridFormTest, SolvingAnEmptyGridFailsWithTheAdviceToGuess) {
-  form.Solve();
+  SolveCommand(form);
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kNoGuessing});
   const std::vector<std::string> trace = windows.Trace();
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "show frmSolving");
   EXPECT_EQ(trace.back(), "message: " + kNoGuessing);  // after the progress window closed
   for (int k = 1; k <= 81; ++k)
-    EXPECT_EQ(form.CellColourOf(k), CellColour::Black);
-  EXPECT_FALSE(form.BulkUpdate);
+    EXPECT_EQ(form.board().CellColourOf(k), CellColour::Black);
+  EXPECT_FALSE(form.InBulkUpdate());
 }
 
 // The main window closed during the job (in its first yield): the job ends without the box
 // that would have followed it.
 TEST_F(GridFormTest, ClosingTheProgramDuringSolveOrTestLevelShowsNoMessage) {
-  for (void (GridForm::*command)() : {&GridForm::Solve, &GridForm::TestLevelCommand}) {
-    form.ClearGrid(true);
+  for (void (*command)(GridForm&) : {&SolveCommand, &TestLevelCommand}) {
+    ClearGrid(form, true);
     windows.Clear();
     windows.stopAtYield = 1;
-    (form.*command)();
+    command(form);
     EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
     ASSERT_GE(windows.Trace().size(), 2u);
     EXPECT_EQ(windows.Trace()[1], "yield");
@@ -49,81 +49,81 @@ TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) 
   Type(2, "12345678");  // row A lacks only 9 ...
   Type(10, "9");        // ... which its first cell cannot take
   windows.Clear();
-  form.Solve();
+  SolveCommand(form);
   // The failure comes first; writing back what the failed solve decided may meet conflicts.
   ASSERT_FALSE(windows.Messages().empty());
   EXPECT_EQ(windows.Messages().front(), kWithGuessing);
-  EXPECT_EQ(form.CellText(1), "");
+  EXPECT_EQ(form.board().CellText(1), "");
 }
 
 // Every single guess fails on this puzzle: nothing a guess led to reaches the grid.
 TEST_F(GridFormTest, AFailedSolveWithGuessingWritesOnlyTheCellsDecidedBeforeGuessing) {
   program.UseGuessing = true;
-  form.Paste(kTwoGuessPuzzle);
+  Paste(form, kTwoGuessPuzzle);
   windows.Clear();
-  form.Solve();
+  SolveCommand(form);
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kWithGuessing});
-  EXPECT_EQ(form.ReadGridText(), kTwoGuessPuzzle);
-  EXPECT_EQ(form.CellText(81), "");  // where the last guess left a wrong 7
-  EXPECT_EQ(form.CellColourOf(81), CellColour::Black);
-  EXPECT_EQ(form.RowLabel(9), "1235678");
+  EXPECT_EQ(form.board().ReadGridText(), kTwoGuessPuzzle);
+  EXPECT_EQ(form.board().CellText(81), "");  // where the last guess left a wrong 7
+  EXPECT_EQ(form.board().CellColourOf(81), CellColour::Black);
+  EXPECT_EQ(form.board().RowLabel(9), "1235678");
   windows.Clear();
-  form.ShowStatusCommand();  // the steps before the first guess
+  ShowStatusCommand(form);  // the steps before the first guess
   ASSERT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::StatusWindow);
   EXPECT_EQ(windows.events[0].text, kTwoGuessLogBeforeGuessing);
 }
 
 TEST_F(GridFormTest, SolveFillsEveryCellInBlackAndKeepsTheGivensColour) {
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
   windows.Clear();
-  form.Solve();
+  SolveCommand(form);
   EXPECT_TRUE(windows.Messages().empty());
-  EXPECT_EQ(form.ReadGridText(), kEasySolution);
+  EXPECT_EQ(form.board().ReadGridText(), kEasySolution);
   for (int k = 1; k <= 81; ++k) {
     const bool given = kEasyPuzzle[k - 1] != '0';
-    EXPECT_EQ(form.CellColourOf(k), given ? CellColour::Red : CellColour::Black) << k;
+    EXPECT_EQ(form.board().CellColourOf(k), given ? CellColour::Red : CellColour::Black) << k;
   }
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_EQ(form.RowLabel(i), "");
-    EXPECT_EQ(form.ColumnLabel(i), "");
+    EXPECT_EQ(form.board().RowLabel(i), "");
+    EXPECT_EQ(form.board().ColumnLabel(i), "");
   }
   EXPECT_FALSE(program.Solver.StatusText.empty());
-  EXPECT_FALSE(form.HasPuzzle());  // a full grid is no puzzle
+  EXPECT_FALSE(form.board().HasPuzzle());  // a full grid is no puzzle
 }
 
 TEST_F(GridFormTest, ResetAfterSolvePutsBackExactlyTheCellsThatHeldValues) {
-  form.ClearGrid(true);
-  form.FillGridFromString(kEasyPuzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, kEasyPuzzle);
   form.SetCellText(3, "2");  // typed by the person before Solve: a given of this solve
-  form.SetLevelLabel("Level : Mild");
+  form.board().SetLevelLabel("Level : Mild");
   std::string expected = kEasyPuzzle;
   expected[2] = '2';
-  form.Solve();
+  SolveCommand(form);
   windows.Clear();
   form.MoveFocus(50);
-  form.ResetGrid();
+  ResetGrid(form);
   EXPECT_TRUE(windows.events.empty());
-  EXPECT_EQ(form.ReadGridText(), expected);
+  EXPECT_EQ(form.board().ReadGridText(), expected);
   EXPECT_EQ(GetGridString(program.Solver), expected);
   EXPECT_EQ(form.FocusedCell(), 1);
-  EXPECT_EQ(form.LevelLabel(), "Level : Mild");
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.CellColourOf(2), CellColour::Black);  // the "0" written there was rejected
-  EXPECT_EQ(form.RowLabel(1), "4678");                 // row A holds 3 2 9 5 1
-  EXPECT_FALSE(form.BulkUpdate);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Mild");
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.board().CellColourOf(2), CellColour::Black);  // the "0" written there was rejected
+  EXPECT_EQ(form.board().RowLabel(1), "4678");                 // row A holds 3 2 9 5 1
+  EXPECT_FALSE(form.InBulkUpdate());
 }
 
 TEST_F(GridFormTest, ResetBeforeAnyGivensLeavesAnEmptyGrid) {
   Type(1, "123");  // typed values are no givens
-  form.ResetGrid();
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  ResetGrid(form);
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
   EXPECT_TRUE(windows.Messages().empty());
-  form.Clear();
+  ClearCommand(form);
   Type(1, "4");
-  form.ResetGrid();  // Clear records an empty set of givens
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  ResetGrid(form);  // Clear records an empty set of givens
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(GridFormTest, ResetOnTheLargeGridRestoresTheSolvedPuzzle) {
@@ -132,12 +132,12 @@ TEST_F(GridFormTest, ResetOnTheLargeGridRestoresTheSolvedPuzzle) {
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
       "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7";
   UseGridSize(4);
-  form.ClearGrid(true);
-  form.FillGridFromString(puzzle);
-  form.Solve();
-  EXPECT_EQ(form.ReadGridText().find('0'), std::string::npos);
-  form.ResetGrid();
-  EXPECT_EQ(form.ReadGridText(), puzzle);
+  ClearGrid(form, true);
+  FillGridFromString(form, puzzle);
+  SolveCommand(form);
+  EXPECT_EQ(form.board().ReadGridText().find('0'), std::string::npos);
+  ResetGrid(form);
+  EXPECT_EQ(form.board().ReadGridText(), puzzle);
 }
 
 }  // namespace

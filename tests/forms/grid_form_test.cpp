@@ -23,44 +23,44 @@ struct RecordingView : GridFormView {
 };
 
 TEST_F(GridFormTest, StartsAsAnEmptyGreyNineByNineGridWithTemplateLabels) {
-  EXPECT_EQ(form.CellCount(), 81);
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  EXPECT_EQ(form.board().CellCount(), 81);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
   EXPECT_FALSE(program.RightClickEnabled);
   EXPECT_EQ(form.Metrics().cellSize, 32);
   EXPECT_EQ(form.Metrics().windowWidth, 511);
   EXPECT_EQ(form.Metrics().windowHeight, 508);
   for (int k = 1; k <= 81; ++k) {
-    EXPECT_EQ(form.CellText(k), "");
-    EXPECT_EQ(form.CellColourOf(k), CellColour::Grey);
+    EXPECT_EQ(form.board().CellText(k), "");
+    EXPECT_EQ(form.board().CellColourOf(k), CellColour::Grey);
   }
   for (int i = 1; i <= 9; ++i) {
-    EXPECT_EQ(form.RowLabel(i), "123456789");
-    EXPECT_EQ(form.ColumnLabel(i), "123456789");
+    EXPECT_EQ(form.board().RowLabel(i), "123456789");
+    EXPECT_EQ(form.board().ColumnLabel(i), "123456789");
   }
-  EXPECT_FALSE(form.HasPuzzle());
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_FALSE(form.board().HasPuzzle());
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(GridFormTest, AValueUpdatesOnlyItsRowAndColumnLabelAndMovesTheFocus) {
   form.SetCellText(1, "7");
-  EXPECT_EQ(form.CellText(1), "7");
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Grey);  // a new value keeps the cell's colour
-  EXPECT_EQ(form.RowLabel(1), "12345689");
-  EXPECT_EQ(form.ColumnLabel(1), "12345689");
+  EXPECT_EQ(form.board().CellText(1), "7");
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Grey);  // a new value keeps the cell's colour
+  EXPECT_EQ(form.board().RowLabel(1), "12345689");
+  EXPECT_EQ(form.board().ColumnLabel(1), "12345689");
   for (int i = 2; i <= 9; ++i) {
-    EXPECT_EQ(form.RowLabel(i), "123456789");
-    EXPECT_EQ(form.ColumnLabel(i), "123456789");
+    EXPECT_EQ(form.board().RowLabel(i), "123456789");
+    EXPECT_EQ(form.board().ColumnLabel(i), "123456789");
   }
   EXPECT_EQ(form.FocusedCell(), 2);
   EXPECT_TRUE(windows.events.empty());
-  EXPECT_TRUE(form.HasPuzzle());
-  EXPECT_EQ(form.ReadGridText(), "7" + std::string(80, '0'));
+  EXPECT_TRUE(form.board().HasPuzzle());
+  EXPECT_EQ(form.board().ReadGridText(), "7" + std::string(80, '0'));
 
   // Deleting the value is a change too: the focus moves on and the labels come back.
   form.MoveFocus(1);
   form.SetCellText(1, "");
   EXPECT_EQ(form.FocusedCell(), 2);
-  EXPECT_EQ(form.RowLabel(1), "123456789");
+  EXPECT_EQ(form.board().RowLabel(1), "123456789");
 }
 
 TEST_F(GridFormTest, RejectedCharactersLeaveTheCellEmptyAndBlackWithoutAMessage) {
@@ -76,10 +76,10 @@ TEST_F(GridFormTest, RejectedCharactersLeaveTheCellEmptyAndBlackWithoutAMessage)
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.gridSize) + " " + c.typed);
     UseGridSize(c.gridSize);
-    form.SetCellColour(5, CellColour::Red);
+    form.board().SetColour(5, CellColour::Red);
     form.SetCellText(5, c.typed);
-    EXPECT_EQ(form.CellText(5), c.kept);
-    EXPECT_EQ(form.CellColourOf(5), c.kept.empty() ? CellColour::Black : CellColour::Red);
+    EXPECT_EQ(form.board().CellText(5), c.kept);
+    EXPECT_EQ(form.board().CellColourOf(5), c.kept.empty() ? CellColour::Black : CellColour::Red);
     EXPECT_EQ(form.FocusedCell(), 6);
     EXPECT_TRUE(windows.Messages().empty());
   }
@@ -91,17 +91,17 @@ TEST_F(GridFormTest, ASymbolUsedInTheRowColumnOrBlockIsRefusedWithTheMessage) {
   // Cell 10 (row B, column 1) shares column 1 with cell 1, cell 21 shares block 0, cell 9 row A.
   for (int other : {9, 10, 21}) {
     SCOPED_TRACE(other);
-    form.Clear();
+    ClearCommand(form);
     windows.Clear();
     form.SetCellText(1, "5");
     view.focus.clear();
     form.SetCellText(other, "5");
     EXPECT_EQ(windows.Messages(), std::vector<std::string>{kConflict9});
-    EXPECT_EQ(form.CellText(other), "");
-    EXPECT_EQ(form.CellColourOf(other), CellColour::Red);  // the colour is not touched
+    EXPECT_EQ(form.board().CellText(other), "");
+    EXPECT_EQ(form.board().CellColourOf(other), CellColour::Red);  // the colour is not touched
     // Only the nested run for the emptied cell moves the focus, once.
     EXPECT_EQ(view.focus, std::vector<int>{other + 1});
-    EXPECT_EQ(form.RowLabel(1), "12346789");
+    EXPECT_EQ(form.board().RowLabel(1), "12346789");
   }
   form.SetView(nullptr);
 }
@@ -126,11 +126,35 @@ TEST_F(GridFormTest, FocusMovesToTheNextCellAndWrapsFromTheLast) {
 }
 
 TEST_F(GridFormTest, BulkUpdateLeavesTheLabelsAlone) {
-  form.BulkUpdate = true;
-  form.SetCellText(1, "7");
-  EXPECT_EQ(form.RowLabel(1), "123456789");
-  form.RefreshRemainderLabels();
-  EXPECT_EQ(form.RowLabel(1), "12345689");
+  {
+    const GridForm::BulkUpdate bulk(form);
+    form.SetCellText(1, "7");
+    EXPECT_EQ(form.board().RowLabel(1), "123456789");
+    form.RefreshRemainderLabels();
+    EXPECT_EQ(form.board().RowLabel(1), "12345689");
+  }
+  EXPECT_FALSE(form.InBulkUpdate());
+  form.SetCellText(2, "8");
+  EXPECT_EQ(form.board().RowLabel(1), "1234569");
+}
+
+// Nested guards count once: the inner one ending leaves the outer one in force.
+TEST_F(GridFormTest, NestedBulkUpdatesEndWithTheOutermost) {
+  {
+    const GridForm::BulkUpdate outer(form);
+    {
+      const GridForm::BulkUpdate inner(form);
+      EXPECT_TRUE(form.InBulkUpdate());
+    }
+    EXPECT_TRUE(form.InBulkUpdate());
+    form.SetCellText(1, "7");
+    EXPECT_EQ(form.board().RowLabel(1), "123456789");
+    EXPECT_EQ(form.board().ColumnLabel(1), "123456789");
+  }
+  EXPECT_FALSE(form.InBulkUpdate());
+  form.SetCellText(10, "5");
+  EXPECT_EQ(form.board().RowLabel(2), "12346789");
+  EXPECT_EQ(form.board().ColumnLabel(1), "1234689");
 }
 
 TEST_F(GridFormTest, PossibilitiesAreTheSymbolsNotUsedByTheCellsPeers) {
@@ -139,11 +163,10 @@ TEST_F(GridFormTest, PossibilitiesAreTheSymbolsNotUsedByTheCellsPeers) {
   Type(28, "4");              // column 1 (row D)
   Type(81, "9");              // elsewhere
   form.SetCellText(10, "5");  // the cell itself keeps its own value in the list
-  form.ComputeCellPossibilities(10);
-  EXPECT_EQ(form.CellPossibilities, "56789");
-  form.ComputeRowColumnMissing(10);
-  EXPECT_EQ(form.RowMissing, "12346789");
-  EXPECT_EQ(form.ColumnMissing, "26789");
+  EXPECT_EQ(form.board().ComputeCellPossibilities(10), "56789");
+  const RowColumnMissing missing = form.board().ComputeRowColumnMissing(10);
+  EXPECT_EQ(missing.row, "12346789");
+  EXPECT_EQ(missing.column, "26789");
 }
 
 TEST_F(GridFormTest, RightClickNeedsTheOption) {
@@ -159,19 +182,18 @@ TEST_F(GridFormTest, RightClickListsThePossibilitiesWithTheCellsOwnValueChecked)
   windows.QueuePopupChoice(4);  // "7", the checked one: empties the cell
   form.CellRightClicked(10);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"popup: 3|4|5|6|7*|8|9"});
-  EXPECT_EQ(form.PopupCell, 10);
-  EXPECT_EQ(form.CellText(10), "");
+  EXPECT_EQ(form.board().CellText(10), "");
 
   windows.Clear();
   windows.QueuePopupChoice(0);  // "3" goes in as if typed
   form.CellRightClicked(10);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"popup: 3|4|5|6|7|8|9"});
-  EXPECT_EQ(form.CellText(10), "3");
+  EXPECT_EQ(form.board().CellText(10), "3");
   EXPECT_EQ(form.FocusedCell(), 11);
 
   windows.Clear();  // cancelling the menu changes nothing
   form.CellRightClicked(10);
-  EXPECT_EQ(form.CellText(10), "3");
+  EXPECT_EQ(form.board().CellText(10), "3");
 }
 
 TEST_F(GridFormTest, RightClickOnACellWithoutPossibilitiesExplainsIt) {
@@ -193,48 +215,48 @@ TEST_F(GridFormTest, LargeGridPopupListsLetters) {
   windows.QueuePopupChoice(0);
   form.CellRightClicked(16);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"popup: G"});
-  EXPECT_EQ(form.CellText(16), "G");
+  EXPECT_EQ(form.board().CellText(16), "G");
 }
 
 TEST_F(GridFormTest, ClearGridEmptiesEveryCellInRedAndClearsTheSolver) {
   Type(1, "123");
-  form.SetLevelLabel("Level : Hard");
-  form.ClearGrid(false);
-  EXPECT_EQ(form.LevelLabel(), "Level : Hard");
+  form.board().SetLevelLabel("Level : Hard");
+  ClearGrid(form, false);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Hard");
   for (int k = 1; k <= 81; ++k) {
-    EXPECT_EQ(form.CellText(k), "");
-    EXPECT_EQ(form.CellColourOf(k), CellColour::Red);
+    EXPECT_EQ(form.board().CellText(k), "");
+    EXPECT_EQ(form.board().CellColourOf(k), CellColour::Red);
   }
-  EXPECT_EQ(form.RowLabel(1), "123456789");
-  EXPECT_FALSE(form.BulkUpdate);
+  EXPECT_EQ(form.board().RowLabel(1), "123456789");
+  EXPECT_FALSE(form.InBulkUpdate());
   EXPECT_EQ(GetGridString(program.Solver), std::string(81, '0'));
-  form.Clear();
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  ClearCommand(form);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
 }
 
 TEST_F(GridFormTest, FillGridFromStringKeepsGivensRedAndRecordsThem) {
-  form.ClearGrid(true);
-  form.FillGridFromString(std::string("530") + std::string(78, '0'));
-  EXPECT_EQ(form.CellText(1), "5");
-  EXPECT_EQ(form.CellText(2), "3");
-  EXPECT_EQ(form.CellText(3), "");
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.CellColourOf(2), CellColour::Red);
-  EXPECT_EQ(form.CellColourOf(3), CellColour::Black);
+  ClearGrid(form, true);
+  FillGridFromString(form, std::string("530") + std::string(78, '0'));
+  EXPECT_EQ(form.board().CellText(1), "5");
+  EXPECT_EQ(form.board().CellText(2), "3");
+  EXPECT_EQ(form.board().CellText(3), "");
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.board().CellColourOf(2), CellColour::Red);
+  EXPECT_EQ(form.board().CellColourOf(3), CellColour::Black);
   EXPECT_EQ(GetGridString(program.Solver), "53" + std::string(79, '0'));
   EXPECT_TRUE(windows.events.empty());
 }
 
 TEST_F(GridFormTest, FillGridFromAConflictingStringShowsOneMessagePerConflict) {
-  form.ClearGrid(true);
-  form.FillGridFromString("55" + std::string(79, '5'));
+  ClearGrid(form, true);
+  FillGridFromString(form, "55" + std::string(79, '5'));
   // Cell 1 keeps its 5; its row, column and block refuse theirs, and so on.
-  EXPECT_EQ(form.CellText(1), "5");
-  EXPECT_EQ(form.CellText(2), "");
-  EXPECT_EQ(form.CellText(10), "");
+  EXPECT_EQ(form.board().CellText(1), "5");
+  EXPECT_EQ(form.board().CellText(2), "");
+  EXPECT_EQ(form.board().CellText(10), "");
   int refused = 0;
   for (int k = 1; k <= 81; ++k)
-    refused += form.CellText(k).empty() ? 1 : 0;
+    refused += form.board().CellText(k).empty() ? 1 : 0;
   EXPECT_EQ(windows.Messages(),
             std::vector<std::string>(static_cast<std::size_t>(refused), kConflict9));
   EXPECT_EQ(refused, 81 - 9);  // one 5 per row survives
@@ -244,21 +266,21 @@ TEST_F(GridFormTest, SwitchingToTheLargeGridRebuildsIt) {
   RecordingView view;
   form.SetView(&view);
   Type(1, "12");
-  form.SetLevelLabel("Level : Easy");
+  form.board().SetLevelLabel("Level : Easy");
   UseGridSize(4);
   EXPECT_EQ(view.rebuilds, 1);
-  EXPECT_EQ(form.CellCount(), 256);
+  EXPECT_EQ(form.board().CellCount(), 256);
   EXPECT_EQ(form.Metrics().cellSize, 24);
   EXPECT_EQ(form.Metrics().windowWidth, 649);
   EXPECT_EQ(form.Metrics().windowHeight, 697);
-  EXPECT_EQ(form.LevelLabel(), "Level : Easy");
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");
   for (int k = 1; k <= 256; ++k) {
-    EXPECT_EQ(form.CellText(k), "");
-    EXPECT_EQ(form.CellColourOf(k), CellColour::Grey);
+    EXPECT_EQ(form.board().CellText(k), "");
+    EXPECT_EQ(form.board().CellColourOf(k), CellColour::Grey);
   }
   for (int i = 1; i <= 16; ++i) {
-    EXPECT_EQ(form.RowLabel(i), "123456789ABCDEFG");
-    EXPECT_EQ(form.ColumnLabel(i), "123456789ABCDEFG");
+    EXPECT_EQ(form.board().RowLabel(i), "123456789ABCDEFG");
+    EXPECT_EQ(form.board().ColumnLabel(i), "123456789ABCDEFG");
   }
   EXPECT_EQ(program.Solver.Geo().CellCount, 256);
   form.SetView(nullptr);

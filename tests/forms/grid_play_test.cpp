@@ -97,8 +97,8 @@ TEST_F(GridFormTest, KeysMoveTheFocusAndStopAtTheEdges) {
   EXPECT_EQ(form.FocusedCell(), 81);
   form.Navigate(PlayKey::Down);
   EXPECT_EQ(form.FocusedCell(), 81);
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
-  EXPECT_FALSE(form.CanUndo());  // moving is no step
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  EXPECT_FALSE(form.History().CanUndo());  // moving is no step
 }
 
 TEST_F(GridFormTest, TypingMovesOnAndArrowsLandWhereTheNextValueGoes) {
@@ -108,22 +108,22 @@ TEST_F(GridFormTest, TypingMovesOnAndArrowsLandWhereTheNextValueGoes) {
   form.Navigate(PlayKey::Right);
   form.Navigate(PlayKey::Right);
   form.TypeInCell(form.FocusedCell(), "3");
-  EXPECT_EQ(form.ReadGridText().substr(0, 5), "50030");
+  EXPECT_EQ(form.board().ReadGridText().substr(0, 5), "50030");
   EXPECT_EQ(form.FocusedCell(), 5);
 }
 
 TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
-  form.Paste(kEasyPuzzle);  // 3 0 2 0 9 5 1 0 0 ...
-  ASSERT_EQ(form.ReadGridText(), kEasyPuzzle);
-  EXPECT_TRUE(form.IsGiven(1));
-  EXPECT_FALSE(form.IsGiven(2));
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
+  Paste(form, kEasyPuzzle);  // 3 0 2 0 9 5 1 0 0 ...
+  ASSERT_EQ(form.board().ReadGridText(), kEasyPuzzle);
+  EXPECT_TRUE(form.board().IsGiven(1));
+  EXPECT_FALSE(form.board().IsGiven(2));
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
 
   // Typing onto a given is refused like a character that is no symbol; the focus goes on to
   // the next cell that is no given.
   form.CellFocused(1);
   form.TypeInCell(1, "8");
-  EXPECT_EQ(form.CellText(1), "3");
+  EXPECT_EQ(form.board().CellText(1), "3");
   EXPECT_EQ(form.FocusedCell(), 2);
   EXPECT_TRUE(windows.events.empty());
 
@@ -132,12 +132,12 @@ TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
   EXPECT_EQ(form.FocusedCell(), 4);  // past the given 2 in cell 3
   form.TypeInCell(4, "4");
   EXPECT_EQ(form.FocusedCell(), 8);  // past 9, 5 and 1
-  EXPECT_EQ(form.ReadGridText().substr(0, 9), "372495100");
+  EXPECT_EQ(form.board().ReadGridText().substr(0, 9), "372495100");
 
   // Delete and Backspace leave a given alone and keep the focus.
   form.CellFocused(3);
   form.EraseCell(3);
-  EXPECT_EQ(form.CellText(3), "2");
+  EXPECT_EQ(form.board().CellText(3), "2");
   EXPECT_EQ(form.FocusedCell(), 3);
   // A right click on a given opens no menu: there is nothing to choose. On the person's 7
   // beside it the menu offers what the cell's row, column and block leave.
@@ -145,41 +145,41 @@ TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
   windows.Clear();
   windows.QueuePopupChoice(0);
   form.CellRightClicked(3);
-  EXPECT_EQ(form.CellText(3), "2");
+  EXPECT_EQ(form.board().CellText(3), "2");
   EXPECT_EQ(form.FocusedCell(), 3);
   EXPECT_TRUE(windows.events.empty());
   form.CellRightClicked(2);
   ASSERT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::Popup);
   EXPECT_EQ(windows.events[0].text, "6|7*|8");
-  EXPECT_EQ(form.CellText(2), "6");  // the choice waiting since the click on the given
+  EXPECT_EQ(form.board().CellText(2), "6");  // the choice waiting since the click on the given
 }
 
 TEST_F(GridFormTest, ResetGridKeepsThePuzzlesGivensAndClearLeavesATypedPuzzleFree) {
-  form.Paste(kEasyPuzzle);
+  Paste(form, kEasyPuzzle);
   form.TypeInCell(2, "7");
-  form.Solve();
-  form.ResetGrid();  // the cells that held values when Solve was pressed come back
-  EXPECT_TRUE(form.IsGiven(1));
-  EXPECT_FALSE(form.IsGiven(2));  // the person's 7, still theirs
-  EXPECT_FALSE(form.IsGiven(4));
+  SolveCommand(form);
+  ResetGrid(form);  // the cells that held values when Solve was pressed come back
+  EXPECT_TRUE(form.board().IsGiven(1));
+  EXPECT_FALSE(form.board().IsGiven(2));  // the person's 7, still theirs
+  EXPECT_FALSE(form.board().IsGiven(4));
   form.TypeInCell(2, "8");
-  EXPECT_EQ(form.CellText(2), "8");
+  EXPECT_EQ(form.board().CellText(2), "8");
 
-  form.Clear();
+  ClearCommand(form);
   form.TypeInCell(1, "5");
   form.TypeInCell(1, "6");  // after Clear every cell is the person's own
-  EXPECT_EQ(form.CellText(1), "6");
-  EXPECT_FALSE(form.IsGiven(1));
+  EXPECT_EQ(form.board().CellText(1), "6");
+  EXPECT_FALSE(form.board().IsGiven(1));
 }
 
 TEST_F(GridFormTest, DeleteEmptiesTheCellAndKeepsTheFocus) {
   form.TypeInCell(10, "4");
   form.CellFocused(10);
   form.EraseCell(10);
-  EXPECT_EQ(form.CellText(10), "");
+  EXPECT_EQ(form.board().CellText(10), "");
   EXPECT_EQ(form.FocusedCell(), 10);
-  EXPECT_EQ(form.RowLabel(2), "123456789");
+  EXPECT_EQ(form.board().RowLabel(2), "123456789");
 }
 
 TEST_F(GridFormTest, NotesToggleInEmptyCellsAndGiveWayToPlacedValues) {
@@ -188,11 +188,11 @@ TEST_F(GridFormTest, NotesToggleInEmptyCellsAndGiveWayToPlacedValues) {
   form.TypeInCell(1, "1");
   form.TypeInCell(1, "4");
   form.TypeInCell(1, "x");  // no symbol: nothing
-  EXPECT_EQ(form.NotesOf(1).Text(), "14");
+  EXPECT_EQ(form.board().NotesOf(1).Text(), "14");
   EXPECT_EQ(form.FocusedCell(), 1);  // the focus stays for the next note
   form.TypeInCell(1, "4");
-  EXPECT_EQ(form.NotesOf(1).Text(), "1");
-  EXPECT_EQ(form.CellText(1), "");
+  EXPECT_EQ(form.board().NotesOf(1).Text(), "1");
+  EXPECT_EQ(form.board().CellText(1), "");
   for (const char* note : {"1", "4", "7"}) {
     form.TypeInCell(2, note);   // same row
     form.TypeInCell(10, note);  // same column and block
@@ -200,19 +200,19 @@ TEST_F(GridFormTest, NotesToggleInEmptyCellsAndGiveWayToPlacedValues) {
   }
   form.SetNotesMode(false);
   form.TypeInCell(1, "4");  // placing a value: its own notes go, and 4 from its peers'
-  EXPECT_TRUE(form.NotesOf(1).IsEmpty());
-  EXPECT_EQ(form.NotesOf(2).Text(), "17");
-  EXPECT_EQ(form.NotesOf(10).Text(), "17");
-  EXPECT_EQ(form.NotesOf(81).Text(), "147");
+  EXPECT_TRUE(form.board().NotesOf(1).IsEmpty());
+  EXPECT_EQ(form.board().NotesOf(2).Text(), "17");
+  EXPECT_EQ(form.board().NotesOf(10).Text(), "17");
+  EXPECT_EQ(form.board().NotesOf(81).Text(), "147");
 
   form.SetNotesMode(true);
   form.TypeInCell(1, "5");  // a filled cell takes no notes
-  EXPECT_TRUE(form.NotesOf(1).IsEmpty());
+  EXPECT_TRUE(form.board().NotesOf(1).IsEmpty());
   form.SetNotesMode(false);
   form.EraseCell(2);  // Delete on an empty cell drops its notes
-  EXPECT_TRUE(form.NotesOf(2).IsEmpty());
-  form.Clear();
-  EXPECT_TRUE(form.NotesOf(81).IsEmpty());
+  EXPECT_TRUE(form.board().NotesOf(2).IsEmpty());
+  ClearCommand(form);
+  EXPECT_TRUE(form.board().NotesOf(81).IsEmpty());
 }
 
 TEST_F(GridFormTest, FillInAllNotesWritesThePossibilitiesOfEveryEmptyCell) {
@@ -220,26 +220,25 @@ TEST_F(GridFormTest, FillInAllNotesWritesThePossibilitiesOfEveryEmptyCell) {
     SCOPED_TRACE(gridSize);
     UseGridSize(gridSize);
     form.TypeInCell(1, "1");
-    form.TypeInCell(form.UnitSize() + 2, "2");
-    form.FillInAllNotes();
-    for (int k = 1; k <= form.CellCount(); ++k) {
-      if (!form.CellText(k).empty()) {
-        EXPECT_TRUE(form.NotesOf(k).IsEmpty());
+    form.TypeInCell(form.board().UnitSize() + 2, "2");
+    FillInAllNotes(form);
+    for (int k = 1; k <= form.board().CellCount(); ++k) {
+      if (!form.board().CellText(k).empty()) {
+        EXPECT_TRUE(form.board().NotesOf(k).IsEmpty());
         continue;
       }
-      form.ComputeCellPossibilities(k);
-      EXPECT_EQ(form.NotesOf(k).Text(), form.CellPossibilities) << k;
+      EXPECT_EQ(form.board().NotesOf(k).Text(), form.board().ComputeCellPossibilities(k)) << k;
     }
     const std::string all = program.Solver.Geo().Symbols;
-    EXPECT_EQ(form.NotesOf(3).Text(), all.substr(2));  // row A and block 1 hold 1 and 2
-    EXPECT_EQ(form.NotesOf(form.CellCount()).Text(), all);
+    EXPECT_EQ(form.board().NotesOf(3).Text(), all.substr(2));  // row A and block 1 hold 1 and 2
+    EXPECT_EQ(form.board().NotesOf(form.board().CellCount()).Text(), all);
   }
 }
 
 TEST_F(GridFormTest, HighlightsShadeTheFocusedUnitsEqualSymbolsAndTheLastHint) {
-  form.Paste(kEasyPuzzle);
+  Paste(form, kEasyPuzzle);
   form.CellFocused(1);  // a 3 in row A, column 1, block 1
-  auto shade = [&](int k) { return form.ShadeOf(k); };
+  auto shade = [&](int k) { return form.board().ShadeOf(k); };
   EXPECT_EQ(shade(1), CellShade::SameSymbol);
   EXPECT_EQ(shade(5), CellShade::Unit);    // row A
   EXPECT_EQ(shade(73), CellShade::Unit);   // column 1
@@ -255,7 +254,7 @@ TEST_F(GridFormTest, HighlightsShadeTheFocusedUnitsEqualSymbolsAndTheLastHint) {
   EXPECT_EQ(shade(41), CellShade::Plain);
 
   windows.QueueAnswer(kAnswerYes);
-  form.Hint();
+  HintCommand(form);
   const std::vector<std::string> messages = windows.Messages();
   ASSERT_EQ(messages.size(), 1u);
   // "Row r column c could only be s": the hinted cell and its row and column.
@@ -272,23 +271,23 @@ TEST_F(GridFormTest, HighlightsShadeTheFocusedUnitsEqualSymbolsAndTheLastHint) {
   form.Navigate(PlayKey::Left);  // moving on ends the hint's highlight
   EXPECT_NE(shade(hinted), CellShade::HintCell);
 
-  form.SetHighlights(false);
+  SetHighlights(form, false);
   for (int k = 1; k <= 81; ++k)
     EXPECT_EQ(shade(k), CellShade::Plain);
   EXPECT_FALSE(program.Highlights);
 }
 
 TEST_F(GridFormTest, CopyWritesOneLineWithDotsForEmptyCells) {
-  EXPECT_EQ(form.CopyText(), std::string(81, '.'));
-  form.Paste(kEasyPuzzle);
+  EXPECT_EQ(CopyText(form.board()), std::string(81, '.'));
+  Paste(form, kEasyPuzzle);
   std::string expected = kEasyPuzzle;
   for (char& ch : expected) {
     if (ch == '0') ch = '.';
   }
-  EXPECT_EQ(form.CopyText(), expected);
+  EXPECT_EQ(CopyText(form.board()), expected);
   UseGridSize(4);
   form.TypeInCell(256, "G");
-  EXPECT_EQ(form.CopyText(), std::string(255, '.') + "G");
+  EXPECT_EQ(CopyText(form.board()), std::string(255, '.') + "G");
 }
 
 // The 16 x 16 puzzle of the screenshots: one line, "0" for empty cells.
@@ -362,34 +361,34 @@ TEST_F(GridFormTest, PasteReadsEveryCommonFormAndRefusesTheRest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UseGridSize(c.gridSize);
-    form.TypeInCell(form.CellCount(), "1");
-    const std::string before = form.ReadGridText();
+    form.TypeInCell(form.board().CellCount(), "1");
+    const std::string before = form.board().ReadGridText();
     windows.Clear();
-    form.Paste(c.text);
+    Paste(form, c.text);
     if (c.expected.empty()) {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-      EXPECT_EQ(form.ReadGridText(), before);  // the grid is left alone
+      EXPECT_EQ(form.board().ReadGridText(), before);  // the grid is left alone
       continue;
     }
     EXPECT_TRUE(windows.Messages().empty());
-    EXPECT_EQ(form.ReadGridText(), c.expected);
-    for (int k = 1; k <= form.CellCount(); ++k) {
+    EXPECT_EQ(form.board().ReadGridText(), c.expected);
+    for (int k = 1; k <= form.board().CellCount(); ++k) {
       const bool filled = c.expected[static_cast<std::size_t>(k - 1)] != '0';
-      EXPECT_EQ(form.IsGiven(k), filled) << k;
-      EXPECT_EQ(form.CellColourOf(k), filled ? CellColour::Red : CellColour::Black) << k;
+      EXPECT_EQ(form.board().IsGiven(k), filled) << k;
+      EXPECT_EQ(form.board().CellColourOf(k), filled ? CellColour::Red : CellColour::Black) << k;
     }
-    EXPECT_EQ(form.LevelLabel(), "Level : ");
+    EXPECT_EQ(form.board().LevelLabel(), "Level : ");
   }
 }
 
 TEST_F(GridFormTest, APastedConflictIsRefusedCellByCellAsInALoadedFile) {
-  form.Paste("55" + std::string(79, '.'));
+  Paste(form, "55" + std::string(79, '.'));
   EXPECT_EQ(windows.Messages(),
             std::vector<std::string>{"the digit 5 is not possible here.\r\nIt must already have "
                                      "been used in this row,column or 3x3 block"});
-  EXPECT_EQ(form.ReadGridText(), "5" + std::string(80, '0'));
-  EXPECT_TRUE(form.IsGiven(1));
-  EXPECT_FALSE(form.IsGiven(2));
+  EXPECT_EQ(form.board().ReadGridText(), "5" + std::string(80, '0'));
+  EXPECT_TRUE(form.board().IsGiven(1));
+  EXPECT_FALSE(form.board().IsGiven(2));
 }
 
 }  // namespace

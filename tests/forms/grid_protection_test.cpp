@@ -35,13 +35,13 @@ class GridProtectionTest : public GridFormTest {
     program.Creator.BookPath = folder.File("Vadivubook.sbk");
     program.Random.Seed(5);
     // An easy puzzle in the book for the hand-out, another one in a file.
-    form.Paste(kEasyPuzzle);
-    form.SaveInBookCommand();
+    Paste(form, kEasyPuzzle);
+    SaveInBookCommand(form);
     WriteFile(file, std::string(kEasyPuzzleB) + "\r\n");
     // The game the last run left: a pasted puzzle and one entry of the person.
     form.TypeInCell(2, "7");
     lastRun = ResumeText(form);
-    form.Clear();
+    ClearCommand(form);
     form.ResetHistory();
     windows.Clear();
   }
@@ -55,16 +55,16 @@ class GridProtectionTest : public GridFormTest {
 
   std::vector<bool> Protection() const {
     std::vector<bool> marks;
-    for (int k = 1; k <= form.CellCount(); ++k)
-      marks.push_back(form.IsGiven(k));
+    for (int k = 1; k <= form.board().CellCount(); ++k)
+      marks.push_back(form.board().IsGiven(k));
     return marks;
   }
   // A mark for every cell that holds the symbol of its given in puzzle.
   std::vector<bool> CellsHoldingGivensOf(const std::string& puzzle) const {
     std::vector<bool> marks;
-    for (int k = 1; k <= form.CellCount(); ++k) {
+    for (int k = 1; k <= form.board().CellCount(); ++k) {
       const char given = puzzle[static_cast<std::size_t>(k - 1)];
-      marks.push_back(given != '0' && form.CellText(k) == std::string(1, given));
+      marks.push_back(given != '0' && form.board().CellText(k) == std::string(1, given));
     }
     return marks;
   }
@@ -81,14 +81,14 @@ TEST_F(GridProtectionTest, OnlyThePuzzlesGivensAreProtectedBeforeAndAfterResetGr
     std::string levelLabel;
   };
   const std::vector<Start> starts = {
-      {"hand-out", [&] { form.LoadLevel(0); }, "Level : Easy"},
+      {"hand-out", [&] { LoadLevel(form, 0); }, "Level : Easy"},
       {"load",
        [&] {
          windows.QueueFileName(file);
          LoadCommand(form);
        },
        "Level : "},
-      {"paste", [&] { form.Paste(kEasyPuzzleB); }, "Level : "},
+      {"paste", [&] { Paste(form, kEasyPuzzleB); }, "Level : "},
       {"vadivu FILE", [&] { StartWithFile(); }, "Level : "},
   };
   struct Then {
@@ -100,58 +100,59 @@ TEST_F(GridProtectionTest, OnlyThePuzzlesGivensAreProtectedBeforeAndAfterResetGr
       {"Hint, No",
        [&] {
          windows.QueueAnswer(kAnswerNo);
-         form.Hint();
+         HintCommand(form);
        },
        false},
       {"Hint, Yes",
        [&] {
          windows.QueueAnswer(kAnswerYes);
-         form.Hint();
+         HintCommand(form);
        },
        false},
-      {"Solve", [&] { form.Solve(); }, false},
-      {"Test level", [&] { form.TestLevelCommand(); }, true},
+      {"Solve", [&] { SolveCommand(form); }, false},
+      {"Test level", [&] { TestLevelCommand(form); }, true},
   };
   for (const Start& start : starts) {
     for (const Then& then : thens) {
       SCOPED_TRACE(std::string(start.name) + " + " + then.name + " + Reset grid");
       start.bring();
-      const std::string puzzle = form.ReadGridText();
-      ASSERT_TRUE(form.HasPuzzle());
+      const std::string puzzle = form.board().ReadGridText();
+      ASSERT_TRUE(form.board().HasPuzzle());
       EXPECT_EQ(Protection(), CellsHoldingGivensOf(puzzle));
-      EXPECT_EQ(form.LevelLabel(), start.levelLabel);
+      EXPECT_EQ(form.board().LevelLabel(), start.levelLabel);
 
       // The person enters the right symbol into the first empty cell.
       const int entry = static_cast<int>(puzzle.find('0')) + 1;
       const std::string symbol(1, SolutionOf(puzzle)[static_cast<std::size_t>(entry - 1)]);
       form.TypeInCell(entry, symbol);
-      ASSERT_EQ(form.CellText(entry), symbol);
+      ASSERT_EQ(form.board().CellText(entry), symbol);
       std::string played = puzzle;
       played[static_cast<std::size_t>(entry - 1)] = symbol.front();
       const std::vector<bool> before = Protection();
 
       then.run();
-      form.ResetGrid();
+      ResetGrid(form);
       EXPECT_EQ(Protection(), CellsHoldingGivensOf(puzzle));
       if (then.scrambles) {
-        EXPECT_NE(form.ReadGridText(), played);  // the scrambled copy
-        form.Undo();                             // brings the game back
-        EXPECT_EQ(form.ReadGridText(), played);
+        EXPECT_NE(form.board().ReadGridText(), played);  // the scrambled copy
+        form.Undo();                                     // brings the game back
+        EXPECT_EQ(form.board().ReadGridText(), played);
         EXPECT_EQ(Protection(), before);
         continue;
       }
       // The grid as it was when Hint or Solve was pressed: the givens protected and red, the
       // person's entry in red as well, but still theirs to delete or retype.
-      EXPECT_EQ(form.ReadGridText(), played);
-      EXPECT_EQ(form.CellColourOf(entry), CellColour::Red);
-      EXPECT_FALSE(form.IsGiven(entry));
+      EXPECT_EQ(form.board().ReadGridText(), played);
+      EXPECT_EQ(form.board().CellColourOf(entry), CellColour::Red);
+      EXPECT_FALSE(form.board().IsGiven(entry));
       form.EraseCell(entry);
-      EXPECT_EQ(form.CellText(entry), "");
+      EXPECT_EQ(form.board().CellText(entry), "");
       form.TypeInCell(entry, symbol);
-      EXPECT_EQ(form.CellText(entry), symbol);
+      EXPECT_EQ(form.board().CellText(entry), symbol);
       const int given = static_cast<int>(puzzle.find_first_not_of('0')) + 1;
       form.EraseCell(given);
-      EXPECT_EQ(form.CellText(given), puzzle.substr(static_cast<std::size_t>(given - 1), 1));
+      EXPECT_EQ(form.board().CellText(given),
+                puzzle.substr(static_cast<std::size_t>(given - 1), 1));
     }
   }
 }
@@ -159,52 +160,52 @@ TEST_F(GridProtectionTest, OnlyThePuzzlesGivensAreProtectedBeforeAndAfterResetGr
 TEST_F(GridProtectionTest, ResetAfterTypingOnAPuzzleOfNoOneProtectsNothing) {
   // Typed by hand, solved, reset: every value came from the person.
   Type(1, "123");
-  form.Solve();
-  form.ResetGrid();
-  EXPECT_EQ(form.ReadGridText().substr(0, 4), "1230");
+  SolveCommand(form);
+  ResetGrid(form);
+  EXPECT_EQ(form.board().ReadGridText().substr(0, 4), "1230");
   EXPECT_EQ(Protection(), std::vector<bool>(81, false));
   form.TypeInCell(1, "4");
-  EXPECT_EQ(form.CellText(1), "4");
+  EXPECT_EQ(form.board().CellText(1), "4");
 }
 
 TEST_F(GridProtectionTest, AFileOnTheCommandLineIsLoadedAsLoadDoes) {
   StartWithFile();
-  EXPECT_EQ(form.ReadGridText(), kEasyPuzzleB);
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzleB);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
   EXPECT_TRUE(windows.events.empty());
   // A key typed into a given neither replaces nor empties it.
   form.TypeInCell(2, "5");
   form.TypeInCell(2, "x");
-  EXPECT_EQ(form.CellText(2), "7");
+  EXPECT_EQ(form.board().CellText(2), "7");
 
   form.TypeInCell(1, "3");
-  ASSERT_EQ(form.CellText(1), "3");
+  ASSERT_EQ(form.board().CellText(1), "3");
   form.Undo();  // the typed value
-  EXPECT_EQ(form.ReadGridText(), kEasyPuzzleB);
-  EXPECT_TRUE(form.IsGiven(2));
+  EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzleB);
+  EXPECT_TRUE(form.board().IsGiven(2));
   form.Undo();  // the file: back to the game of the last run
   std::string lastGame = kEasyPuzzle;
   lastGame[1] = '7';
-  EXPECT_EQ(form.ReadGridText(), lastGame);
-  EXPECT_FALSE(form.CanUndo());
+  EXPECT_EQ(form.board().ReadGridText(), lastGame);
+  EXPECT_FALSE(form.History().CanUndo());
 }
 
 TEST_F(GridProtectionTest, ALoadThatBringsNoPuzzleLeavesTheGivensAsTheyWere) {
   // A collection whose list is cancelled, and a file that cannot be read.
   WriteFile(folder.File("two.sdm"),
             std::string(kEasyPuzzle) + "\r\n" + std::string(kEasyPuzzleC) + "\r\n");
-  form.Paste(kEasyPuzzleB);
+  Paste(form, kEasyPuzzleB);
   form.TypeInCell(1, "3");  // the person's own
   windows.QueueFileName(folder.File("two.sdm"));
   LoadCommand(form);  // no choice queued: the list is cancelled
-  EXPECT_FALSE(form.IsGiven(1));
-  EXPECT_TRUE(form.IsGiven(2));
+  EXPECT_FALSE(form.board().IsGiven(1));
+  EXPECT_TRUE(form.board().IsGiven(2));
   form.TypeInCell(1, "6");
-  EXPECT_EQ(form.CellText(1), "6");
+  EXPECT_EQ(form.board().CellText(1), "6");
 
   windows.QueueFileName(folder.File("missing.sud"));
   LoadCommand(form);
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
   EXPECT_EQ(Protection(), std::vector<bool>(81, false));
 }
 

@@ -26,8 +26,8 @@ class GridUndoTest : public GridFormTest {
 
 TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
   // A book with one easy puzzle, for the level menu; a file for Load.
-  form.Paste(kEasyPuzzle);
-  form.SaveInBookCommand();
+  Paste(form, kEasyPuzzle);
+  SaveInBookCommand(form);
   const std::string file = folder.File("puzzle.sud");
   WriteFile(file, std::string(kEasyPuzzleB) + "\r\n");
   windows.Clear();
@@ -37,8 +37,8 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
     std::function<void()> run;
   };
   const std::vector<Command> commands = {
-      {"clear", [&] { form.Clear(); }},
-      {"paste", [&] { form.Paste(kEasyPuzzle); }},
+      {"clear", [&] { ClearCommand(form); }},
+      {"paste", [&] { Paste(form, kEasyPuzzle); }},
       {"typed value", [&] { form.TypeInCell(2, "7"); }},
       {"typed conflict", [&] { form.TypeInCell(4, "3"); }},  // refused, no change: no step
       {"delete", [&] { form.EraseCell(2); }},
@@ -54,137 +54,137 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
          form.TypeInCell(8, "6");
          form.SetNotesMode(false);
        }},
-      {"fill in all notes", [&] { form.FillInAllNotes(); }},
+      {"fill in all notes", [&] { FillInAllNotes(form); }},
       {"hint",
        [&] {
          windows.QueueAnswer(kAnswerYes);
-         form.Hint();
+         HintCommand(form);
        }},
       {"declined hint",
        [&] {
          windows.QueueAnswer(kAnswerNo);
-         form.Hint();
+         HintCommand(form);
        }},
-      {"solve", [&] { form.Solve(); }},
-      {"reset grid", [&] { form.ResetGrid(); }},
-      {"clear again", [&] { form.Clear(); }},
-      {"level puzzle", [&] { form.LoadLevel(0); }},
+      {"solve", [&] { SolveCommand(form); }},
+      {"reset grid", [&] { ResetGrid(form); }},
+      {"clear again", [&] { ClearCommand(form); }},
+      {"level puzzle", [&] { LoadLevel(form, 0); }},
       {"load",
        [&] {
          windows.QueueFileName(file);
          LoadCommand(form);
        }},
-      {"test level", [&] { form.TestLevelCommand(); }},
+      {"test level", [&] { TestLevelCommand(form); }},
   };
   for (const Command& c : commands) {
     SCOPED_TRACE(c.name);
-    const PlayState before = form.CaptureState();
+    const PlayState before = CaptureState(form);
     c.run();
-    const PlayState after = form.CaptureState();
+    const PlayState after = CaptureState(form);
     const bool changed = !before.LooksLike(after);
     const bool noStep =
         std::string(c.name) == "typed conflict" || std::string(c.name) == "declined hint";
     EXPECT_EQ(changed, !noStep);
     if (!changed) continue;
-    ASSERT_TRUE(form.CanUndo());
-    EXPECT_FALSE(form.CanRedo());
+    ASSERT_TRUE(form.History().CanUndo());
+    EXPECT_FALSE(form.History().CanRedo());
     form.Undo();
-    EXPECT_TRUE(form.CaptureState().LooksLike(before));
-    EXPECT_TRUE(form.CanRedo());
+    EXPECT_TRUE(CaptureState(form).LooksLike(before));
+    EXPECT_TRUE(form.History().CanRedo());
     form.Redo();
-    EXPECT_TRUE(form.CaptureState().LooksLike(after));
-    EXPECT_EQ(form.CaptureState().gridString, after.gridString);
-    EXPECT_EQ(form.CaptureState().statusText, after.statusText);
-    EXPECT_FALSE(form.CanRedo());
+    EXPECT_TRUE(CaptureState(form).LooksLike(after));
+    EXPECT_EQ(CaptureState(form).gridString, after.gridString);
+    EXPECT_EQ(CaptureState(form).statusText, after.statusText);
+    EXPECT_FALSE(form.History().CanRedo());
   }
 }
 
 TEST_F(GridUndoTest, UndoBringsBackTheLabelsGivensNotesAndTheSolversState) {
-  form.Paste(kEasyPuzzle);
-  form.SetLevelLabel("Level : Easy");
+  Paste(form, kEasyPuzzle);
+  form.board().SetLevelLabel("Level : Easy");
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
   form.SetNotesMode(false);
-  form.Solve();
+  SolveCommand(form);
   const std::string log = program.Solver.StatusText;
   ASSERT_FALSE(log.empty());
-  form.Clear();
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  ClearCommand(form);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
 
   form.Undo();  // Clear
-  EXPECT_EQ(form.ReadGridText(), kEasySolution);
-  EXPECT_EQ(form.LevelLabel(), "Level : Easy");
-  EXPECT_TRUE(form.IsGiven(1));
+  EXPECT_EQ(form.board().ReadGridText(), kEasySolution);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");
+  EXPECT_TRUE(form.board().IsGiven(1));
   EXPECT_EQ(program.Solver.StatusText, log);  // Show status still shows the solve
-  form.ResetGrid();                           // the givens recorded by the solve
-  EXPECT_EQ(form.ReadGridText(), kEasyPuzzle);
-  EXPECT_FALSE(form.CanRedo());  // a new step drops what could be redone
+  ResetGrid(form);                            // the givens recorded by the solve
+  EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzle);
+  EXPECT_FALSE(form.History().CanRedo());  // a new step drops what could be redone
 
   form.Undo();  // Reset grid
   form.Undo();  // Solve
-  EXPECT_EQ(form.ReadGridText(), kEasyPuzzle);
-  EXPECT_EQ(form.NotesOf(2).Text(), "7");
-  EXPECT_EQ(form.RowLabel(1), "4678");
-  EXPECT_EQ(form.CellColourOf(2), CellColour::Black);
+  EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzle);
+  EXPECT_EQ(form.board().NotesOf(2).Text(), "7");
+  EXPECT_EQ(form.board().RowLabel(1), "4678");
+  EXPECT_EQ(form.board().CellColourOf(2), CellColour::Black);
   form.Undo();  // the note
-  EXPECT_TRUE(form.NotesOf(2).IsEmpty());
+  EXPECT_TRUE(form.board().NotesOf(2).IsEmpty());
   form.Undo();  // the paste
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Grey);
-  EXPECT_FALSE(form.CanUndo());
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Grey);
+  EXPECT_FALSE(form.History().CanUndo());
   form.Undo();  // nothing left: nothing happens
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(GridUndoTest, ChangingTheGridSizeStartsANewHistory) {
   form.TypeInCell(1, "5");
-  ASSERT_TRUE(form.CanUndo());
+  ASSERT_TRUE(form.History().CanUndo());
   UseGridSize(4);
-  EXPECT_FALSE(form.CanUndo());
+  EXPECT_FALSE(form.History().CanUndo());
   form.TypeInCell(1, "G");
   form.Undo();
-  EXPECT_EQ(form.CellText(1), "");
+  EXPECT_EQ(form.board().CellText(1), "");
 }
 
 TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
-  form.Paste(kEasyPuzzle);
-  form.SetLevelLabel("Level : Easy");
+  Paste(form, kEasyPuzzle);
+  form.board().SetLevelLabel("Level : Easy");
   form.TypeInCell(2, "7");
   form.SetNotesMode(true);
   form.TypeInCell(4, "4");
   form.SetNotesMode(false);
-  form.Solve();
+  SolveCommand(form);
   form.Undo();  // the solve; its givens and step log stay recorded in the history
-  const PlayState game = form.CaptureState();
+  const PlayState game = CaptureState(form);
 
-  form.ChangeGridSize(3);  // no change of size: no step
-  EXPECT_TRUE(form.CaptureState().LooksLike(game));
-  form.ChangeGridSize(4);
+  ChangeGridSize(form, 3);  // no change of size: no step
+  EXPECT_TRUE(CaptureState(form).LooksLike(game));
+  ChangeGridSize(form, 4);
   EXPECT_EQ(program.BoxSide, 4);
-  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
-  EXPECT_EQ(form.RowLabel(16), "123456789ABCDEFG");
-  EXPECT_EQ(form.LevelLabel(), "Level : Easy");  // the label keeps its text
+  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().RowLabel(16), "123456789ABCDEFG");
+  EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");  // the label keeps its text
   form.TypeInCell(256, "G");
 
   form.Undo();  // the G
-  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Undo();  // the switch: the 9 x 9 game whole
   EXPECT_EQ(program.BoxSide, 3);
-  EXPECT_EQ(form.CellCount(), 81);
-  EXPECT_TRUE(form.CaptureState().LooksLike(game));
-  EXPECT_EQ(form.CaptureState().gridString, game.gridString);
-  EXPECT_EQ(form.CaptureState().statusText, game.statusText);
-  EXPECT_EQ(form.NotesOf(4).Text(), "4");
-  EXPECT_TRUE(form.IsGiven(1));
-  EXPECT_EQ(form.RowLabel(1), "468");
+  EXPECT_EQ(form.board().CellCount(), 81);
+  EXPECT_TRUE(CaptureState(form).LooksLike(game));
+  EXPECT_EQ(CaptureState(form).gridString, game.gridString);
+  EXPECT_EQ(CaptureState(form).statusText, game.statusText);
+  EXPECT_EQ(form.board().NotesOf(4).Text(), "4");
+  EXPECT_TRUE(form.board().IsGiven(1));
+  EXPECT_EQ(form.board().RowLabel(1), "468");
   form.TypeInCell(1, "8");  // the givens are kept from typing again; no step, so ...
-  EXPECT_EQ(form.CellText(1), "3");
+  EXPECT_EQ(form.board().CellText(1), "3");
   form.Redo();  // ... the switch and the G can be redone
-  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Redo();
   EXPECT_EQ(program.BoxSide, 4);
-  EXPECT_EQ(form.ReadGridText(), std::string(255, '0') + "G");
-  EXPECT_FALSE(form.CanRedo());
+  EXPECT_EQ(form.board().ReadGridText(), std::string(255, '0') + "G");
+  EXPECT_FALSE(form.History().CanRedo());
 }
 
 TEST(UndoStack, KeepsTheLastStepsOnly) {

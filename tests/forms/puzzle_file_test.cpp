@@ -86,21 +86,21 @@ TEST_F(PuzzleFileTest, AppendsTheExtensionOnlyWhenNoSudIsInTheName) {
 TEST_F(PuzzleFileTest, RoundTripLoadsValuesInRedWithoutGivens) {
   Type(1, "53");
   Type(81, "9");
-  const std::string grid = form.ReadGridText();
+  const std::string grid = form.board().ReadGridText();
   windows.QueueFileName(Path("round"));
   SavePuzzleFile(form);
 
-  form.ClearGrid(true);
+  ClearGrid(form, true);
   Load("round.sud");
   EXPECT_TRUE(windows.Messages().empty());
-  EXPECT_EQ(form.ReadGridText(), grid);
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.CellColourOf(81), CellColour::Red);
-  EXPECT_EQ(form.RowLabel(1), "1246789");
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  EXPECT_EQ(form.board().ReadGridText(), grid);
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.board().CellColourOf(81), CellColour::Red);
+  EXPECT_EQ(form.board().RowLabel(1), "1246789");
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
   // Loading records no givens: Reset grid empties the grid.
-  form.ResetGrid();
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  ResetGrid(form);
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(PuzzleFileTest, OverwriteNoAsksAgainAndCancelWritesNothing) {
@@ -162,10 +162,10 @@ TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
     Load("case.sud");
     if (c.grid.empty()) {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
-      EXPECT_EQ(form.ReadGridText(), std::string(81, '0')) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0')) << c.content;
     } else {
       EXPECT_TRUE(windows.Messages().empty()) << c.content;
-      EXPECT_EQ(form.ReadGridText(), c.grid) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), c.grid) << c.content;
     }
   }
 }
@@ -173,13 +173,13 @@ TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
 TEST_F(PuzzleFileTest, ZeroLeavesTheCellEmptyAndBlack) {
   Write("start.sud", "530" + std::string(78, '0') + "\r\n");
   Load("start.sud");
-  EXPECT_EQ(form.CellText(1), "5");
-  EXPECT_EQ(form.CellText(2), "3");
-  EXPECT_EQ(form.CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.CellColourOf(2), CellColour::Red);
-  EXPECT_EQ(form.CellText(3), "");
-  EXPECT_EQ(form.CellColourOf(3), CellColour::Black);
-  EXPECT_EQ(form.CellColourOf(4), CellColour::Black);
+  EXPECT_EQ(form.board().CellText(1), "5");
+  EXPECT_EQ(form.board().CellText(2), "3");
+  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
+  EXPECT_EQ(form.board().CellColourOf(2), CellColour::Red);
+  EXPECT_EQ(form.board().CellText(3), "");
+  EXPECT_EQ(form.board().CellColourOf(3), CellColour::Black);
+  EXPECT_EQ(form.board().CellColourOf(4), CellColour::Black);
 }
 
 TEST_F(PuzzleFileTest, ConflictingValueIsRefusedWithItsMessage) {
@@ -188,8 +188,8 @@ TEST_F(PuzzleFileTest, ConflictingValueIsRefusedWithItsMessage) {
   EXPECT_EQ(windows.Messages(),
             std::vector<std::string>{"the digit 5 is not possible here.\r\nIt must already have "
                                      "been used in this row,column or 3x3 block"});
-  EXPECT_EQ(form.CellText(1), "5");
-  EXPECT_EQ(form.CellText(2), "");
+  EXPECT_EQ(form.board().CellText(1), "5");
+  EXPECT_EQ(form.board().CellText(2), "");
 }
 
 TEST_F(PuzzleFileTest, SixteenBySixteenFiles) {
@@ -201,15 +201,15 @@ TEST_F(PuzzleFileTest, SixteenBySixteenFiles) {
   Write("big.sud", line + "\r\n");
   Load("big.sud");
   EXPECT_TRUE(windows.Messages().empty());
-  EXPECT_EQ(form.CellText(1), "");  // lower case is no symbol
-  EXPECT_EQ(form.CellText(2), "A");
-  EXPECT_EQ(form.CellText(256), "G");
+  EXPECT_EQ(form.board().CellText(1), "");  // lower case is no symbol
+  EXPECT_EQ(form.board().CellText(2), "A");
+  EXPECT_EQ(form.board().CellText(256), "G");
 
   // A 9 x 9 file under the 16 x 16 grid is of the wrong length.
   Write("small.sud", std::string(test::kEasyPuzzle) + "\r\n");
   Load("small.sud");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
 }
 
 TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
@@ -245,10 +245,10 @@ TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
       EXPECT_TRUE(windows.Messages().empty()) << c.content;
       std::string expected = puzzle;
       if (c.content[1] == 'x') expected[1] = '0';
-      EXPECT_EQ(form.ReadGridText(), expected) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), expected) << c.content;
     } else {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
-      EXPECT_EQ(form.ReadGridText(), std::string(81, '0')) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0')) << c.content;
     }
   }
 }
@@ -292,14 +292,14 @@ TEST_F(PuzzleFileTest, EveryCommonFormLoadsFromAnyFile) {
     Write(c.name, c.content);
     Load(c.name);
     EXPECT_TRUE(windows.Messages().empty()) << c.name;
-    EXPECT_EQ(form.ReadGridText(), puzzle) << c.name;
-    EXPECT_EQ(form.CellColourOf(1), CellColour::Red) << c.name;
+    EXPECT_EQ(form.board().ReadGridText(), puzzle) << c.name;
+    EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red) << c.name;
   }
   // Letters are no symbols of the 9 x 9 grid: a one-line form with one is refused.
   Write("letters.txt", "A" + dotted.substr(1) + "\n");
   Load("letters.txt");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
@@ -310,7 +310,7 @@ TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
   Write("one.sdm", a + "\r\n");
   Load("one.sdm");
   EXPECT_TRUE(windows.events.empty());  // no list for a single puzzle
-  EXPECT_EQ(form.ReadGridText(), a);
+  EXPECT_EQ(form.board().ReadGridText(), a);
 
   Write("two.SDM", "# two puzzles\r\n" + a + "\r\n" + dottedB + "\r\n" + std::string(256, '0'));
   windows.QueueListChoice(1);
@@ -321,18 +321,18 @@ TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
             std::vector<std::string>{"list Select the puzzle you want to load: The file holds 2 "
                                      "puzzles:|1:  " +
                                      dottedA + "|2:  " + dottedB});
-  EXPECT_EQ(form.ReadGridText(), b);
-  EXPECT_EQ(form.LevelLabel(), "Level : ");
+  EXPECT_EQ(form.board().ReadGridText(), b);
+  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
 
   // Cancel keeps the grid as it was.
   Load("two.SDM");  // no choice queued: cancelled
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
-  EXPECT_EQ(form.ReadGridText(), b);
+  EXPECT_EQ(form.board().ReadGridText(), b);
 
   Write("none.sdm", "no puzzle here\r\n" + a.substr(1) + "\r\n");
   Load("none.sdm");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
 }
 
 TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
@@ -341,7 +341,7 @@ TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
   Load("nothere.sud");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot read the puzzle file " + path +
                                                          ": No such file or directory"});
-  EXPECT_EQ(form.ReadGridText(), std::string(81, '0'));  // cleared before opening
+  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));  // cleared before opening
 }
 
 // A named pipe, a folder or a device is never waited on: Load says at once why it cannot be
@@ -370,7 +370,7 @@ TEST_F(PuzzleFileTest, OnlyRegularFilesAreLoadedAndNothingBlocks) {
       std::string text;
       for (const std::string& message : windows.Messages())
         text += message + "|";
-      return text + form.ReadGridText();
+      return text + form.board().ReadGridText();
     });
     ASSERT_TRUE(shown.has_value()) << "Load blocked";
     EXPECT_EQ(*shown, "Cannot read the puzzle file " + c.message + "|" + std::string(81, '0'));
@@ -392,11 +392,11 @@ TEST_F(PuzzleFileTest, CarriageReturnsAloneEndLines) {
   Write("rows.txt", rows);
   Load("rows.txt");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
-  EXPECT_EQ(form.ReadGridText(), a);
+  EXPECT_EQ(form.board().ReadGridText(), a);
   Write("one.sud", a + "\rsecond line\r");
   Load("one.sud");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
-  EXPECT_EQ(form.ReadGridText(), a);
+  EXPECT_EQ(form.board().ReadGridText(), a);
 }
 
 TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {
@@ -405,12 +405,12 @@ TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {
   ASSERT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::FileDialog);
   EXPECT_EQ(windows.events[0].text, "Select the file you want to load");
-  EXPECT_EQ(form.CellText(1), "5");
+  EXPECT_EQ(form.board().CellText(1), "5");
 
   Write("chosen.sud", std::string(test::kEasyPuzzle));
   windows.QueueFileName(Path("chosen.sud"));
   LoadCommand(form);
-  EXPECT_EQ(form.ReadGridText(), test::kEasyPuzzle);
+  EXPECT_EQ(form.board().ReadGridText(), test::kEasyPuzzle);
 }
 
 }  // namespace
