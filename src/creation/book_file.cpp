@@ -10,46 +10,11 @@
 #include <utility>
 
 #include "core/atomic_file.h"
+#include "core/read_file.h"
 #include "creation/ini_text.h"
 
 namespace vadivu {
 namespace {
-
-enum class ReadResult { Ok, Missing, Failed };
-
-// Reads the whole file. A named pipe or a device is refused before anything waits on it.
-ReadResult ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  text.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
-    reason = std::strerror(errno);
-    return ReadResult::Failed;
-  }
-  struct stat st {};
-  const bool statFailed = ::fstat(fd, &st) != 0;
-  if (statFailed || !S_ISREG(st.st_mode)) {
-    reason = statFailed ? std::strerror(errno) : NotARegularFileReason(path);
-    ::close(fd);
-    return ReadResult::Failed;
-  }
-  text.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = std::strerror(errno);
-      text.clear();
-      ::close(fd);
-      return ReadResult::Failed;
-    }
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return ReadResult::Ok;
-}
 
 // A book file nobody may write: its mode has no write permission at all (which even a
 // privileged user is held to here), or this user may not write it.

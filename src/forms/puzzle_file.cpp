@@ -3,16 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/atomic_file.h"
 #include "core/puzzle_text.h"
+#include "core/read_file.h"
 #include "forms/grid_form.h"
 #include "forms/window_system.h"
 
@@ -30,35 +27,18 @@ constexpr size_t kMaxReadBytes = 64 * 1024;
 // A collection holds one puzzle a line; up to this size (about 60,000 puzzles) is read.
 constexpr size_t kMaxCollectionBytes = 16 * 1024 * 1024;
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Reason() {
-  return std::strerror(errno);
-}
-
 bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
 }
 
-// Reads at most limit + 1 bytes, so an overlong file is seen to be too long.
+// How a failed load leaves the grid: the Load command empties it first; a file named at start
+// leaves the resumed game as it was.
+enum class OnFailure { Clear, Keep };
+
+// Reads at most limit + 1 bytes, so an overlong file is seen to be too long. A named pipe, a
+// device or a folder is refused with the reason, never waited on.
 bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
-  errno = 0;
-  File in(std::fopen(path.c_str(), "rb"));
-  if (!in) {
-    reason = Reason();
-    return false;
-  }
-  content.resize(limit + 1);
-  const size_t got = std::fread(content.data(), 1, content.size(), in.get());
-  if (std::ferror(in.get())) {
-    reason = Reason();
-    return false;
-  }
-  content.resize(got);
-  return true;
+  return ReadFileStart(path, limit, content, reason) == ReadResult::Ok;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view content) {
@@ -142,12 +122,12 @@ void FillGrid(GridForm& form, std::string_view cells) {
 
 // A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
 // a puzzle is chosen. Returns whether a puzzle was put into the grid.
-bool LoadFromCollection(GridForm& form, const std::string& path) {
+bool LoadFromCollection(GridForm& form, const std::string& path, OnFailure onFailure) {
   WindowSystem& windows = form.program().Windows;
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
-    form.ClearGrid(true);
+    if (onFailure == OnFailure::Clear) form.ClearGrid(true);
     ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
     return false;
   }
@@ -163,13 +143,43 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
     if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
     chosen = static_cast<size_t>(choice);
   }
-  form.ClearGrid(true);
   if (puzzles.empty()) {
+    if (onFailure == OnFailure::Clear) form.ClearGrid(true);
     ShowMessage(windows, kIllegalFile);
     return false;
   }
+  form.ClearGrid(true);
   FillGrid(form, puzzles[chosen]);
   return true;
+}
+
+bool LoadInto(GridForm& form, const std::string& path, OnFailure onFailure) {
+  if (path.empty()) return false;
+  if (IsCollection(path)) return LoadFromCollection(form, path, onFailure);
+  WindowSystem& windows = form.program().Windows;
+  if (onFailure == OnFailure::Clear) form.ClearGrid(true);
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
+    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    return false;
+  }
+  const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
+  if (cells.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return false;
+  }
+  if (onFailure == OnFailure::Keep) form.ClearGrid(true);
+  FillGrid(form, cells);
+  return true;
+}
+
+// Loads as one undoable step whose values become the puzzle's givens, kept from typing. When
+// no puzzle came in, the grid and its givens stay as the load left them.
+void OpenAsStep(GridForm& form, const std::string& path, OnFailure onFailure) {
+  if (path.empty()) return;
+  const GridForm::PlayStep step(form);
+  if (LoadInto(form, path, onFailure)) form.KeepFilledAsGivens();
 }
 
 }  // namespace
@@ -200,31 +210,15 @@ void LoadCommand(GridForm& form) {
 }
 
 void OpenPuzzleFile(GridForm& form, const std::string& path) {
-  if (path.empty()) return;
-  // One undoable step; the values read become the puzzle's givens, kept from typing. When no
-  // puzzle came in (a choice cancelled), the grid and its givens stay as they were.
-  const GridForm::PlayStep step(form);
-  if (LoadPuzzleFile(form, path)) form.KeepFilledAsGivens();
+  OpenAsStep(form, path, OnFailure::Clear);
+}
+
+void OpenStartFile(GridForm& form, const std::string& path) {
+  OpenAsStep(form, path, OnFailure::Keep);
 }
 
 bool LoadPuzzleFile(GridForm& form, const std::string& path) {
-  if (path.empty()) return false;
-  if (IsCollection(path)) return LoadFromCollection(form, path);
-  WindowSystem& windows = form.program().Windows;
-  form.ClearGrid(true);
-  std::string content;
-  std::string reason;
-  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
-    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
-    return false;
-  }
-  const std::string cells = FileCells(path, content, form.CellCount(), form.UnitSize());
-  if (cells.empty()) {
-    ShowMessage(windows, kIllegalFile);
-    return false;
-  }
-  FillGrid(form, cells);
-  return true;
+  return LoadInto(form, path, OnFailure::Clear);
 }
 
 }  // namespace vadivu
