@@ -139,6 +139,21 @@ TEST(GameKeeping, TheGameIsWrittenSoonAfterAChange) {
   run.window->close();
 }
 
+// Options are kept as soon as the options window closes.
+TEST(GameKeeping, OptionsAreWrittenWhenTheOptionsWindowCloses) {
+  TempFolder folder;
+  const std::string path = folder.File("game.txt");
+  ProgramRun run(path);
+  run.window->ShowOptions();
+  auto* options = run.window->findChild<QWidget*>("FrmOptions");
+  ASSERT_NE(options, nullptr);
+  run.program.Solver.UseGuessing = true;
+  options->close();
+  QTRY_VERIFY_WITH_TIMEOUT(ReadFile(path).find("UseGuessing=1") != std::string::npos,
+                           GameKeeper::kSaveDelayMs * 4);
+  run.window->close();
+}
+
 // Ended by SIGTERM or SIGHUP, the program keeps its game and exits normally. A file named at
 // start that cannot be loaded (its message box still open) leaves the resumed game, and a named
 // pipe in the resume file's place is kept aside without a wait.
