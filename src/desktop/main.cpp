@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: one program object, the Qt window system, the main window.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "desktop/main_window.h"
+#include "desktop/program_command_line.h"
 #include "desktop/program_icon.h"
 #include "desktop/qt_window_system.h"
+#include "desktop/quit_signals.h"
 #include "desktop/resume_file.h"
+#include "desktop/single_instance.h"
 #include "desktop/splash_window.h"
 #include "forms/command_line.h"
 #include "forms/program.h"
@@ -24,8 +27,12 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-std::vector<std::string> Arguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+// The arguments after the program's name.
+QStringList Arguments(int argc, char** argv) {
+  QStringList args;
+  for (int i = 1; i < argc; ++i)
+    args << QString::fromLocal8Bit(argv[i]);
+  return args;
 }
 
 }  // namespace
@@ -61,6 +68,16 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // One program at a time: a second one hands its file to the first and ends.
+  vadivu::SingleInstance instance(vadivu::SingleInstance::DefaultFolder());
+  if (!instance.First()) {
+    const QString reason = instance.HandOver(QString::fromStdString(commandLine.file));
+    if (reason.isEmpty()) return 0;
+    std::fprintf(stderr, "vadivu: another Vadivu is running but does not answer: %s\n",
+                 qPrintable(reason));
+    return 1;
+  }
+
   vadivu::QtWindowSystem windows;
   vadivu::Program program(windows);
   // The splash comes first; the main window's start-up runs while it is on the screen, and the
@@ -70,10 +87,23 @@ int main(int argc, char** argv) {
   splash->Start();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // paint it, keys wait
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
-  // The game and the options of the last run come back; they are kept again at exit.
+  // The game and the options of the last run come back; from now on they are kept after every
+  // change and whenever the program ends, by a signal too.
   mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
+  const vadivu::QuitSignals quitSignals([&] { mainWindow->EndFromOutside(); });
+  const QString listening = instance.Listen([&](const QString& file) {
+    mainWindow->BringForward();
+    vadivu::OpenPuzzleFile(mainWindow->Form(), file.toStdString());
+  });
+  if (!listening.isEmpty()) {
+    std::fprintf(stderr, "vadivu: a second start cannot reach this one: %s\n",
+                 qPrintable(listening));
+  }
   // A puzzle file named on the command line (as the launcher passes it) loads as Load does:
-  // its values are the puzzle's givens, and Undo goes back to it, then to the resumed game.
-  vadivu::OpenPuzzleFile(mainWindow->Form(), commandLine.file);
+  // its values are the puzzle's givens, and Undo goes back to it, then to the resumed game. A
+  // file that cannot be loaded leaves the resumed game in the grid. It is opened once the event
+  // loop runs, so that a signal or Exit ends the program even while its message is open.
+  QTimer::singleShot(0, mainWindow.get(),
+                     [&] { vadivu::OpenStartFile(mainWindow->Form(), commandLine.file); });
   return QApplication::exec();
 }

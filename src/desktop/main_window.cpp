@@ -9,17 +9,20 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "desktop/cell_edit.h"
 #include "desktop/current_printer.h"
+#include "desktop/game_keeper.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_window_system.h"
-#include "desktop/resume_file.h"
 #include "desktop/window_place.h"
 #include "forms/grid_commands.h"
 
@@ -108,6 +111,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   form_.SetHooks({.SaveAsFile = [this] { SaveAsFile(); },
                   .PrintMorePuzzles = [this] { ShowPrintWindow(); },
                   .PrintPrintList = [this](Program&) { PrintPrintList(); }});
+  keeper_ = std::make_unique<GameKeeper>(form_, [this](const QString& text) { ShowNotice(text); });
   form_.SetView(this);
   form_.StartUp();
 }
@@ -202,8 +206,28 @@ void MainWindow::PasteGrid() {
 }
 
 void MainWindow::ResumeFrom(const QString& path) {
-  resumePath_ = path;
-  ResumeGameFromFile(form_, path);
+  keeper_->ResumeFrom(path);
+}
+
+void MainWindow::ShowNotice(const QString& text) {
+  if (!isVisible()) {
+    pendingNotice_ = text;
+    return;
+  }
+  if (notice_ != nullptr) notice_->close();
+  auto* box = new QMessageBox(QMessageBox::Information, "Vadivu", text, QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  notice_ = box;
+  box->show();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (pendingNotice_.isEmpty()) return;
+  const QString text = std::exchange(pendingNotice_, QString());
+  // After the window has come up, so the notice stands beside it.
+  QTimer::singleShot(0, this, [this, text] { ShowNotice(text); });
 }
 
 void MainWindow::BuildButtons() {
@@ -243,15 +267,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   // the options are kept for the next start. A job that is running (the close arrived during
   // one of its yields) stops at its next yield and opens no more boxes; the event loop ends
   // when it has returned.
-  if (!resumePath_.isEmpty()) {
-    const QString reason = SaveGameToFile(form_, resumePath_);
-    if (!reason.isEmpty()) {
-      ShowMessage(windows_, "Cannot keep the game for the next start in " +
-                                resumePath_.toStdString() + ": " + reason.toStdString());
-    }
+  const QString reason = keeper_->SaveNow();
+  if (!reason.isEmpty()) {
+    ShowMessage(windows_, "Cannot keep the game for the next start in " +
+                              keeper_->Path().toStdString() + ": " + reason.toStdString());
   }
-  windows_.RequestStop();
   event->accept();
+  EndProgram();
+}
+
+void MainWindow::EndFromOutside() {
+  keeper_->SaveQuietly();
+  hide();
+  EndProgram();
+}
+
+void MainWindow::BringForward() {
+  if (!isVisible()) return;
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  raise();
+  activateWindow();
+}
+
+void MainWindow::EndProgram() {
+  windows_.RequestStop();
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window != this && window->isVisible()) window->hide();
   }
@@ -480,6 +519,7 @@ void MainWindow::CellNotesChanged(int cell) {
 }
 
 void MainWindow::PlayStateChanged() {
+  keeper_->Changed();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());
   if (redo_ != nullptr) redo_->setEnabled(form_.History().CanRedo());
   if (notes_ != nullptr && notes_->isChecked() != form_.NotesMode())

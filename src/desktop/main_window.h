@@ -7,6 +7,8 @@
 // text stays sharp at any size.
 #include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace vadivu {
 
 class CellEdit;
 class CurrentPrinter;
+class GameKeeper;
 class QtWindowSystem;
 
 class MainWindow : public QMainWindow, private GridFormView {
@@ -65,8 +68,20 @@ class MainWindow : public QMainWindow, private GridFormView {
   void PasteGrid();        // Edit / "Paste": a puzzle from the clipboard
 
   // Restores the game and options saved in the file at path (a missing file is a fresh start)
-  // and saves them there again when the window closes.
+  // and keeps them there from now on: after every change and when the program ends.
   void ResumeFrom(const QString& path);
+  GameKeeper& Keeper() { return *keeper_; }
+  // Ends the program as closing the window does, for a request from outside (a signal): the
+  // game is kept without any box that could wait for an answer.
+  void EndFromOutside();
+  // Comes to the front of the desktop (a second start asked for it); not yet shown, it shows
+  // when the splash goes.
+  void BringForward();
+
+  // A message that must not stand in the way: a window beside the main window that closes
+  // with OK. Shown once the main window is; the open one, or null, for tests.
+  void ShowNotice(const QString& text);
+  QMessageBox* Notice() const { return notice_; }
 
   // --- Size and zoom ---
   // The scale the form is drawn at now, and the form's size at 100 % (below the menu bar).
@@ -82,6 +97,7 @@ class MainWindow : public QMainWindow, private GridFormView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -98,6 +114,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   void CellShadeChanged(int cell) override;
   void PlayStateChanged() override;
   void ApplyCellLook(int cell);
+
+  // Closes every other window and ends the event loop.
+  void EndProgram();
 
   void BuildMenus();
   void BuildEditMenu();
@@ -134,7 +153,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   FormScale scale_;
   double fontsFactor_ = 0;  // the scale the controls' fonts were last set for (0: none yet)
   bool maximisedBeforeFullScreen_ = false;
-  QString resumePath_;  // empty: nothing is saved at exit
+  std::unique_ptr<GameKeeper> keeper_;
+  QString pendingNotice_;  // told once the window shows
+  QPointer<QMessageBox> notice_;
 };
 
 // Creates the main window and runs its start-up (it is not shown yet).

@@ -8,6 +8,7 @@
 
 #include "core/file_locations.h"
 #include "desktop/about_window.h"
+#include "desktop/game_keeper.h"
 #include "desktop/help_window.h"
 #include "desktop/options_window.h"
 #include "desktop/qt_window_system.h"
@@ -25,7 +26,9 @@ void MainWindow::SaveAsFile() {
 }
 
 void MainWindow::ShowOptions() {
-  ShowOptionsWindow(this, form_);
+  // The options chosen are kept once the window closes, as a change of the game is.
+  OptionsWindow* window = ShowOptionsWindow(this, form_);
+  connect(window, &QObject::destroyed, keeper_.get(), &GameKeeper::Changed, Qt::UniqueConnection);
 }
 
 void MainWindow::ShowPrintWindow() {

@@ -3,34 +3,6 @@
 
 namespace vadivu {
 
-ProgramCommandLine ParseProgramCommandLine(const std::vector<std::string>& args) {
-  ProgramCommandLine result;
-  for (const std::string& arg : args) {
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") return {ProgramCommandLine::Action::Help, "", ""};
-    if (arg == "--version") return {ProgramCommandLine::Action::Version, "", ""};
-  }
-  bool optionsEnded = false;
-  for (const std::string& arg : args) {
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      result.action = ProgramCommandLine::Action::Error;
-      result.error = "unknown option " + arg + " (try --help)";
-      return result;
-    }
-    if (!result.file.empty()) {
-      result.action = ProgramCommandLine::Action::Error;
-      result.error = "one puzzle file at a time (" + result.file + ", " + arg + ")";
-      return result;
-    }
-    result.file = arg;
-  }
-  return result;
-}
-
 std::string ProgramHelpText() {
   return "Usage: vadivu [FILE]\n"
          "Vadivu: the 9 x 9 and 16 x 16 number-placement puzzle. Type a puzzle, load one or have\n"

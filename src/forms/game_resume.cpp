@@ -16,6 +16,8 @@ constexpr std::string_view kFirstLine = "Vadivu game 1";
 constexpr std::size_t kMaxLevelLabel = 100;
 constexpr char kHex[] = "0123456789abcdef";
 
+using Values = std::map<std::string, std::string, std::less<>>;
+
 std::string Escape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -85,8 +87,7 @@ int HexDigit(char ch) {
   return -1;
 }
 
-std::optional<bool> Flag(const std::map<std::string, std::string, std::less<>>& values,
-                         std::string_view key) {
+std::optional<bool> Flag(const Values& values, std::string_view key) {
   const auto it = values.find(key);
   if (it == values.end()) return std::nullopt;
   if (it->second == "1") return true;
@@ -95,7 +96,7 @@ std::optional<bool> Flag(const std::map<std::string, std::string, std::less<>>& 
 }
 
 // The kept window scale in percent, when it is a whole number within the zoom steps' range.
-std::optional<int> ZoomPercent(const std::map<std::string, std::string, std::less<>>& values) {
+std::optional<int> ZoomPercent(const Values& values) {
   const auto it = values.find("Zoom");
   if (it == values.end() || it->second.empty() || it->second.size() > 3) return std::nullopt;
   int percent = 0;
@@ -108,9 +109,10 @@ std::optional<int> ZoomPercent(const std::map<std::string, std::string, std::les
   return percent;
 }
 
-// The key=value lines after the first line; nothing when the first line is not ours.
-std::optional<std::map<std::string, std::string, std::less<>>> ReadLines(std::string_view text) {
-  std::map<std::string, std::string, std::less<>> values;
+// The key=value lines after the first line; nothing when the first line is not ours. A line
+// that is not key=value is noted in damage.
+std::optional<Values> ReadLines(std::string_view text, std::string& damage) {
+  Values values;
   bool first = true;
   while (!text.empty()) {
     const std::size_t end = text.find('\n');
@@ -123,7 +125,10 @@ std::optional<std::map<std::string, std::string, std::less<>>> ReadLines(std::st
       continue;
     }
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) continue;
+    if (equals == std::string_view::npos) {
+      if (!line.empty() && damage.empty()) damage = "a line holds no value";
+      continue;
+    }
     values[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
   }
   if (first) return std::nullopt;
@@ -146,7 +151,7 @@ bool NoValueTwice(const SolverState& state, const std::vector<PlayCell>& cells) 
 
 // The game of the text for the grid in force, or nothing when any of it does not read well.
 std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
-                                  const std::map<std::string, std::string, std::less<>>& values) {
+                                  const Values& values) {
   auto get = [&](std::string_view key) -> const std::string* {
     const auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
@@ -239,30 +244,66 @@ std::string ResumeText(GridForm& form) {
   return text;
 }
 
-bool ResumeFromText(GridForm& form, std::string_view text) {
-  const auto values = ReadLines(text);
-  if (!values) return false;
-  Program& program = form.program();
-  if (auto on = Flag(*values, "UseGuessing")) program.UseGuessing = *on;
-  if (auto on = Flag(*values, "AutoCreate")) program.Creator.AutoCreate = *on;
-  if (auto on = Flag(*values, "RightClickEnabled")) program.RightClickEnabled = *on;
-  if (auto on = Flag(*values, "Highlights")) SetHighlights(form, *on);
-  if (auto it = values->find("Appearance"); it != values->end()) {
-    if (auto appearance = AppearanceFromName(it->second)) program.ChosenAppearance = *appearance;
+ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
+  ResumeResult result;
+  auto damaged = [&result](std::string what) {
+    if (result.damage.empty()) result.damage = std::move(what);
+  };
+  const auto values = ReadLines(text, result.damage);
+  if (!values) {
+    damaged("it is not a game kept by Vadivu");
+    return result;
   }
-  if (auto zoom = ZoomPercent(*values)) program.ZoomPercent = *zoom;
-  if (auto on = Flag(*values, "Maximised")) program.Maximised = *on;
+  // Every line is written with its line end: a text that stops inside a line was cut short.
+  if (text.back() != '\n') damaged("it ends in the middle of a line");
+  // An option that is there but does not read well is damage; one that is missing (a text of
+  // an older version) keeps the fresh start's value.
+  auto badOption = [&](std::string_view key) {
+    if (values->find(key) != values->end())
+      damaged("the option " + std::string(key) + " is not valid");
+  };
+  auto flag = [&](std::string_view key, auto&& take) {
+    if (auto on = Flag(*values, key)) {
+      take(*on);
+    } else {
+      badOption(key);
+    }
+  };
+  Program& program = form.program();
+  flag("UseGuessing", [&](bool on) { program.UseGuessing = on; });
+  flag("AutoCreate", [&](bool on) { program.Creator.AutoCreate = on; });
+  flag("RightClickEnabled", [&](bool on) { program.RightClickEnabled = on; });
+  flag("Highlights", [&](bool on) { SetHighlights(form, on); });
+  std::optional<Appearance> appearance;
+  if (auto it = values->find("Appearance"); it != values->end())
+    appearance = AppearanceFromName(it->second);
+  if (appearance) {
+    program.ChosenAppearance = *appearance;
+  } else {
+    badOption("Appearance");
+  }
+  if (auto zoom = ZoomPercent(*values)) {
+    program.ZoomPercent = *zoom;
+  } else {
+    badOption("Zoom");
+  }
+  flag("Maximised", [&](bool on) { program.Maximised = on; });
 
-  const auto sizeValue = values->find("GridSize");
-  if (sizeValue == values->end() || (sizeValue->second != "3" && sizeValue->second != "4"))
-    return false;
-  const int size = sizeValue->second == "3" ? 3 : 4;
+  const auto gridSize = values->find("GridSize");
+  if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {
+    damaged("the grid size is missing or not valid");
+    return result;
+  }
+  const int size = gridSize->second == "3" ? 3 : 4;
   if (size != program.BoxSide) {
     program.BoxSide = size;
     RepaintGrid(form);
   }
   const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);
-  if (!state) return false;
+  if (!state) {
+    damaged("the game in it does not read well");
+    return result;
+  }
   form.RestoreState(*state);
   const auto focus = values->find("Focus");
   if (focus != values->end()) {
@@ -277,7 +318,8 @@ bool ResumeFromText(GridForm& form, std::string_view text) {
     if (cell >= 1 && cell <= form.board().CellCount()) form.MoveFocus(cell);
   }
   form.ResetHistory();
-  return true;
+  result.gameRestored = true;
+  return result;
 }
 
 }  // namespace vadivu

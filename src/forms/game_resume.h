@@ -17,10 +17,20 @@ class GridForm;
 
 std::string ResumeText(GridForm& form);
 
-// Restores what the text holds. The text is untrusted: each option is taken only when it reads
-// well, and the game only when all of it does (sizes, symbols, no value twice in a row, column
-// or block, notes only in empty cells); otherwise the grid stays as it is. Returns whether the
-// game was restored. Restoring starts a new undo history.
-bool ResumeFromText(GridForm& form, std::string_view text);
+// What came of reading a resume text. True when the whole text read back well; otherwise
+// `damage` says what did not, and the caller keeps the text aside instead of overwriting it.
+struct ResumeResult {
+  bool gameRestored = false;
+  std::string damage;  // "" when the text read back whole
+  explicit operator bool() const { return damage.empty(); }
+};
+
+// Restores what the text holds. The text is untrusted. A text that is not ours (another first
+// line) changes nothing. Otherwise each option is taken when it reads well (a missing one, as
+// in an older text, is no damage), and the game only when all of it does (sizes, symbols, no
+// value twice in a row, column or block, notes only in empty cells, a level label of at most
+// 100 characters, the last line ended); otherwise the grid stays as it is. Restoring starts a
+// new undo history.
+ResumeResult ResumeFromText(GridForm& form, std::string_view text);
 
 }  // namespace vadivu

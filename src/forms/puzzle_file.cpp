@@ -32,6 +32,10 @@ bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
 }
 
+// How a failed load leaves the grid: the Load command empties it first; a file named at start
+// leaves the resumed game as it was.
+enum class OnFailure { Clear, Keep };
+
 // Reads at most limit + 1 bytes, so an overlong file is seen to be too long. Only a regular
 // file is read, and a named pipe never makes the program wait (see core/file_reading.h).
 bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
@@ -122,13 +126,13 @@ void FillGrid(GridForm& form, std::string_view cells) {
 
 // A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
 // a puzzle is chosen. Returns whether a puzzle was put into the grid.
-bool LoadFromCollection(GridForm& form, const std::string& path) {
+bool LoadFromCollection(GridForm& form, const std::string& path, OnFailure onFailure) {
   WindowSystem& windows = form.program().Windows;
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
-    ClearGrid(form, true);
-    ShowMessage(windows, "Cannot read the puzzle file " + path + ": " + reason);
+    if (onFailure == OnFailure::Clear) ClearGrid(form, true);
+    ShowMessage(windows, CannotRead(path, reason));
     return false;
   }
   const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.board().CellCount());
@@ -143,13 +147,44 @@ bool LoadFromCollection(GridForm& form, const std::string& path) {
     if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
     chosen = static_cast<size_t>(choice);
   }
-  ClearGrid(form, true);
   if (puzzles.empty()) {
+    if (onFailure == OnFailure::Clear) ClearGrid(form, true);
     ShowMessage(windows, kIllegalFile);
     return false;
   }
+  ClearGrid(form, true);
   FillGrid(form, puzzles[chosen]);
   return true;
+}
+
+bool LoadInto(GridForm& form, const std::string& path, OnFailure onFailure) {
+  if (path.empty()) return false;
+  if (IsCollection(path)) return LoadFromCollection(form, path, onFailure);
+  WindowSystem& windows = form.program().Windows;
+  if (onFailure == OnFailure::Clear) ClearGrid(form, true);
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
+    ShowMessage(windows, CannotRead(path, reason));
+    return false;
+  }
+  const std::string cells =
+      FileCells(path, content, form.board().CellCount(), form.board().UnitSize());
+  if (cells.empty()) {
+    ShowMessage(windows, kIllegalFile);
+    return false;
+  }
+  if (onFailure == OnFailure::Keep) ClearGrid(form, true);
+  FillGrid(form, cells);
+  return true;
+}
+
+// Loads as one undoable step whose values become the puzzle's givens, kept from typing. When
+// no puzzle came in, the grid and its givens stay as the load left them.
+void OpenAsStep(GridForm& form, const std::string& path, OnFailure onFailure) {
+  if (path.empty()) return;
+  const GridForm::PlayStep step(form);
+  if (LoadInto(form, path, onFailure)) KeepFilledAsGivens(form.board());
 }
 
 }  // namespace
@@ -181,32 +216,15 @@ void LoadCommand(GridForm& form) {
 }
 
 void OpenPuzzleFile(GridForm& form, const std::string& path) {
-  if (path.empty()) return;
-  // One undoable step; the values read become the puzzle's givens, kept from typing. When no
-  // puzzle came in (a choice cancelled), the grid and its givens stay as they were.
-  const GridForm::PlayStep step(form);
-  if (LoadPuzzleFile(form, path)) KeepFilledAsGivens(form.board());
+  OpenAsStep(form, path, OnFailure::Clear);
+}
+
+void OpenStartFile(GridForm& form, const std::string& path) {
+  OpenAsStep(form, path, OnFailure::Keep);
 }
 
 bool LoadPuzzleFile(GridForm& form, const std::string& path) {
-  if (path.empty()) return false;
-  if (IsCollection(path)) return LoadFromCollection(form, path);
-  WindowSystem& windows = form.program().Windows;
-  ClearGrid(form, true);
-  std::string content;
-  std::string reason;
-  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
-    ShowMessage(windows, CannotRead(path, reason));
-    return false;
-  }
-  const std::string cells =
-      FileCells(path, content, form.board().CellCount(), form.board().UnitSize());
-  if (cells.empty()) {
-    ShowMessage(windows, kIllegalFile);
-    return false;
-  }
-  FillGrid(form, cells);
-  return true;
+  return LoadInto(form, path, OnFailure::Clear);
 }
 
 }  // namespace vadivu

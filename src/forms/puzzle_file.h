@@ -21,6 +21,11 @@ void LoadCommand(GridForm& form);
 // command line): one undoable step, whose values become the givens of the puzzle.
 void OpenPuzzleFile(GridForm& form, const std::string& path);
 
+// Opens the file named on the program's command line as OpenPuzzleFile does, except that a file
+// that cannot be read or holds no puzzle leaves the grid (the game resumed from the last run)
+// as it was; the message says why.
+void OpenStartFile(GridForm& form, const std::string& path);
+
 // Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"
 // holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
 // other path UnitSize lines of UnitSize characters, one per row; and any file may hold the
@@ -28,7 +33,8 @@ void OpenPuzzleFile(GridForm& form, const std::string& path);
 // one puzzle a line: the only one is loaded, or the one chosen from a list (Cancel changes
 // nothing). The values pass the cells' change handler; no givens are recorded. A file holding
 // no puzzle for the grid in force gives "Illigal puzzle file". Returns whether a puzzle was
-// put into the grid.
+// put into the grid. A named pipe, a device or a folder is refused with the reason, never
+// waited on.
 bool LoadPuzzleFile(GridForm& form, const std::string& path);
 
 }  // namespace vadivu

@@ -124,40 +124,89 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
   const std::string good = ResumeText(form);
   std::string conflict = kEasyPuzzle;
   conflict[1] = '3';  // a second 3 in row A
+  constexpr char kGame[] = "the game in it does not read well";
+  constexpr char kNotOurs[] = "it is not a game kept by Vadivu";
   struct Case {
     const char* name;
     std::string text;
     bool optionsTaken;
+    std::string damage;
   };
   const std::vector<Case> cases = {
-      {"empty", "", false},
-      {"another first line", "Vadivu game 2\nUseGuessing=1\n", false},
-      {"binary", std::string("\0\xff\x01garbage", 10), false},
-      {"short cells", WithValue(good, "Cells", std::string(80, '0')), true},
-      {"letter in 9 x 9", WithValue(good, "Cells", "A" + std::string(80, '0')), true},
-      {"value twice", WithValue(good, "Cells", conflict), true},
-      {"bad colour", WithValue(good, "Colours", std::string(81, 'X')), true},
-      {"bad given mark", WithValue(good, "Givens", std::string(81, '2')), true},
-      {"given on empty cell", WithValue(good, "Givens", std::string(81, '1')), true},
-      {"note beyond the symbols", WithValue(good, "Notes", "0200" + std::string(320, '0')), true},
-      {"notes in a filled cell", WithValue(good, "Notes", "0001" + std::string(320, '0')), true},
-      {"not hex notes", WithValue(good, "Notes", std::string(324, 'z')), true},
-      {"bad escape", WithValue(good, "Level", "a\\q"), true},
-      {"dangling escape", WithValue(good, "Level", "a\\"), true},
-      {"bad grid string", WithValue(good, "GridString", std::string(81, 'x')), true},
-      {"bad grid size", WithValue(good, "GridSize", "5"), true},
+      {"empty", "", false, kNotOurs},
+      {"another first line", "Vadivu game 2\nUseGuessing=1\n", false, kNotOurs},
+      {"binary", std::string("\0\xff\x01garbage", 10), false, kNotOurs},
+      {"short cells", WithValue(good, "Cells", std::string(80, '0')), true, kGame},
+      {"letter in 9 x 9", WithValue(good, "Cells", "A" + std::string(80, '0')), true, kGame},
+      {"value twice", WithValue(good, "Cells", conflict), true, kGame},
+      {"bad colour", WithValue(good, "Colours", std::string(81, 'X')), true, kGame},
+      {"bad given mark", WithValue(good, "Givens", std::string(81, '2')), true, kGame},
+      {"given on empty cell", WithValue(good, "Givens", std::string(81, '1')), true, kGame},
+      {"note beyond the symbols", WithValue(good, "Notes", "0200" + std::string(320, '0')), true,
+       kGame},
+      {"notes in a filled cell", WithValue(good, "Notes", "0001" + std::string(320, '0')), true,
+       kGame},
+      {"not hex notes", WithValue(good, "Notes", std::string(324, 'z')), true, kGame},
+      {"bad escape", WithValue(good, "Level", "a\\q"), true, kGame},
+      {"dangling escape", WithValue(good, "Level", "a\\"), true, kGame},
+      {"level label over 100 characters", WithValue(good, "Level", std::string(101, 'L')), true,
+       kGame},
+      {"bad grid string", WithValue(good, "GridString", std::string(81, 'x')), true, kGame},
+      {"bad grid size", WithValue(good, "GridSize", "5"), true,
+       "the grid size is missing or not valid"},
+      {"cut inside the cells", good.substr(0, good.find("\nCells=") + 40), true,
+       "it ends in the middle of a line"},
+      {"cut after the options", good.substr(0, good.find("Level=")), true, kGame},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NextRun next;
     next.form.TypeInCell(81, "9");
-    EXPECT_FALSE(ResumeFromText(next.form, c.text));
+    const ResumeResult result = ResumeFromText(next.form, c.text);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(result.gameRestored);
+    EXPECT_EQ(result.damage, c.damage);
     EXPECT_EQ(next.form.board().ReadGridText(), std::string(80, '0') + "9");
     EXPECT_EQ(next.program.UseGuessing, c.optionsTaken);
     EXPECT_TRUE(next.windows.events.empty());
   }
   NextRun next;
   EXPECT_TRUE(ResumeFromText(next.form, good));
+}
+
+// What reads well is used even when something else does not: a game that reads well comes
+// back beside an option that does not, a stray line or a cut last line, and the text is still
+// reported, so that it is kept rather than overwritten.
+TEST_F(GridFormTest, AGameThatReadsWellComesBackBesideDamage) {
+  Paste(form, kEasyPuzzle);
+  const std::string good = ResumeText(form);
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string damage;
+  };
+  const std::vector<Case> cases = {
+      {"bad option", WithValue(good, "UseGuessing", "yes"), "the option UseGuessing is not valid"},
+      {"bad look", WithValue(good, "Appearance", "Purple"), "the option Appearance is not valid"},
+      {"stray line", good + "garbage\n", "a line holds no value"},
+      {"last line cut", good.substr(0, good.size() - 2), "it ends in the middle of a line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextRun next;
+    const ResumeResult result = ResumeFromText(next.form, c.text);
+    EXPECT_TRUE(result.gameRestored);
+    EXPECT_EQ(result.damage, c.damage);
+    EXPECT_EQ(next.form.board().ReadGridText(), kEasyPuzzle);
+  }
+  // Options missing altogether (a text of an older version) are no damage.
+  NextRun older;
+  std::string text = good;
+  for (const std::string key : {"Highlights", "Appearance", "Zoom", "Maximised"}) {
+    const std::size_t start = text.find("\n" + key + "=") + 1;
+    text.erase(start, text.find('\n', start) + 1 - start);
+  }
+  EXPECT_TRUE(ResumeFromText(older.form, text));
 }
 
 // The look and the window's size are kept in lines of their own; values that do not read well

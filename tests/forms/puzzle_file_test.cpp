@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -411,6 +412,65 @@ TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {
   windows.QueueFileName(Path("chosen.sud"));
   LoadCommand(form);
   EXPECT_EQ(form.board().ReadGridText(), test::kEasyPuzzle);
+}
+
+// A file named on the program's command line that cannot be loaded leaves the game that was
+// resumed, givens, notes and history included; the message is the one Load gives. Load itself
+// empties the grid first. Named pipes and devices are refused at once, never waited on.
+TEST_F(PuzzleFileTest, AStartFileThatCannotBeLoadedKeepsTheResumedGame) {
+  ASSERT_EQ(::mkfifo(Path("pipe.sud").c_str(), 0600), 0);
+  fs::create_directories(Path("folder.sud"));
+  Write("empty.sud", "");
+  Write("binary.sud", std::string("\x7f"
+                                  "ELF\x02\x01\x01\0\0\0",
+                                  10) +
+                          std::string(200, '\xff'));
+  Write("binary.sdm", std::string(300, '\x01'));
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {Path("missing.sud"),
+       "Cannot read the puzzle file " + Path("missing.sud") + ": No such file or directory"},
+      {Path("folder.sud"),
+       "Cannot read the puzzle file " + Path("folder.sud") + ": Is a directory"},
+      {Path("pipe.sud"),
+       "Cannot read the puzzle file " + Path("pipe.sud") + ": not a regular file (a named pipe)"},
+      {"/dev/zero", "Cannot read the puzzle file /dev/zero: not a regular file (a device)"},
+      {Path("empty.sud"), kIllegal},
+      {Path("binary.sud"), kIllegal},
+      {Path("binary.sdm"), kIllegal},
+  };
+  const test::Watchdog watchdog("loading special files", std::chrono::seconds(20));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    windows.Clear();
+    ClearGrid(form, true);
+    Paste(form, test::kEasyPuzzle);
+    form.TypeInCell(2, "7");
+    const std::string game = form.board().ReadGridText();
+    OpenStartFile(form, c.path);
+    EXPECT_EQ(windows.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(form.board().ReadGridText(), game);
+    EXPECT_TRUE(form.board().IsGiven(1));
+    EXPECT_FALSE(form.board().IsGiven(2));
+    form.Undo();  // the typed 7 is the last step still
+    EXPECT_EQ(form.board().CellText(2), "");
+
+    windows.Clear();
+    Paste(form, test::kEasyPuzzle);
+    LoadPuzzleFile(form, c.path);
+    EXPECT_EQ(windows.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  }
+  // A good file loads as Load does.
+  Write("good.sud", std::string(test::kEasyPuzzle) + "\r\n");
+  windows.Clear();
+  OpenStartFile(form, Path("good.sud"));
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_EQ(form.board().ReadGridText(), test::kEasyPuzzle);
+  EXPECT_TRUE(form.board().IsGiven(1));
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Running a piece of a test that might block for ever (a read of a named pipe, a wait for a
-// lock) in a child process with a time limit, so the test fails instead of hanging.
+// Two ways to keep a test from hanging on code that might block for ever (a read of a named
+// pipe, a wait for a lock): run the piece in a child process with a time limit (WithinTime), or
+// end the whole test program with a message when the code has not returned in time (Watchdog).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -49,5 +54,36 @@ inline std::optional<std::string> WithinTime(std::chrono::seconds limit,
   if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return text;
 }
+
+class Watchdog {
+ public:
+  Watchdog(std::string what, std::chrono::seconds limit)
+      : what_(std::move(what)), thread_([this, limit] { Watch(limit); }) {}
+  ~Watchdog() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+
+ private:
+  void Watch(std::chrono::seconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (wake_.wait_for(lock, limit, [this] { return done_; })) return;
+    std::fprintf(stderr, "Watchdog: %s did not return within %lld s\n", what_.c_str(),
+                 static_cast<long long>(limit.count()));
+    std::_Exit(1);
+  }
+
+  std::string what_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 }  // namespace vadivu::test

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/command_line.h"
+#include "desktop/program_command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +31,13 @@ TEST(ProgramCommandLine, Cases) {
       {{"--", "--help"}, Action::Run, "--help", ""},
       {{"--bogus"}, Action::Error, "", "unknown option --bogus (try --help)"},
       {{"a.sud", "b.sud"}, Action::Error, "a.sud", "one puzzle file at a time (a.sud, b.sud)"},
+      {{"-x", "a.sud"}, Action::Error, "", "unknown option -x (try --help)"},
   };
   for (const CommandLineCase& c : cases) {
-    const ProgramCommandLine parsed = ParseProgramCommandLine(c.args);
+    QStringList args;
+    for (const std::string& arg : c.args)
+      args << QString::fromStdString(arg);
+    const ProgramCommandLine parsed = ParseProgramCommandLine(args);
     std::string joined;
     for (const std::string& arg : c.args)
       joined += "[" + arg + "]";
