@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/game_outcome.h"
+
+#include "forms/game_clock.h"
+#include "solver/entry_review.h"
+#include "solver/geometry.h"
+#include "solver/solution_counter.h"
+
+namespace vadivu {
+
+GameOutcome JudgeGame(std::string_view original, std::string_view grid) {
+  GameOutcome outcome;
+  const int boxSide = grid.size() == 256 ? 4 : grid.size() == 81 ? 3 : 0;
+  if (boxSide == 0) return outcome;
+  const Geometry& g = Geometry::ForBoxSide(boxSide);
+
+  outcome.complete = true;
+  for (char ch : grid)
+    if (g.SymbolIndexOf(ch) < 0) outcome.complete = false;
+
+  if (original.size() == grid.size()) {
+    const SolutionTally tally = CountSolutions(original, 2);
+    if (tally.solutions == 1) {
+      outcome.basis = OutcomeBasis::OnlySolution;
+      outcome.mistakes = ReviewEntries(original, grid).Mistakes;
+      outcome.solved = outcome.complete && grid == tally.solution;
+      return outcome;
+    }
+  }
+  // A full grid without a repeated symbol in any unit is its own only solution, so the count
+  // is also the completion check of a typed puzzle.
+  const SolutionTally tally = CountSolutions(grid, 2);
+  outcome.basis = tally.solutions == 0   ? OutcomeBasis::NoSolution
+                  : tally.solutions == 1 ? OutcomeBasis::GridSolution
+                                         : OutcomeBasis::ManySolutions;
+  outcome.solved = outcome.complete && tally.solutions == 1;
+  return outcome;
+}
+
+std::string MistakesText(const GameOutcome& outcome) {
+  switch (outcome.basis) {
+    case OutcomeBasis::NoSolution:
+      return "This grid cannot be finished: an entry or a given is wrong, and without a puzzle "
+             "of one solution Vadivu cannot tell which.";
+    case OutcomeBasis::ManySolutions:
+      return "This puzzle has more than one solution, so there is no single answer to check the "
+             "entries against.";
+    case OutcomeBasis::OnlySolution:
+    case OutcomeBasis::GridSolution:
+      break;
+  }
+  const std::size_t count = outcome.mistakes.size();
+  if (count == 0) return "No mistakes so far";
+  if (count == 1) return "1 mistake";
+  return std::to_string(count) + " mistakes";
+}
+
+std::string SolvedText(std::int64_t seconds, std::string_view levelName, bool withHelp) {
+  std::string text = withHelp ? "Solved with help in " : "Solved in ";
+  text += ElapsedText(seconds);
+  if (!levelName.empty()) {
+    text += " \u2014 ";
+    text += levelName;
+  }
+  return text;
+}
+
+}  // namespace vadivu
