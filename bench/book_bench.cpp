@@ -78,7 +78,8 @@ void BookGet(benchmark::State& state) {
   vadivu::SolverState& s = b.program.Solver;
   for (auto _ : state) {
     const std::string puzzle =
-        vadivu::GetPuzzleForLevel(b.program.Windows, s, b.program.Random, b.program.Creator, 0);
+        vadivu::GetPuzzleForLevel(b.program.Windows, s, b.program.Random, b.program.Creator,
+                                  vadivu::Level::Easy, b.program.Settings.AutoCreate);
     benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.Random, puzzle));
   }
 }

@@ -80,7 +80,7 @@ void RunList(const BookOptions& options, int& exitCode) {
   nlohmann::ordered_json sections;
   for (const int gridSize : {3, 4}) {
     UseBoxSide(program.Solver, gridSize);
-    for (int level = 0; level < kLevelCount; ++level) {
+    for (const Level level : kLevels) {
       const std::string section = BookSection(program.Solver, level);
       sections[section] = book.NumKeys(section, notices);
     }
@@ -138,7 +138,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   const FillResult result =
-      CreateBook(s, program.Random, program.Creator, [&](int level, int made, int toMake) {
+      CreateBook(s, program.Random, program.Creator, [&](Level level, int made, int toMake) {
         std::cerr << LevelName(level) << ": " << made << " of " << toMake << " puzzles made, "
                   << std::fixed << std::setprecision(1) << elapsed() << " s\n";
       });
@@ -166,7 +166,7 @@ void RunGet(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
-  const std::optional<int> level = ParseLevel(options.level);
+  const std::optional<Level> level = ParseLevel(options.level);
   if (!level) {
     std::cerr << "vadivu-cli: --level " << options.level << ": not a level (" << kLevelHelp
               << ")\n";

@@ -51,14 +51,14 @@ void UseBoxSide(SolverState& s, int boxSide) {
   ClearSolverState(s);
 }
 
-std::optional<int> ParseLevel(const std::string& text) {
-  if (text.size() == 1 && text[0] >= '0' && text[0] <= '6') return text[0] - '0';
+std::optional<Level> ParseLevel(const std::string& text) {
+  if (text.size() == 1 && text[0] >= '0' && text[0] <= '6') return LevelOfNumber(text[0] - '0');
   auto lower = [](std::string v) {
     std::transform(v.begin(), v.end(), v.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
     return v;
   };
-  for (int level = 0; level < kLevelCount; ++level) {
+  for (const Level level : kLevels) {
     if (lower(LevelName(level)) == lower(text)) return level;
   }
   return std::nullopt;

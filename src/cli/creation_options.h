@@ -30,7 +30,7 @@ void StartProgram(Program& program, const std::optional<std::uint32_t>& seed);
 void UseBoxSide(SolverState& s, int boxSide);
 
 // A level given as its name (any letter case) or as 0-6; nothing when it is neither.
-std::optional<int> ParseLevel(const std::string& text);
+std::optional<Level> ParseLevel(const std::string& text);
 // The help text of --level.
 inline constexpr char kLevelHelp[] =
     "level name (Easy, Mild, Moderate, Difficult, Hard, Harder, Hardest) or 0-6";

@@ -45,7 +45,7 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       UseBoxSide(program.Solver, BoxSideOfGridSide(options->size));
       program.Creator.AllowMultipleSolutions = options->allowMultiple;
     });
-    const std::optional<int> level = ParseLevel(options->level);
+    const std::optional<Level> level = ParseLevel(options->level);
     if (!level) {
       Complain("--level " + EscapeControlBytes(options->level) + ": not a level (" + kLevelHelp +
                ")");

@@ -26,6 +26,14 @@ constexpr Level LevelOfNumber(int number) {
   return static_cast<Level>(number);
 }
 static_assert(LevelNumber(Level::Hardest) + 1 == kLevelCount);
+// Every level, easiest first, for loops over the levels.
+inline constexpr std::array<Level, kLevelCount> kLevels = {
+    Level::Easy, Level::Mild,   Level::Moderate, Level::Difficult,
+    Level::Hard, Level::Harder, Level::Hardest};
+// The level's place in an array of kLevelCount entries.
+constexpr std::size_t LevelIndex(Level level) {
+  return static_cast<std::size_t>(level);
+}
 
 // "Easy" ... "Hardest".
 inline std::string LevelName(Level level) {

@@ -13,7 +13,7 @@ void InitCreator(CreatorState& c, const std::string& bookPath) {
   c.BookPath = bookPath;
 }
 
-std::string BookSection(const SolverState& s, int level) {
+std::string BookSection(const SolverState& s, Level level) {
   return std::to_string(s.Geo().BoxSide) + LevelName(level);
 }
 
@@ -39,7 +39,7 @@ bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
 
 SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
                       std::string& puzzle) {
-  const int level = LevelNumber(GradePuzzle(s, random, puzzle, GradingMode::Checking));
+  const Level level = GradePuzzle(s, random, puzzle, GradingMode::Checking);
   if (s.ProgressWindows->StopRequested()) {
     // The job ends: nothing half-done is stored.
     return SaveResult{.outcome = SaveOutcome::Stopped, .level = level, .notices = {}};
@@ -47,8 +47,8 @@ SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& 
   return StoreInBook(s, c, puzzle, level);
 }
 
-SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level,
-                       int quota) {
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle,
+                       Level level, int quota) {
   SaveResult result;
   result.level = level;
   const std::string section = BookSection(s, result.level);
@@ -85,7 +85,7 @@ bool IsInBook(const Book& book, const std::string& section, const std::string& e
   return false;
 }
 
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, Level level,
               BookNotices& notices) {
   const Book book(c.BookPath, Book::Access::Read, notices);
   return IsInBook(book, BookSection(s, level), encoded, notices);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/file_locations.h"
+#include "core/levels.h"
 #include "creation/book_file.h"
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
@@ -19,7 +20,7 @@ void InitCreator(CreatorState& c);
 void InitCreator(CreatorState& c, const std::string& bookPath);
 
 // The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
-std::string BookSection(const SolverState& s, int level);
+std::string BookSection(const SolverState& s, Level level);
 
 // Replaces every symbol by its stored letter (H..W) and every "0" by "x"; returns the result.
 std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
@@ -37,7 +38,7 @@ enum class SaveOutcome { Saved, AlreadyInBook, WriteFailed, Stopped, LevelFull }
 // (a failed write among it), in order.
 struct SaveResult {
   SaveOutcome outcome = SaveOutcome::Saved;
-  int level = 0;
+  Level level = Level::Easy;
   BookNotices notices;
   int towardsQuota = 0;  // LevelFull: the level's puzzles towards the quota, counted under the lock
 };
@@ -52,12 +53,12 @@ SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& 
 // it under the book's lock; afterwards `puzzle` holds the encoded form. With a quota (a fill),
 // the level's puzzles are counted under the same lock first, and a full level stores nothing,
 // so fills running side by side never put more than the quota into a level.
-SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle, int level,
-                       int quota = 0);
+SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string& puzzle,
+                       Level level, int quota = 0);
 
 // True when the level's section for the current grid size holds a value equal to the encoded
 // puzzle; what the book had to tell is added to `notices`.
-bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, int level,
+bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, Level level,
               BookNotices& notices);
 // The same look-up in a book already read.
 bool IsInBook(const Book& book, const std::string& section, const std::string& encoded,

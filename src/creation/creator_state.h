@@ -11,9 +11,16 @@
 
 namespace vadivu {
 
+// A puzzle's place in the book: its level and key position 1..n (0 for a puzzle just made).
+struct BookPlace {
+  Level level = Level::Easy;
+  int position = 0;
+  friend bool operator==(const BookPlace&, const BookPlace&) = default;
+};
+
 struct CreatorState {
   std::string BookPath;
-  std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
+  BookPlace LastBookPick;
   // The damaged stored values the person has been told of in this run (section, key and value),
   // so each is reported once however often a pick passes over it.
   std::set<std::string> ReportedDamage;

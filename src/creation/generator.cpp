@@ -107,7 +107,8 @@ class Thinning {
 
 }  // namespace
 
-std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel) {
+std::string GeneratePuzzle(SolverState& s, RandomSource& random, Level targetLevel) {
+  const int target = LevelNumber(targetLevel);
   s.ProgressWindows->ShowProgress(ProgressWindow::NewPuzzle);
   const std::string_view seed =
       SeedGrids(s.Geo().BoxSide)[static_cast<std::size_t>(ChooseSeed(random))];
@@ -118,9 +119,9 @@ std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel
     thinning.MakeClueList();
     // Easy thinning: keep removals that stay "Easy" (a level of -1 is never met).
     thinning.Walk(0, -1);
-    if (targetLevel <= 0 || s.ProgressWindows->StopRequested()) break;
+    if (target <= 0 || s.ProgressWindows->StopRequested()) break;
     // Target thinning: below the target a removal may stay, above it never does.
-    if (thinning.Walk(targetLevel - 1, targetLevel) || s.ProgressWindows->StopRequested()) break;
+    if (thinning.Walk(target - 1, target) || s.ProgressWindows->StopRequested()) break;
   }
 
   s.ProgressWindows->CloseProgress(ProgressWindow::NewPuzzle);

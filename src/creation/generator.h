@@ -4,11 +4,12 @@
 // requested level.
 #include <string>
 
+#include "core/levels.h"
 #include "creation/random_source.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-std::string GeneratePuzzle(SolverState& s, RandomSource& random, int targetLevel);
+std::string GeneratePuzzle(SolverState& s, RandomSource& random, Level targetLevel);
 
 }  // namespace vadivu

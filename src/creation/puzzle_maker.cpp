@@ -60,10 +60,9 @@ int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progres
         SolverState& s = maker->solver;
         RandomSource random(item.seed);
         if (order.make) return order.make(s, random, c, item.level, order.grade);
-        MadePuzzle made{MakeNewPuzzle(s, random, c, item.level), -1};
+        MadePuzzle made{MakeNewPuzzle(s, random, c, item.level), std::nullopt};
         if (!made.puzzle.empty() && order.grade) {
-          made.graded =
-              LevelNumber(GradePuzzle(s, random, made.puzzle, GradingMode::TenTrials, false));
+          made.graded = GradePuzzle(s, random, made.puzzle, GradingMode::TenTrials, false);
         }
         return made;
       },

@@ -5,9 +5,11 @@
 // stop the job.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/levels.h"
 #include "core/progress.h"
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
@@ -17,20 +19,20 @@ namespace vadivu {
 
 // One puzzle to make: its level and the seed of its random source.
 struct MakeItem {
-  int level = 0;
+  Level level = Level::Easy;
   std::uint32_t seed = 0;
 };
 
 struct MadePuzzle {
   std::string puzzle;
-  int graded = -1;  // the level of the save's grading; -1 when the order did not ask for it
+  std::optional<Level> graded;  // the level of the save's grading, when the order asked for it
 };
 
 // How a worker makes one puzzle of the item's level (and with `grade`, grades it as a save
 // does) with its own solver and the item's random source. Empty: MakeNewPuzzle, then a
 // ten-trial GradePuzzle. Tests put a maker of their own here.
 using MakeOne = std::function<MadePuzzle(SolverState& s, RandomSource& random,
-                                         const CreatorState& c, int level, bool grade)>;
+                                         const CreatorState& c, Level level, bool grade)>;
 
 struct MakeOrder {
   int boxSide = 3;  // the box side: 3 or 4

@@ -51,7 +51,7 @@ std::optional<BookNotice::Damage> StoredPuzzleDamage(const SolverState& s, std::
   return std::nullopt;
 }
 
-int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
+int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, Level level,
                         BookNotices& notices) {
   const std::string section = BookSection(s, level);
   const int n = book.NumKeys(section, notices);

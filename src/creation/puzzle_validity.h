@@ -30,7 +30,7 @@ std::optional<BookNotice::Damage> StoredPuzzleDamage(const SolverState& s, std::
 // The puzzles of the level's section that count towards the book's quota: the stored values
 // with exactly one solution, or every key line when the creator allows several solutions.
 // Reads the section as NumKeys does, with its notices.
-int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, int level,
+int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book& book, Level level,
                         BookNotices& notices);
 
 // "" when the puzzle has exactly one solution; otherwise why it is not saved in the book:

@@ -23,12 +23,13 @@ int RandomFromOne(RandomSource& random, int n) {
 
 }  // namespace
 
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level) {
+std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c,
+                          Level level) {
   for (;;) {
     const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
     if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
     if (p.empty()) continue;
-    const int graded = LevelNumber(GradePuzzle(s, random, p, GradingMode::TenTrials));
+    const Level graded = GradePuzzle(s, random, p, GradingMode::TenTrials);
     if (s.ProgressWindows->StopRequested()) return "";
     if (graded == level) return p;
   }
@@ -82,7 +83,7 @@ BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::str
 
 }  // namespace
 
-BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level,
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Level level,
                       bool autoCreate) {
   const std::string section = BookSection(s, level);
   BookPick pick;
@@ -95,7 +96,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
     return NothingToHandOut(pick, c, section, autoCreate);
   }
   int b = RandomFromOne(random, n);
-  auto repeats = [&] { return autoCreate && c.LastBookPick == std::array<int, 2>{level, b}; };
+  auto repeats = [&] { return autoCreate && c.LastBookPick == BookPlace{level, b}; };
   if (repeats()) return NothingToHandOut(pick, c, section, autoCreate);
   StoredValue stored = ReadStored(book, section, b, notices);
   if (const auto damage = StoredPuzzleDamage(s, stored.value)) {
@@ -122,7 +123,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
   return pick;
 }
 
-std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
+std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, Level level,
                               BookNotices& notices, SaveOutcome* outcome) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
@@ -180,14 +181,11 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
   {
     BookNotices notices;
     const Book book(c.BookPath, Book::Access::Read, notices);
-    for (int level = 0; level < kLevelCount; ++level)
-      result.counts[static_cast<std::size_t>(level)] =
-          PuzzlesTowardsQuota(s, c, book, level, notices);
+    for (const Level level : kLevels)
+      result.counts[LevelIndex(level)] = PuzzlesTowardsQuota(s, c, book, level, notices);
     AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
   }
-  auto isShort = [&result](int level) {
-    return result.counts[static_cast<std::size_t>(level)] < kBookQuota;
-  };
+  auto isShort = [&result](Level level) { return result.counts[LevelIndex(level)] < kBookQuota; };
   for (;;) {
     // Every seed of the round is drawn before it starts, so the book comes out the same for
     // any number of workers.
@@ -197,8 +195,8 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
                     .grade = true,
                     .make = make};
     std::array<int, kLevelCount> toMake{};
-    for (int level = 0; level < kLevelCount; ++level) {
-      const auto l = static_cast<std::size_t>(level);
+    for (const Level level : kLevels) {
+      const std::size_t l = LevelIndex(level);
       toMake[l] = isShort(level) ? kBookQuota - result.counts[l] : 0;
       for (int i = 0; i < toMake[l]; ++i)
         order.items.push_back({.level = level, .seed = random.NextSeed()});
@@ -210,11 +208,13 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
     bool ended = false;
     // The puzzles are saved on this thread in item order while the workers make the next ones.
     MakePuzzles(c, order, *s.ProgressWindows, [&](int index, MadePuzzle p) {
-      const int target = order.items[static_cast<std::size_t>(index)].level;
-      if (isShort(p.graded)) {
-        const SaveResult saved = StoreInBook(s, c, p.puzzle, p.graded, kBookQuota);
+      const Level target = order.items[static_cast<std::size_t>(index)].level;
+      // The workers grade every puzzle of a fill (order.grade).
+      const Level level = p.graded.value_or(target);
+      if (isShort(level)) {
+        const SaveResult saved = StoreInBook(s, c, p.puzzle, level, kBookQuota);
         AppendNotices(result.notices, saved.notices, true);
-        const auto graded = static_cast<std::size_t>(p.graded);
+        const std::size_t graded = LevelIndex(level);
         switch (saved.outcome) {
           case SaveOutcome::WriteFailed:
             result.failed = true;
@@ -234,7 +234,7 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
             break;
         }
       }
-      const auto t = static_cast<std::size_t>(target);
+      const std::size_t t = LevelIndex(target);
       if (progress) progress(target, ++made[t], toMake[t]);
       return true;
     });

@@ -18,7 +18,7 @@ namespace vadivu {
 // a ten-trial grading of what the loop may keep of the candidate (KeepableMadePuzzle: with
 // exactly one solution, unless AllowMultipleSolutions) agrees with the level. "" when the
 // person asked the job to stop.
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level);
+std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, Level level);
 
 // What the book offers for a level, the first half of handing out a puzzle: a stored puzzle in
 // its encoded form, or the decision to make a new one (autoCreate), with what the person is to
@@ -33,7 +33,7 @@ struct BookPick {
   bool makeNew = false;
   BookNotices notices;
 };
-BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level,
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Level level,
                       bool autoCreate);
 
 // The second half when the book had nothing to hand out: a new puzzle of the level, made
@@ -41,7 +41,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
 // encoded form; "" when the person asked the job to stop. The save's faults are added to
 // `notices`; the expected "not found" ones are not. `outcome`, when given, tells whether the
 // puzzle was stored (a puzzle that could not be stored is still handed out).
-std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, int level,
+std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, Level level,
                               BookNotices& notices, SaveOutcome* outcome = nullptr);
 
 // A stored puzzle (letters H.. and "x") turned into symbols under a fresh random one-to-one
@@ -54,7 +54,7 @@ inline constexpr int kBookQuota = 15;
 
 // Called after every puzzle a fill has made: the level it was made for, how many have been made
 // for it in this round, and how many this round makes for it.
-using BookProgress = std::function<void(int level, int made, int toMake)>;
+using BookProgress = std::function<void(Level level, int made, int toMake)>;
 
 // What a fill did: puzzles saved, puzzles skipped as already in the book, whether it stopped
 // because the book could not be written, how many puzzles every level holds towards the quota

@@ -29,7 +29,7 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 }
 
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level, bool autoCreate,
+                              CreatorState& c, Level level, bool autoCreate,
                               SaveOutcome* madeOutcome) {
   BookPick pick = PickFromBook(s, random, c, level, autoCreate);
   ShowBookNotices(ws, pick.notices);
@@ -59,8 +59,8 @@ FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, Crea
     return refused;
   }
   ws.ShowProgress(ProgressWindow::Making);
-  const FillResult result = CreateBook(s, random, c, [&ws](int level, int made, int toMake) {
-    ws.ReportMaking(level, made, toMake);
+  const FillResult result = CreateBook(s, random, c, [&ws](Level level, int made, int toMake) {
+    ws.ReportMaking(LevelNumber(level), made, toMake);
   });
   const bool stopped = ws.StopRequested();  // read before closing the window clears a Cancel
   ws.CloseProgress(ProgressWindow::Making);

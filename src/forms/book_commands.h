@@ -27,7 +27,7 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 // (the person has been told why). With autoCreate on, a new puzzle is made and filed when the
 // book has none to hand out; `madeOutcome`, when given, then tells whether it was stored.
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level, bool autoCreate,
+                              CreatorState& c, Level level, bool autoCreate,
                               SaveOutcome* madeOutcome = nullptr);
 
 // Whether the book can be read and written, checked before a command makes or grades

@@ -7,7 +7,7 @@
 namespace vadivu {
 
 PuzzleForLevel BookPuzzleSource(Program& program) {
-  return [&program](int level) {
+  return [&program](Level level) {
     const std::string puzzle =
         GetPuzzleForLevel(program.Windows, program.Solver, program.Random, program.Creator, level,
                           program.Settings.AutoCreate);

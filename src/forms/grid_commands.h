@@ -5,6 +5,7 @@
 // whole.
 #include <string_view>
 
+#include "core/levels.h"
 #include "forms/grid_form.h"
 
 namespace vadivu {
@@ -24,8 +25,8 @@ void ClearGrid(GridForm& form, bool resetLevel);
 void FillGridFromString(GridForm& form, std::string_view text);
 
 // --- The buttons ---
-void CreateMenu(GridForm& form);            // "Create": the level menu at the mouse
-void LoadLevel(GridForm& form, int level);  // a puzzle of a level
+void CreateMenu(GridForm& form);              // "Create": the level menu at the mouse
+void LoadLevel(GridForm& form, Level level);  // a puzzle of a level
 void HintCommand(GridForm& form);
 void ShowStatusCommand(GridForm& form);
 void SolveCommand(GridForm& form);

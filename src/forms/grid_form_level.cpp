@@ -11,13 +11,12 @@ void CreateMenu(GridForm& form) {
   for (std::string_view caption : kLevelNames)
     items.push_back({std::string(caption)});
   const int choice = form.program().Windows.ShowPopupMenu(items);
-  if (choice >= 0 && choice < kLevelCount) LoadLevel(form, choice);
+  if (choice >= 0 && choice < kLevelCount) LoadLevel(form, LevelOfNumber(choice));
 }
 
 // Only the clearing holds back the label updates: the puzzle's values then pass the change
 // handler one by one, each refreshing its row and column labels.
-void LoadLevel(GridForm& form, int level) {
-  if (level < 0 || level >= kLevelCount) return;
+void LoadLevel(GridForm& form, Level level) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
   SolverState& s = program.Solver;

@@ -78,7 +78,7 @@ void CollectInLevelOrder(PrintSettings& p, std::string_view selectedLevels,
     const int level = selectedLevels[i] - '0';
     const int count = i == 0 ? shares.first : shares.share;
     for (int k = 0; k < count && entry < p.PrintCount; ++k) {
-      p.PrintPuzzleList[static_cast<std::size_t>(entry++)] = puzzleFor(level);
+      p.PrintPuzzleList[static_cast<std::size_t>(entry++)] = puzzleFor(LevelOfNumber(level));
       p.PrintLevels += selectedLevels[i];
     }
   }
@@ -103,7 +103,7 @@ void CollectInRandomOrder(PrintSettings& p, std::string_view selectedLevels, Ran
     while (remaining[static_cast<std::size_t>(level)] == 0)
       level = (level + 1) % kLevelCount;
     --remaining[static_cast<std::size_t>(level)];
-    p.PrintPuzzleList[static_cast<std::size_t>(d)] = puzzleFor(level);
+    p.PrintPuzzleList[static_cast<std::size_t>(d)] = puzzleFor(LevelOfNumber(level));
     p.PrintLevels += static_cast<char>('0' + level);
   }
 }

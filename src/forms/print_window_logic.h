@@ -39,7 +39,7 @@ struct LevelShares {
 LevelShares ComputeLevelShares(int printCount, int levelCount);
 
 // A scrambled puzzle of the level, or "" when there is none.
-using PuzzleForLevel = std::function<std::string(int level)>;
+using PuzzleForLevel = std::function<std::string(Level level)>;
 
 // Fills PrintPuzzleList and PrintLevels with exactly PrintCount entries, the selected levels
 // one after the other. When the first level's part comes out negative, the surplus of the

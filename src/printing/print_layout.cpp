@@ -16,11 +16,11 @@ constexpr int kCellLineDots = 1;
 
 // The level digit of entry n (1-based); a missing or foreign character reads as level 0, so
 // it can never index past the level names.
-int LevelOfEntry(const std::string& printLevels, int n) {
-  if (n < 1 || static_cast<std::size_t>(n) > printLevels.size()) return 0;
+Level LevelOfEntry(const std::string& printLevels, int n) {
+  if (n < 1 || static_cast<std::size_t>(n) > printLevels.size()) return Level::Easy;
   const char ch = printLevels[static_cast<std::size_t>(n - 1)];
-  if (ch < '0' || ch >= '0' + kLevelCount) return 0;
-  return ch - '0';
+  if (ch < '0' || ch >= '0' + kLevelCount) return Level::Easy;
+  return LevelOfNumber(ch - '0');
 }
 
 void DrawFooter(PrinterSurface& surface, double halfWidth, int page, bool lastPartlyFilled) {
@@ -73,7 +73,7 @@ void PreparePrinter(PrinterSurface& surface) {
 }
 
 void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, double top,
-                double left, double cellSide, const std::string& puzzle, int level) {
+                double left, double cellSide, const std::string& puzzle, Level level) {
   const int U = boxSide * boxSide;
   const double side = U * cellSide;
   // A grid that does not fit loses the lines of one direction; its digits are still drawn.
@@ -91,7 +91,7 @@ void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, do
       surface.DrawLine(left, y, left + side, y);
     }
   }
-  if (p.ShowLevelNames == 1 && level >= 0 && level < kLevelCount) {
+  if (p.ShowLevelNames == 1) {
     const double size = surface.FontSize();
     surface.SetFontSize(size / kLabelSizeDivisor);
     const std::string label = "level : " + LevelName(level);

@@ -30,7 +30,7 @@ void PreparePrinter(PrinterSurface& surface);
 // One grid with its digits and, when p.ShowLevelNames is 1, the label of `level` under it.
 // Characters past the end of `puzzle` count as empty cells.
 void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, double top,
-                double left, double cellSide, const std::string& puzzle, int level);
+                double left, double cellSide, const std::string& puzzle, Level level);
 
 // Prints entries 1..PrintCount of the print list as one job. boxSide is 3 or 4.
 void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int boxSide);

@@ -48,7 +48,7 @@ struct BookFixture : ::testing::Test {
 };
 
 TEST_F(BookFixture, InitCreatorValues) {
-  EXPECT_EQ(BookSection(s, 2), "3Moderate");
+  EXPECT_EQ(BookSection(s, Level::Moderate), "3Moderate");
 }
 
 TEST(BookPath, ProgramFolderWhenWritableElseUserData) {
@@ -139,9 +139,9 @@ TEST_F(BookFixture, TransformedCopyCountsAsNew) {
   std::string moved = kEasyPuzzle;
   std::swap(moved[0], moved[1]);  // columns 1 and 2 of the first row only: a different string
   BookNotices notices;
-  EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), 0, notices));
-  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 0, notices));
-  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyPuzzle), 1, notices));
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, moved), Level::Easy, notices));
+  EXPECT_TRUE(IsInBook(s, c, Encoded(s, kEasyPuzzle), Level::Easy, notices));
+  EXPECT_FALSE(IsInBook(s, c, Encoded(s, kEasyPuzzle), Level::Mild, notices));
 }
 
 TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {

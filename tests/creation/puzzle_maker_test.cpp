@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "creation/book.h"
 #include "creation/grid_check.h"
 #include "solver/solution_counter.h"
@@ -28,7 +30,7 @@ class StopAfter final : public Progress {
   int after_;
 };
 
-std::vector<MakeItem> Items(int level, const std::vector<std::uint32_t>& seeds) {
+std::vector<MakeItem> Items(Level level, const std::vector<std::uint32_t>& seeds) {
   std::vector<MakeItem> items;
   for (const std::uint32_t seed : seeds)
     items.push_back({.level = level, .seed = seed});
@@ -60,7 +62,7 @@ std::vector<std::string> Make(const MakeOrder& order, int stopAfter = 1000) {
 }
 
 TEST(PuzzleMaker, TheSamePuzzlesForAnyNumberOfWorkers) {
-  MakeOrder order = Order(Items(1, {7, 8, 9, 10, 11}), 1);
+  MakeOrder order = Order(Items(Level::Mild, {7, 8, 9, 10, 11}), 1);
   const std::vector<std::string> alone = Make(order);
   ASSERT_EQ(alone.size(), 5u);
   for (const std::string& p : alone) {
@@ -72,7 +74,7 @@ TEST(PuzzleMaker, TheSamePuzzlesForAnyNumberOfWorkers) {
     EXPECT_EQ(Make(order), alone) << workers << " workers";
   }
   // Item i depends on seeds[i] alone.
-  order.items = Items(1, {9});
+  order.items = Items(Level::Mild, {9});
   EXPECT_EQ(Make(order), std::vector<std::string>{alone[2]});
 }
 
@@ -82,11 +84,13 @@ TEST(PuzzleMaker, GradedItemsOfSeveralLevelsAreTheSameForAnyNumberOfWorkers) {
   CreatorState c;
   InitCreator(c);
   NoProgress nobody;
-  MakeOrder order =
-      Order({{.level = 1, .seed = 4}, {.level = 0, .seed = 5}, {.level = 2, .seed = 6}}, 1);
+  MakeOrder order = Order({{.level = Level::Mild, .seed = 4},
+                           {.level = Level::Easy, .seed = 5},
+                           {.level = Level::Moderate, .seed = 6}},
+                          1);
   order.grade = true;
   auto make = [&] {
-    std::vector<std::pair<std::string, int>> made;
+    std::vector<std::pair<std::string, std::optional<Level>>> made;
     MakePuzzles(c, order, nobody, [&](int, MadePuzzle p) {
       made.emplace_back(std::move(p.puzzle), p.graded);
       return true;
@@ -97,8 +101,7 @@ TEST(PuzzleMaker, GradedItemsOfSeveralLevelsAreTheSameForAnyNumberOfWorkers) {
   ASSERT_EQ(alone.size(), 3u);
   for (const auto& [puzzle, graded] : alone) {
     EXPECT_TRUE(HasOneSolution(puzzle)) << puzzle;
-    EXPECT_GE(graded, 0);
-    EXPECT_LT(graded, kLevelCount);
+    EXPECT_TRUE(graded.has_value());
   }
   for (int workers : {2, 3}) {
     order.workers = workers;
@@ -107,7 +110,7 @@ TEST(PuzzleMaker, GradedItemsOfSeveralLevelsAreTheSameForAnyNumberOfWorkers) {
 }
 
 TEST(PuzzleMaker, AStopEndsTheJob) {
-  const MakeOrder order = Order(Items(0, {1, 2, 3, 4, 5, 6}), 2);
+  const MakeOrder order = Order(Items(Level::Easy, {1, 2, 3, 4, 5, 6}), 2);
   EXPECT_TRUE(Make(order, 0).empty());  // stopped before anything was handed over
   EXPECT_EQ(Make(order, 2).size(), 2u);
 

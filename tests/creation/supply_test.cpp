@@ -75,10 +75,10 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
   std::set<std::string> seen;
   for (int i = 0; i < 5; ++i) {
-    const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
+    const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
     EXPECT_TRUE(IsRelabelling(stored, p)) << p;
     EXPECT_TRUE(test::HasNoConflicts(p, 3));
-    EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
+    EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 1}));
     seen.insert(p);
   }
   EXPECT_GT(seen.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
 
 TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 3, autoCreate), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Difficult, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
                                "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
                                "capitilization is correct.  Case-sensative.",
@@ -100,23 +100,23 @@ TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   const std::string storedB = Encoded(kEasyPuzzleB);
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
 
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0, autoCreate)));
-  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate)));
+  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 1}));
   // Another level in between clears the repeat.
-  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, 1, autoCreate)));
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0, autoCreate)));
+  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, Level::Mild, autoCreate)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate)));
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 1);
 
   // The same pick twice in a row: a new puzzle is made and stored.
-  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_FALSE(IsRelabelling(storedA, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
-  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
   const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
   EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
   // After a new puzzle, the next pick from the book is never a repeat.
-  const std::string next = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
-  EXPECT_NE(c.LastBookPick[1], 0);
+  const std::string next = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
+  EXPECT_NE(c.LastBookPick.position, 0);
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), easyCount);
   EXPECT_FALSE(next.empty());
 }
@@ -129,7 +129,7 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
     ws.Clear();
     autoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
     ASSERT_EQ(ws.events.size(), 2u);
     EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
                                      c.BookPath + " is not a valid puzzle and was skipped.");
@@ -153,7 +153,7 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[i] + "\r\n");
     ws.Clear();
     autoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
     EXPECT_EQ(ws.Messages(),
               (std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
                                             c.BookPath + reasons[i] + " and was skipped.",
@@ -164,7 +164,7 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
   auto towardsQuota = [&] {
     BookNotices notices;
     const Book book(c.BookPath, Book::Access::Read, notices);
-    return PuzzlesTowardsQuota(s, c, book, 4, notices);
+    return PuzzlesTowardsQuota(s, c, book, Level::Hard, notices);
   };
   EXPECT_EQ(towardsQuota(), 1);
   c.AllowMultipleSolutions = true;
@@ -188,9 +188,9 @@ TEST_F(SupplyFixture, EveryPickFromALevelWithDamagedValuesIsTheGoodOne) {
     RandomSource seeded{seed};
     ws.Clear();
     for (int pick = 0; pick < 6; ++pick) {
-      const std::string p = GetPuzzleForLevel(ws, s, seeded, run, 4, false);
+      const std::string p = GetPuzzleForLevel(ws, s, seeded, run, Level::Hard, false);
       EXPECT_TRUE(IsRelabelling(level[1].value, p)) << p;
-      EXPECT_EQ(run.LastBookPick, (std::array<int, 2>{4, 2}));
+      EXPECT_EQ(run.LastBookPick, (BookPlace{Level::Hard, 2}));
     }
     const std::vector<std::string> messages = ws.Messages();
     const std::set<std::string> distinct(messages.begin(), messages.end());
@@ -210,14 +210,14 @@ TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
   WriteFile(c.BookPath, "[3Hard]\r\n1=" + Encoded(test::kTwoSolutions) + "\r\n");
   const std::string damaged = "The puzzle stored under key \"1\" in section [3Hard] of " +
                               c.BookPath + " has more than one solution and was skipped.";
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{damaged, "There are no puzzles for this level",
                                                      "There are no puzzles for this level"}));
   ws.Clear();
   CreatorState nextRun;
   InitCreator(nextRun, c.BookPath);
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, 4, false), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, Level::Hard, false), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{damaged, "There are no puzzles for this level"}));
 }
@@ -228,11 +228,11 @@ TEST_F(SupplyFixture, AutoCreateTreatsTheOnlyGoodPuzzleAsTheWholeLevel) {
   autoCreate = true;
   const std::vector<test::StoredEntry> level = test::MixedHardLevel();
   WriteFile(c.BookPath, test::BookText("3Easy", level));  // Easy: quick to make
-  c.LastBookPick = {0, 2};
-  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
+  c.LastBookPick = {Level::Easy, 2};
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_FALSE(IsRelabelling(level[1].value, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
-  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
 }
 
 // A candidate with several solutions is completed from its first solution until one is left;
@@ -258,16 +258,16 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
 TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
   autoCreate = true;
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
-  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_EQ(p.size(), 81u);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
-  EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
+  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
 }
 
 TEST_F(SupplyFixture, FullBookMakesNothing) {
   std::string book;
   for (int level = 0; level < kLevelCount; ++level) {
-    book += "[" + BookSection(s, level) + "]\r\n";
+    book += "[" + BookSection(s, LevelOfNumber(level)) + "]\r\n";
     for (int key = 1; key <= (level == 3 ? 16 : 15); ++key) {
       book += std::to_string(key) + "=" + Encoded(kEasyPuzzle) + "\r\n";
     }
@@ -281,7 +281,7 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
 TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   int saves = 0;
-  const FillResult result = CreateBook(s, random, c, [&](int, int, int) { ++saves; });
+  const FillResult result = CreateBook(s, random, c, [&](Level, int, int) { ++saves; });
   EXPECT_EQ(saves, 0);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.saved, 0);
@@ -295,7 +295,7 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
 
 TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
   autoCreate = true;
-  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
@@ -303,7 +303,7 @@ TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
 
 TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
   WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 0, autoCreate), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
                                       "in section [3Easy] of " +
@@ -346,7 +346,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     SCOPED_TRACE(std::string(k.job) + " stopped at yield " + std::to_string(k.stopAtYield));
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
-      emptyBook += "[" + BookSection(s, level) + "]\r\n";
+      emptyBook += "[" + BookSection(s, LevelOfNumber(level)) + "]\r\n";
     WriteFile(c.BookPath, emptyBook);
     ScriptedWindowSystem stopping;
     stopping.stopAtYield = k.stopAtYield;
@@ -354,9 +354,9 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     test::StartEmptyGrid(state, 3);
     int saves = 0;
     if (std::string(k.job) == "CreateBook") {
-      CreateBook(state, random, c, [&](int, int, int) { ++saves; });
+      CreateBook(state, random, c, [&](Level, int, int) { ++saves; });
     } else {
-      EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, 4, true), "");
+      EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, Level::Hard, true), "");
     }
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});
@@ -373,8 +373,9 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
 // A maker for the fill tests: a distinct scrambled copy of an easy puzzle, filed at the level
 // `fileAt` gives for the level it was made for.
 MakeOne FiledAt(std::function<int(int level)> fileAt) {
-  return [fileAt](SolverState& s, RandomSource& random, const CreatorState&, int level, bool) {
-    return MadePuzzle{ScramblePuzzle(s, random, kEasyPuzzle), fileAt(level)};
+  return [fileAt](SolverState& s, RandomSource& random, const CreatorState&, Level level, bool) {
+    return MadePuzzle{ScramblePuzzle(s, random, kEasyPuzzle),
+                      LevelOfNumber(fileAt(LevelNumber(level)))};
   };
 }
 
@@ -385,7 +386,7 @@ std::array<int, kLevelCount> StoredCounts(const SolverState& s, const CreatorSta
   BookNotices notices;
   const Book book(c.BookPath, Book::Access::Read, notices);
   for (int level = 0; level < kLevelCount; ++level) {
-    const std::string section = BookSection(s, level);
+    const std::string section = BookSection(s, LevelOfNumber(level));
     const int n = book.NumKeys(section, notices);
     for (int i = 0; i < n; ++i) {
       const std::string value =
@@ -429,7 +430,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
     c.Workers = 2;
     int made = 0;
     const FillResult result = CreateBook(
-        s, random, c, [&](int, int, int) { ++made; }, FiledAt(k.fileAt));
+        s, random, c, [&](Level, int, int) { ++made; }, FiledAt(k.fileAt));
     EXPECT_EQ(result.counts, k.counts);
     EXPECT_EQ(StoredCounts(s, c), k.counts);
     EXPECT_EQ(result.saved, k.saved);
@@ -442,7 +443,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
   std::filesystem::remove(c.BookPath);
   CreateBook(s, random, c, {}, FiledAt(cases.front().fileAt));
   int made = 0;
-  const FillResult again = CreateBook(s, random, c, [&](int, int, int) { ++made; });
+  const FillResult again = CreateBook(s, random, c, [&](Level, int, int) { ++made; });
   EXPECT_EQ(made, 0);
   EXPECT_TRUE(again.Filled());
   EXPECT_FALSE(again.madeAny);
@@ -494,7 +495,7 @@ TEST_F(SupplyFixture, AFillsSaveIntoAFullLevelStoresNothing) {
     }
     WriteFile(c.BookPath, text);
     std::string puzzle = ScramblePuzzle(s, scrambling, kEasyPuzzleB);
-    const SaveResult saved = StoreInBook(s, c, puzzle, 0, kBookQuota);
+    const SaveResult saved = StoreInBook(s, c, puzzle, Level::Easy, kBookQuota);
     EXPECT_EQ(saved.outcome, k.outcome);
     if (k.outcome == SaveOutcome::LevelFull) {
       EXPECT_EQ(saved.towardsQuota, 15);
@@ -532,7 +533,8 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
   test::StartEmptyGrid(state, 3);
   c.Workers = 2;
   std::atomic<int> started{0};
-  const MakeOne make = [&](SolverState& w, RandomSource& r, const CreatorState&, int level, bool) {
+  const MakeOne make = [&](SolverState& w, RandomSource& r, const CreatorState&, Level level,
+                           bool) {
     if (started++ == 5) {
       // Cancel is pressed while this puzzle is being made; the worker goes on until the job
       // tells it to stop, and hands over what it has.
@@ -545,7 +547,7 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
   };
   int handed = 0;
   const FillResult result = CreateBook(
-      state, random, c, [&](int, int, int) { ++handed; }, make);
+      state, random, c, [&](Level, int, int) { ++handed; }, make);
   EXPECT_EQ(result.saved, handed);
   EXPECT_LT(handed, 105);
   const std::array<int, kLevelCount> stored = StoredCounts(s, c);  // each a whole puzzle

@@ -37,7 +37,8 @@ class PrintWindowTest : public ::testing::Test {
   PrintWindow& Open() {
     window_ = std::make_unique<PrintWindow>(
         nullptr, program_, *printer_,
-        [this](int level) {
+        [this](vadivu::Level chosen) {
+          const int level = LevelNumber(chosen);
           asked_.push_back(level);
           return std::string(81, static_cast<char>('1' + level));
         },

@@ -44,7 +44,7 @@ TEST(FirstRun, InstalledProgramWithAnEmptyHomeHandsOutAnEasyPuzzleWithoutAMessag
   GridForm form(program);
   form.StartUp();
   program.Creator.BookPath = PrepareBook(bin, "", home.string()).string();
-  LoadLevel(form, 0);  // Create, then Easy
+  LoadLevel(form, Level::Easy);  // Create, then Easy
 
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
   EXPECT_EQ(program.Creator.BookPath, (home / ".local/share/vadivu/Vadivubook.sbk").string());

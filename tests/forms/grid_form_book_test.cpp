@@ -98,7 +98,7 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
 
   ClearCommand(form);
   windows.Clear();
-  LoadLevel(form, level);
+  LoadLevel(form, LevelOfNumber(level));
   const std::string grid = form.board().ReadGridText();
   EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));  // a relabelled, scrambled copy
   EXPECT_EQ(form.board().LevelLabel(), "Level : " + levelName);
@@ -177,7 +177,7 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
       {"Auto create",
        [&] {
          program.Settings.AutoCreate = true;
-         LoadLevel(form, 0);
+         LoadLevel(form, Level::Easy);
          program.Settings.AutoCreate = false;
          EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
        }},

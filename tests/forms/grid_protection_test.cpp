@@ -81,7 +81,7 @@ TEST_F(GridProtectionTest, OnlyThePuzzlesGivensAreProtectedBeforeAndAfterResetGr
     std::string levelLabel;
   };
   const std::vector<Start> starts = {
-      {"hand-out", [&] { LoadLevel(form, 0); }, "Level : Easy"},
+      {"hand-out", [&] { LoadLevel(form, Level::Easy); }, "Level : Easy"},
       {"load",
        [&] {
          windows.QueueFileName(file);

@@ -68,7 +68,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
       {"solve", [&] { SolveCommand(form); }},
       {"reset grid", [&] { ResetGrid(form); }},
       {"clear again", [&] { ClearCommand(form); }},
-      {"level puzzle", [&] { LoadLevel(form, 0); }},
+      {"level puzzle", [&] { LoadLevel(form, Level::Easy); }},
       {"load",
        [&] {
          windows.QueueFileName(file);

@@ -18,7 +18,8 @@ struct FakeSupply {
   std::vector<int> asked;
   std::map<int, int> handedOut;
   PuzzleForLevel Source() {
-    return [this](int level) {
+    return [this](Level chosen) {
+      const int level = LevelNumber(chosen);
       asked.push_back(level);
       return "puzzle " + std::to_string(level) + "." + std::to_string(++handedOut[level]);
     };
@@ -98,7 +99,8 @@ TEST(PrintWindowLogic, RandomOrderFollowsTheDrawsAndTheRemainingCounts) {
   RandomSource replay(7);
   PrintSettings p;
   p.PrintCount = 3;
-  CollectInRandomOrder(p, "26", random, [](int level) { return std::to_string(level); });
+  CollectInRandomOrder(p, "26", random,
+                       [](Level level) { return std::to_string(LevelNumber(level)); });
   std::array<int, kLevelCount> remaining{};
   remaining[2] = 1;
   remaining[6] = 2;
@@ -122,7 +124,7 @@ TEST(PrintWindowLogic, RandomOrderWithANegativeFirstShareStillFillsTheList) {
     RandomSource random(seed);
     PrintSettings p;
     p.PrintCount = 5;
-    CollectInRandomOrder(p, "0123456", random, [](int) { return std::string("x"); });
+    CollectInRandomOrder(p, "0123456", random, [](Level) { return std::string("x"); });
     EXPECT_EQ(p.PrintLevels.size(), 5u);
     EXPECT_EQ(p.PrintPuzzleList.size(), 5u);
   }
@@ -142,7 +144,7 @@ TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
   RecordingSurface surface;
   const std::string easy(81, '1'), hard(81, '2');
   bool printed = PrintRequestedPuzzles(
-      request, p, windows, random, [&](int level) { return level == 0 ? easy : hard; },
+      request, p, windows, random, [&](Level level) { return level == Level::Easy ? easy : hard; },
       [&] { PrintPuzzles(surface, p, 3); });
   ASSERT_TRUE(printed);
   EXPECT_EQ(p.PrintCount, 10);
@@ -175,7 +177,7 @@ TEST(PrintWindowLogic, ClosingTheProgramWhileCollectingPrintsNothing) {
   request.perPageText = "1";
   bool printed = false;
   EXPECT_FALSE(PrintRequestedPuzzles(
-      request, p, windows, random, [](int) { return std::string(81, '1'); },
+      request, p, windows, random, [](Level) { return std::string(81, '1'); },
       [&] { printed = true; }));
   EXPECT_FALSE(printed);
   EXPECT_EQ(windows.Trace(), (std::vector<std::string>{"show frmCollecting", "yield",
@@ -232,7 +234,7 @@ TEST(PrintWindowLogic, RandomOrderOnlyWithSeveralLevels) {
   request.countText = "3";
   request.perPageText = "1";
   ASSERT_TRUE(PrintRequestedPuzzles(
-      request, p, windows, random, [](int) { return std::string(); }, [] {}));
+      request, p, windows, random, [](Level) { return std::string(); }, [] {}));
   EXPECT_EQ(p.PrintLevels, "333");
   EXPECT_EQ(random.Rnd(), untouched.Rnd());
 }

@@ -286,7 +286,7 @@ TEST(PrintLayout, AGridThatDoesNotFitLosesTheLinesOfOneDirection) {
     SCOPED_TRACE("top " + std::to_string(c.top) + ", left " + std::to_string(c.left));
     RecordingSurface surface(20, 28);
     surface.SetFontSize(40);
-    DrawPuzzle(surface, Settings(1, 1, 0), 3, c.top, c.left, 2, kPuzzle, 0);
+    DrawPuzzle(surface, Settings(1, 1, 0), 3, c.top, c.left, 2, kPuzzle, Level::Easy);
     if (c.lines == 0) {
       ASSERT_EQ(surface.sheets.size(), 1u);
       EXPECT_TRUE(surface.sheets[0].lines.empty());
