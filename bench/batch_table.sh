@@ -9,38 +9,54 @@
 # grade --mode 2 --seed 1 (the first 3,000), generate --count 200, book fill of an empty
 # 9 x 9 book, one puzzle's run (start-up included, mean of 50), and qqwing --solve
 # --count-solutions / --solve on the same 20,000.
-# Usage: bench/batch_table.sh [path/to/vadivu-cli] [count]
+# Every figure is the run of median wall time out of `runs` (3 by default), with the load
+# average (one minute) just before that run beside it: on a shared machine a figure taken under
+# load says so.
+# Usage: bench/batch_table.sh [path/to/vadivu-cli] [count] [runs]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$here/build/release/src/cli/vadivu-cli}
 count=${2:-20000}
+runs=${3:-3}
 work=$(mktemp -d /tmp/vadivu-batch-table-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 python3 "$here/bench/make_batch.py" "$here/tests/fixtures" "$count" "$work/batch"
 head -n 3000 "$work/batch" >"$work/first3000"
-python3 - "$cli" "$work" "$count" <<'PY'
+python3 - "$cli" "$work" "$count" "$runs" <<'PY'
 import os, resource, subprocess, sys, time
-cli, work, n = sys.argv[1], sys.argv[2], int(sys.argv[3])
+cli, work, n, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 batch, first = os.path.join(work, "batch"), os.path.join(work, "first3000")
 
-def run(args, source, name):
-    """Wall, user and system time of one program, its output kept in a file."""
+def run_once(args, source, name):
+    """Wall, user and system time of one program, its output kept in a file, and the load
+    average (one minute) just before it."""
     # Written-back earlier outputs (250 MB for solve --json) would otherwise throttle this run.
     os.sync()
+    load = os.getloadavg()[0]
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
     with open(source) if source else open(os.devnull) as i, open(os.path.join(work, name), "w") as o:
         code = subprocess.run(args, stdin=i, stdout=o, stderr=subprocess.DEVNULL).returncode
     wall = time.perf_counter() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return wall, after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, code
+    return wall, after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, code, load
+
+def run(args, source, name):
+    """The run of median wall time out of `runs`; a book to fill is made afresh for each."""
+    results = []
+    for _ in range(runs):
+        for arg in args:
+            if arg.endswith(".sbk") and os.path.exists(arg):
+                os.remove(arg)
+        results.append(run_once(args, source, name))
+    return sorted(results)[len(results) // 2]
 
 def output(name):
     with open(os.path.join(work, name), "rb") as f:
         return f.read()
 
 def cell(t):
-    return f"{t[0]:7.3f} s (u {t[1]:.3f} s {t[2]:.3f})"
+    return f"{t[0]:7.3f} s (u {t[1]:.3f} s {t[2]:.3f} load {t[4]:.2f})"
 
 rows = [
     ("check FILE", ["check", "-"], batch, None),
@@ -53,7 +69,7 @@ rows = [
      "book"),
 ]
 print(f"load average before: {os.getloadavg()}; {os.cpu_count()} cores; {n:,} puzzles")
-head = f"{'command':34} {'--jobs 1':28} {'--jobs 2':28} {'2 vs 1':>7} {'default':28} {'dflt vs 1':>9}  output"
+head = f"{'command':34} {'--jobs 1':38} {'--jobs 2':38} {'2 vs 1':>7} {'default':38} {'dflt vs 1':>9}  output"
 print(head)
 print("-" * len(head))
 times = {}
@@ -71,13 +87,13 @@ for label, args, source, book in rows:
     one, two, dflt = results["1"], results["2"], results["default"]
     same = outs["1"] == outs["2"] == outs["default"] and one[3] == two[3] == dflt[3]
     times[label] = results
-    print(f"{label:34} {cell(one):28} {cell(two):28} {one[0] / two[0]:6.2f}x {cell(dflt):28} "
+    print(f"{label:34} {cell(one):38} {cell(two):38} {one[0] / two[0]:6.2f}x {cell(dflt):38} "
           f"{one[0] / dflt[0]:8.2f}x  {'same' if same else 'DIFFERENT'} (exit {one[3]})")
 
 qc = run(["qqwing", "--solve", "--count-solutions", "--one-line"], batch, "qqwing-count")
 qs = run(["qqwing", "--solve", "--one-line"], batch, "qqwing-solve")
-print(f"{'qqwing --solve --count-solutions':34} {cell(qc):28}")
-print(f"{'qqwing --solve --one-line':34} {cell(qs):28}")
+print(f"{'qqwing --solve --count-solutions':34} {cell(qc):38}")
+print(f"{'qqwing --solve --one-line':34} {cell(qs):38}")
 check = times["check FILE"]
 print(f"check vs qqwing's counter (wall): --jobs 1 {qc[0] / check['1'][0]:.1f}x, "
       f"--jobs 2 {qc[0] / check['2'][0]:.1f}x, default {qc[0] / check['default'][0]:.1f}x")

@@ -38,16 +38,33 @@ BatchRun::BatchRun(int workers)
             work = nullptr;  // what the work holds goes with it
             return result;
           },
-          [this](BatchResult result) { return Print(std::move(result)); }) {}
+          [this](BatchResult result) { return Print(std::move(result)); }),
+      gather_(!OutputIsTerminal()) {}
 
 bool BatchRun::Print(BatchResult result) {
-  if (!result.out.empty() && !WriteOutput(result.out)) {
-    outputFailed_ = true;
-    return false;
+  if (!result.out.empty()) {
+    if (gather_) {
+      gatheredBytes_ += result.out.size();
+      gathered_.push_back(std::move(result.out));
+      if ((gatheredBytes_ >= kBlockBytes || gathered_.size() >= kBlockTexts) && !WriteGathered()) {
+        return false;
+      }
+    } else if (!WriteOutput(result.out)) {
+      outputFailed_ = true;
+      return false;
+    }
   }
   if (!result.err.empty()) std::fwrite(result.err.data(), 1, result.err.size(), stderr);
   exitCode_ = std::max(exitCode_, result.exitCode);
   return true;
+}
+
+bool BatchRun::WriteGathered() {
+  const bool written = WriteOutputTexts(gathered_);
+  gathered_.clear();
+  gatheredBytes_ = 0;
+  if (!written) outputFailed_ = true;
+  return written;
 }
 
 int BatchRun::Run(const std::function<BatchWork()>& next) {
@@ -56,13 +73,13 @@ int BatchRun::Run(const std::function<BatchWork()>& next) {
     if (!work) return std::nullopt;
     return work;
   });
-  if (outputFailed_ || !FlushOutput()) return 2;
+  if (outputFailed_ || !WriteGathered() || !FlushOutput()) return 2;
   return exitCode_;
 }
 
 void BatchRun::CatchUp() {
   pool_.CatchUp();
-  if (!FlushOutput()) {
+  if (!WriteGathered() || !FlushOutput()) {
     outputFailed_ = true;
     pool_.Stop();
   }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ordered_pool.h"
 
@@ -26,7 +27,9 @@ using BatchWork = std::function<BatchResult(int worker)>;
 // Adds --jobs N (default: every core of the machine).
 void AddJobsOption(CLI::App* cmd, int& jobs);
 
-// Prints the results of a batch run on `workers` workers (see core/ordered_pool.h).
+// Prints the results of a batch run on `workers` workers (see core/ordered_pool.h). Into a file
+// or a pipe, the results' texts are gathered as they are, without copying, and written in
+// blocks of about a megabyte; on a terminal each is shown as it comes.
 class BatchRun {
  public:
   explicit BatchRun(int workers);
@@ -44,9 +47,17 @@ class BatchRun {
   const std::atomic<bool>& Stopping() const { return pool_.Stopping(); }
 
  private:
+  static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+  static constexpr std::size_t kBlockTexts = 1024;
+
   bool Print(BatchResult result);
+  // Writes the gathered texts; false when standard output failed.
+  bool WriteGathered();
 
   OrderedPool<BatchWork, BatchResult> pool_;
+  const bool gather_;
+  std::vector<std::string> gathered_;
+  std::size_t gatheredBytes_ = 0;
   int exitCode_ = 0;
   bool outputFailed_ = false;
 };

@@ -78,8 +78,8 @@ void RunList(const BookOptions& options, int& exitCode) {
   }
   // Missing sections simply count 0 here, without the book's own messages.
   nlohmann::ordered_json sections;
-  for (const int gridSize : {3, 4}) {
-    UseBoxSide(program.Solver, gridSize);
+  for (const int boxSide : {3, 4}) {
+    UseBoxSide(program.Solver, boxSide);
     for (const Level level : kLevels) {
       const std::string section = BookSection(program.Solver, level);
       sections[section] = book.NumKeys(section, notices);
@@ -105,7 +105,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartBookProgram(program, options);
-  UseBoxSide(program.Solver, input.gridSize);
+  UseBoxSide(program.Solver, input.boxSide);
   std::string puzzle = input.puzzle;
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
     ShowMessage(windows, refusal);

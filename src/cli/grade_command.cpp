@@ -42,7 +42,7 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
       Program& program = w.program;
       SolverState& s = program.Solver;
       if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
-      UseBoxSide(s, input.gridSize);
+      UseBoxSide(s, input.boxSide);
       const int level = LevelNumber(
           GradePuzzle(s, program.Random, input.puzzle, GradingModeOf(options->mode), false));
       BatchResult result;

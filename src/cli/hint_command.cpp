@@ -96,7 +96,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
         exitCode = 2;
         return;
       }
-      if (original->gridSize != input.gridSize) {
+      if (original->boxSide != input.boxSide) {
         Complain("hint: the original puzzle and the grid are of different sizes");
         exitCode = 2;
         return;
@@ -106,7 +106,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     windows.SetQuiet(true);  // the question and its answer are the output itself
     Program program(windows);
     SolverState& s = program.Solver;
-    InitGrid(s, input.gridSize);
+    InitGrid(s, input.boxSide);
     LoadGivens(s, input.puzzle);
     if (options->stages) {
       exitCode =

@@ -72,15 +72,15 @@ int RunPrint(const PrintOptions& options) {
     std::cerr << "vadivu-cli: print: no puzzles given\n";
     return 2;
   }
-  const int gridSize = inputs.front().gridSize;
+  const int boxSide = inputs.front().boxSide;
   for (const PuzzleInput& input : inputs) {
-    if (input.gridSize != gridSize) {
+    if (input.boxSide != boxSide) {
       std::cerr << "vadivu-cli: " << input.label
                 << ": all puzzles of one print job must have the same grid size\n";
       return 2;
     }
   }
-  if (options.perPage == 4 && gridSize != 3) {
+  if (options.perPage == 4 && boxSide != 3) {
     std::cerr << "vadivu-cli: print: --per-page 4 is for 9 x 9 puzzles only\n";
     return 2;
   }
@@ -88,7 +88,7 @@ int RunPrint(const PrintOptions& options) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartProgram(program, options.seed);
-  UseBoxSide(program.Solver, gridSize);
+  UseBoxSide(program.Solver, boxSide);
   PrintSettings& p = program.Print;
   InitPrintSettings(p);
   p.PrintCount = static_cast<int>(inputs.size());

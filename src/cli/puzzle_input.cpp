@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
 
 #include "cli/line_reader.h"
 #include "cli/output.h"
@@ -18,6 +20,19 @@ namespace {
 
 // A file up to this size is read whole first, to see whether it holds one puzzle as a grid.
 constexpr std::size_t kWholeFileBytes = 64 * 1024;
+
+// "line <number> of <source>", made once for every line read.
+std::string LineLabel(std::size_t number, const std::string& source) {
+  char digits[20];
+  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), number);
+  std::string label;
+  label.reserve(5 + static_cast<std::size_t>(end.ptr - digits) + 4 + source.size());
+  label += "line ";
+  label.append(std::begin(digits), end.ptr);
+  label += " of ";
+  label += source;
+  return label;
+}
 
 constexpr char kForms[] = "one line of 81 or 256 cells, or 9 lines of 9 or 16 lines of 16 cells";
 
@@ -82,7 +97,7 @@ PuzzleInput CheckPuzzle(std::string label, std::string text) {
     p.error = severalLines ? std::string("holds no puzzle (") + kForms + ")" : std::move(error);
     return p;
   }
-  p.gridSize = BoxSideOfCellCount(cells->size());
+  p.boxSide = BoxSideOfCellCount(cells->size());
   p.puzzle = std::move(*cells);
   return p;
 }
@@ -176,7 +191,7 @@ std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int f
   if (!cells) return Failed(sourceName_, std::string("holds no puzzle (") + kForms + ")");
   PuzzleInput input;
   input.label = sourceName_;
-  input.gridSize = BoxSideOfCellCount(cells->size());
+  input.boxSide = BoxSideOfCellCount(cells->size());
   input.puzzle = std::move(*cells);
   return input;
 }
@@ -208,15 +223,13 @@ std::optional<PuzzleInput> PuzzleSource::NextLine() {
       case LineReader::Status::TooLong:
         ++lineNumber_;
         anyLine_ = true;
-        return Failed("line " + std::to_string(lineNumber_) + " of " + sourceName_,
-                      "longer than 1 MB, no puzzle");
+        return Failed(LineLabel(lineNumber_, sourceName_), "longer than 1 MB, no puzzle");
       case LineReader::Status::Line: {
         ++lineNumber_;
         std::string text = Trimmed(line->text);
         if (text.empty()) continue;  // blank lines separate nothing
         anyLine_ = true;
-        return CheckPuzzle("line " + std::to_string(lineNumber_) + " of " + sourceName_,
-                           std::move(text));
+        return CheckPuzzle(LineLabel(lineNumber_, sourceName_), std::move(text));
       }
     }
   }

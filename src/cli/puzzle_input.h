@@ -21,7 +21,7 @@ namespace vadivu::cli {
 struct PuzzleInput {
   std::string label;   // "puzzle 2", "line 5 of standard input" or a file's name
   std::string puzzle;  // normalised: "0" for an empty cell
-  int gridSize = 0;    // 3 or 4 when valid
+  int boxSide = 0;     // 3 (9 x 9) or 4 (16 x 16) when valid
   std::string error;   // empty when valid
 };
 

@@ -36,7 +36,7 @@ void RegisterScrambleCommand(CLI::App& app, int& exitCode) {
     HeadlessWindowSystem windows(std::cerr);
     Program program(windows);
     StartProgram(program, options->seed);
-    UseBoxSide(program.Solver, input.gridSize);
+    UseBoxSide(program.Solver, input.boxSide);
     const std::string scrambled = ScramblePuzzle(program.Solver, program.Random, input.puzzle);
     if (options->json) {
       std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';

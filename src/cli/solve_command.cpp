@@ -44,8 +44,8 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
     const auto solve = [&](int worker, const PuzzleInput& input, std::uint64_t) {
       WorkerProgram& w = programs[worker];
       SolverState& s = w.program.Solver;
-      if (s.Geo().BoxSide != input.gridSize || s.Candidates.empty()) {
-        InitGrid(s, input.gridSize);
+      if (s.Geo().BoxSide != input.boxSide || s.Candidates.empty()) {
+        InitGrid(s, input.boxSide);
       }
       LoadGivens(s, input.puzzle);
       const bool solved = SolvePuzzle(s, solveOptions);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/solution_count.h"
 
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace vadivu {
@@ -12,7 +14,10 @@ void SolutionCount::AppendText(std::string& out) const {
     return;
   }
   if (doublings_ < 63) {
-    out += std::to_string(std::uint64_t{1} << doublings_);
+    char digits[20];
+    const std::to_chars_result end =
+        std::to_chars(std::begin(digits), std::end(digits), std::uint64_t{1} << doublings_);
+    out.append(std::begin(digits), end.ptr);
     return;
   }
   // Decimal digits, least significant first, doubled doublings_ times.

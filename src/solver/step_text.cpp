@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
+#include <iterator>
 
 #include "solver/solve_driver.h"
 #include "solver/step_kinds.h"
@@ -235,17 +237,9 @@ void Summary(const Context& c) {
 }  // namespace step_text
 
 void AppendInt(std::string& out, std::int64_t v) {
-  char buf[24];
-  int n = 0;
-  const bool negative = v < 0;
-  std::uint64_t u = negative ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-  do {
-    buf[n++] = static_cast<char>('0' + u % 10);
-    u /= 10;
-  } while (u != 0);
-  if (negative) out += '-';
-  while (n > 0)
-    out += buf[--n];
+  char digits[24];  // a sign and 19 digits
+  const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), v);
+  out.append(std::begin(digits), end.ptr);
 }
 
 void AppendStepText(const SolverState& s, const Step& step, std::string& out) {

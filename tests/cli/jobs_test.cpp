@@ -81,6 +81,48 @@ TEST(Jobs, TheFirstItemOfASeededBatchIsTheSingleRun) {
   EXPECT_NE(two.out.substr(made.size()), made);
 }
 
+// Into a pipe a batch's results are written in blocks of at most 1,024 results or about a
+// megabyte: a batch that is a few copies of a short one prints those copies of its output, on
+// one worker and on several, whatever falls on the block boundaries.
+TEST(Jobs, ResultsWrittenInBlocksComeOutWholeAndInOrder) {
+  const std::string fixture = test::ReadFile(std::string(VADIVU_FIXTURES_DIR) + "/9x9-mixed.txt");
+  struct Case {
+    std::vector<std::string> args;
+    std::size_t lines;   // of the fixture, in the short batch
+    std::size_t copies;  // of the short batch, in the long one
+  };
+  const std::vector<Case> cases = {
+      {{"solve", "--guess", "-"}, 200, 6},            // 1,200 results: past 1,024
+      {{"solve", "--guess", "--json", "-"}, 20, 10},  // about 2 MB: past a megabyte
+  };
+  for (const Case& c : cases) {
+    std::string shortBatch;
+    std::size_t start = 0;
+    for (std::size_t line = 0; line < c.lines; ++line) {
+      const std::size_t end = fixture.find('\n', start);
+      ASSERT_NE(end, std::string::npos);
+      shortBatch += fixture.substr(start, end + 1 - start);
+      start = end + 1;
+    }
+    std::string longBatch;
+    for (std::size_t copy = 0; copy < c.copies; ++copy)
+      longBatch += shortBatch;
+    for (const char* jobs : {"1", "2"}) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.begin() + 1, {"--jobs", jobs});
+      SCOPED_TRACE(c.args[c.args.size() - 2] + " --jobs " + jobs);
+      const auto once = RunCli(args, shortBatch);
+      ASSERT_EQ(once.exitCode, 0) << once.err;
+      std::string expected;
+      for (std::size_t copy = 0; copy < c.copies; ++copy)
+        expected += once.out;
+      const auto many = RunCli(args, longBatch);
+      EXPECT_EQ(many.exitCode, 0);
+      EXPECT_TRUE(many.out == expected) << "the output of " << c.copies << " copies differs";
+    }
+  }
+}
+
 // vadivu-cli reading a pipe that a slow writer feeds: returns the lines it prints.
 class CliOnAPipe {
  public:
