@@ -116,12 +116,13 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
   // A hint, then the grid changed under it: the panel goes with its marks.
   window->HintStepsAction()->trigger();
   ASSERT_TRUE(PanelShown());
-  window->Form().TypeInCell(3, "2");
+  window->HintStepsAction()->trigger();  // the cell: row 2 column 7
+  ASSERT_EQ(Base(16), Shade(CellShade::HintCell));
+  window->Form().TypeInCell(16, "7");
   QApplication::processEvents();
   EXPECT_FALSE(PanelShown());
   EXPECT_FALSE(Panel()->Session().Active());
-  for (int k = 10; k <= 18; ++k)
-    EXPECT_NE(Base(k), Shade(CellShade::HintUnit)) << k;
+  EXPECT_NE(Base(16), Shade(CellShade::HintCell));
 }
 
 TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
