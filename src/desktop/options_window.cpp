@@ -100,16 +100,16 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".
   connect(guessingBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.UseGuessing = ticked; });
+          [&program](bool ticked) { program.Settings.UseGuessing = ticked; });
   connect(autoCreateBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
+          [&program](bool ticked) { program.Settings.AutoCreate = ticked; });
   connect(rightClickBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.RightClickEnabled = ticked; });
+          [&program](bool ticked) { program.Settings.RightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { SetHighlights(form_, ticked); });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
-      program.ChosenAppearance = appearance;
+      program.Settings.ChosenAppearance = appearance;
       ApplyAppearance(appearance);
     });
   }
@@ -119,12 +119,12 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
 
 void OptionsWindow::LoadOptions() {
   const Program& program = form_.program();
-  guessingBox_->setChecked(program.UseGuessing);
-  (program.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
-  autoCreateBox_->setChecked(program.Creator.AutoCreate);
-  rightClickBox_->setChecked(program.RightClickEnabled);
-  highlightsBox_->setChecked(program.Highlights);
-  AppearanceButton(program.ChosenAppearance)->setChecked(true);
+  guessingBox_->setChecked(program.Settings.UseGuessing);
+  (program.Settings.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  autoCreateBox_->setChecked(program.Settings.AutoCreate);
+  rightClickBox_->setChecked(program.Settings.RightClickEnabled);
+  highlightsBox_->setChecked(program.Settings.Highlights);
+  AppearanceButton(program.Settings.ChosenAppearance)->setChecked(true);
 }
 
 // A new grid size starts a new, empty grid; the game it replaces is one Undo away.

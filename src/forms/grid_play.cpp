@@ -82,7 +82,7 @@ void GridForm::RestoreState(const PlayState& state) {
     return;
   }
   if (state.boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
-    program_.BoxSide = state.boxSide;
+    program_.Settings.BoxSide = state.boxSide;
     RebuildGrid();
   }
   board_.RestoreCells(state.cells);
@@ -137,7 +137,7 @@ void FillInAllNotes(GridForm& form) {
 // ---------------------------------------------------------------- highlights
 
 void SetHighlights(GridForm& form, bool on) {
-  form.program().Highlights = on;
+  form.program().Settings.Highlights = on;
   form.RefreshHighlights();
 }
 
@@ -147,7 +147,7 @@ void GridForm::MarkHint(HintMarks marks) {
 }
 
 void GridForm::RefreshHighlights() {
-  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Highlights));
+  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights));
 }
 
 // ---------------------------------------------------------------- paste

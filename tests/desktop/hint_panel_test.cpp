@@ -126,7 +126,7 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
 }
 
 TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
-  program.BoxSide = 4;
+  program.Settings.BoxSide = 4;
   RepaintGrid(window->Form());
   QApplication::processEvents();
   Paste(window->Form(),
