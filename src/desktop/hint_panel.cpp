@@ -13,7 +13,7 @@ namespace vadivu {
 namespace {
 
 // Lines of stage text the panel has room for; more scroll.
-constexpr int kTextLines = 4;
+constexpr int kTextLines = 5;
 
 }  // namespace
 
