@@ -6,12 +6,14 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "desktop/cell_edit.h"
 #include "desktop/current_printer.h"
 #include "desktop/game_keeper.h"
+#include "desktop/hint_panel.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_window_system.h"
@@ -103,6 +106,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   area_->installEventFilter(this);
   windows_.SetOwner(this);
 
+  BuildHintPanel();
   BuildMenus();
   BuildButtons();
   levelLabel_->setObjectName("LevLabel");
@@ -195,6 +199,40 @@ void MainWindow::BuildEditMenu() {
   });
   QAction* fill = edit->addAction("&Fill in all notes");
   connect(fill, &QAction::triggered, this, [this] { FillInAllNotes(form_); });
+  edit->addSeparator();
+  // H is no symbol of either grid size (they end at G), so it never fills a cell.
+  hintSteps_ = edit->addAction("&Hint step by step");
+  hintSteps_->setObjectName("mnuHintSteps");
+  hintSteps_->setShortcut(QKeySequence(Qt::Key_H));
+  connect(hintSteps_, &QAction::triggered, hintPanel_, &HintPanel::StepCommand);
+}
+
+// The hint panel lives in a dock at the bottom that cannot be moved, floated or closed on its
+// own; it shows while a hint is told and hides when the hint ends.
+void MainWindow::BuildHintPanel() {
+  hintDock_ = new QDockWidget(this);
+  hintDock_->setObjectName("HintDock");
+  hintDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  hintDock_->setTitleBarWidget(new QWidget(hintDock_));
+  hintPanel_ = new HintPanel(form_, hintDock_);
+  hintDock_->setWidget(hintPanel_);
+  addDockWidget(Qt::BottomDockWidgetArea, hintDock_);
+  hintDock_->hide();
+  connect(hintPanel_, &HintPanel::opened, this, [this] { ShowHintPanel(true); });
+  connect(hintPanel_, &HintPanel::closed, this, [this] { ShowHintPanel(false); });
+}
+
+void MainWindow::ShowHintPanel(bool show) {
+  if (hintDock_->isHidden() != show) return;
+  hintDock_->setVisible(show);
+  // A normal window grows by the panel (or shrinks back), the grid keeping its scale as far as
+  // the screen allows; a maximised or full-screen one makes room in the space it has.
+  if (!isVisible()) return;
+  if (windowState() == Qt::WindowNoState) {
+    ZoomTo(scale_.factor);
+  } else {
+    UpdateMinimumSize();
+  }
 }
 
 void MainWindow::CopyGrid() {
@@ -329,7 +367,14 @@ PixelSize MainWindow::FormSize() const {
 
 PixelSize MainWindow::Chrome() const {
   const QMargins frame = FrameMargins(this);
-  return {frame.left() + frame.right(), frame.top() + frame.bottom() + MenuHeight()};
+  return {frame.left() + frame.right(),
+          frame.top() + frame.bottom() + MenuHeight() + PanelHeight()};
+}
+
+int MainWindow::PanelHeight() const {
+  if (hintDock_ == nullptr || hintDock_->isHidden()) return 0;
+  return hintDock_->sizeHint().height() +
+         style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
 }
 
 void MainWindow::UpdateMinimumSize() {
@@ -338,7 +383,7 @@ void MainWindow::UpdateMinimumSize() {
   const double smallest =
       FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), smallest);
-  setMinimumSize(form.width, form.height + MenuHeight());
+  setMinimumSize(form.width, form.height + MenuHeight() + PanelHeight());
 }
 
 void MainWindow::ZoomTo(double factor) {
@@ -349,7 +394,7 @@ void MainWindow::ZoomTo(double factor) {
       FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), fit);
   const QRect before = frameGeometry();
-  resize(form.width, form.height + MenuHeight());
+  resize(form.width, form.height + MenuHeight() + PanelHeight());
   // A shown window grows or shrinks about its middle and stays on the screen.
   if (isVisible()) PlaceOver(this, before);
 }
@@ -521,6 +566,7 @@ void MainWindow::CellNotesChanged(int cell) {
 
 void MainWindow::PlayStateChanged() {
   keeper_->Changed();
+  if (hintPanel_ != nullptr) hintPanel_->GameChanged();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());
   if (redo_ != nullptr) redo_->setEnabled(form_.History().CanRedo());
   if (notes_ != nullptr && notes_->isChecked() != form_.NotesMode())

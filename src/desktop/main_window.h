@@ -16,6 +16,7 @@
 #include "forms/grid_form.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QPushButton;
 
@@ -24,6 +25,7 @@ namespace vadivu {
 class CellEdit;
 class CurrentPrinter;
 class GameKeeper;
+class HintPanel;
 class QtWindowSystem;
 
 class MainWindow : public QMainWindow, private GridFormView {
@@ -52,6 +54,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* RedoAction() const { return redo_; }
   QAction* NotesAction() const { return notes_; }
   QAction* FullScreenAction() const { return fullScreen_; }
+  QAction* HintStepsAction() const { return hintSteps_; }
+  // The hint panel below the grid, shown while a hint is told step by step.
+  HintPanel* Hints() const { return hintPanel_; }
   // The printer that print jobs go to for the rest of the run, chosen on first use.
   CurrentPrinter& Printer();
 
@@ -124,8 +129,13 @@ class MainWindow : public QMainWindow, private GridFormView {
   // Places and sizes every control of the form at the scale that fits the area.
   void LayOutForm();
   int MenuHeight() const;
-  // What the window adds to the form at every scale: frame, caption and menu bar.
+  // What the window adds to the form at every scale: frame, caption, menu bar and the hint
+  // panel while it is shown.
   PixelSize Chrome() const;
+  // The height the hint panel takes below the form, 0 while it is hidden.
+  int PanelHeight() const;
+  void BuildHintPanel();
+  void ShowHintPanel(bool show);
   void UpdateMinimumSize();
   void BuildButtons();
   void ConnectButton(MainButton button, void (*command)(GridForm&));
@@ -145,6 +155,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* redo_ = nullptr;
   QAction* notes_ = nullptr;
   QAction* fullScreen_ = nullptr;
+  QAction* hintSteps_ = nullptr;
+  QDockWidget* hintDock_ = nullptr;
+  HintPanel* hintPanel_ = nullptr;
   // The fonts at 100 %.
   QFont buttonFont_;
   QFont levelFont_;

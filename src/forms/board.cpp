@@ -196,4 +196,22 @@ std::string CopyText(const Board& board) {
   return text;
 }
 
+std::string OriginalPuzzle(const Board& board) {
+  std::string puzzle(static_cast<std::size_t>(board.CellCount()), '0');
+  bool any = false;
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (!board.IsGiven(k) || board.CellText(k).empty()) continue;
+    puzzle[static_cast<std::size_t>(k - 1)] = board.CellText(k).front();
+    any = true;
+  }
+  return any ? puzzle : std::string();
+}
+
+std::vector<CandidateSet> NotesByCell(const Board& board) {
+  std::vector<CandidateSet> notes(static_cast<std::size_t>(board.CellCount()) + 1);
+  for (int k = 1; k <= board.CellCount(); ++k)
+    notes[static_cast<std::size_t>(k)] = board.NotesOf(k);
+  return notes;
+}
+
 }  // namespace vadivu

@@ -99,5 +99,10 @@ void KeepFilledAsGivens(Board& board);
 void StrikeNotes(Board& board, int cell);
 // The grid as one line: CellCount characters, "." for an empty cell.
 std::string CopyText(const Board& board);
+// The puzzle being played as it was handed out, loaded, pasted or opened: its givens, "0"
+// elsewhere; empty when the grid holds no given (a puzzle typed in is not known).
+std::string OriginalPuzzle(const Board& board);
+// The player's notes, index 1 to CellCount (index 0 unused).
+std::vector<CandidateSet> NotesByCell(const Board& board);
 
 }  // namespace vadivu

@@ -37,7 +37,7 @@ void GridForm::RebuildGrid() {
   metrics_ = MetricsForBoxSide(program_.Settings.BoxSide);
   board_.Build(program_.Settings.BoxSide);
   focusedCell_ = 0;
-  hintCell_ = 0;
+  hint_ = {};
   view_->GridRebuilt();
   RefreshRemainderLabels();
 }
@@ -99,7 +99,7 @@ void GridForm::CellChanged(int cell) {
 void GridForm::MoveFocus(int cell) {
   if (!board_.ValidCell(cell)) return;
   focusedCell_ = cell;
-  hintCell_ = 0;
+  if (hint_.UntilFocusMoves) hint_ = {};
   view_->FocusMoved(cell);
   RefreshHighlights();
 }

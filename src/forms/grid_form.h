@@ -12,6 +12,7 @@
 #include "forms/grid_form_view.h"
 #include "forms/grid_layout.h"
 #include "forms/grid_navigation.h"
+#include "forms/highlights.h"
 #include "forms/play_state.h"
 #include "forms/program.h"
 #include "forms/undo_stack.h"
@@ -58,8 +59,9 @@ class GridForm {
   void PopupClicked(int item);
   void MoveFocus(int cell);
   int FocusedCell() const { return focusedCell_; }
-  // The cell of a hint just placed, shaded until the focus moves on.
-  void MarkHintCell(int cell);
+  // The marks of a hint (the cell of the classic hint, the unit and cells of a stage of a hint
+  // told step by step); empty marks take them away.
+  void MarkHint(HintMarks marks);
   void RefreshHighlights();
   const GridMetrics& Metrics() const { return metrics_; }
 
@@ -129,7 +131,7 @@ class GridForm {
   GridMetrics metrics_;
   int focusedCell_ = 0;
   int popupCell_ = 0;  // the cell of the possibilities menu
-  int hintCell_ = 0;   // the cell of the hint just placed, shown until the focus moves
+  HintMarks hint_;     // the marks of the hint shown
   bool notesMode_ = false;
   UndoStack history_;
   int stepDepth_ = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "forms/grid_commands.h"
+#include "forms/highlights.h"
+#include "solver/entry_review.h"
 #include "solver/hints.h"
 
 namespace vadivu {
@@ -20,19 +22,31 @@ void HintCommand(GridForm& form) {
       form.board().SetColour(k, CellColour::Black);
     }
   }
-  const std::optional<Hint> hint = FindHint(s);
   WindowSystem& windows = form.program().Windows;
+  // A hint is never built on a wrong entry: one that differs from the only solution of the
+  // puzzle being played is named instead (marked while the box is shown), as is a grid that
+  // cannot be finished at all.
+  const EntryReview review = ReviewEntries(OriginalPuzzle(board), board.ReadGridText());
+  if (review.Stage) {
+    if (!review.Stage->Cells.empty())
+      form.MarkHint(ClassicHintMarks(board.Geo(), review.Stage->Cells.front()));
+    ShowMessage(windows, review.Stage->Text);
+    return;
+  }
+  const std::optional<Hint> hint = FindHint(s);
   if (!hint) {
     ShowMessage(windows, "I'm sorry, but i dont have any hints");
     return;
   }
+  // The cell is marked while the question is shown; the mark goes with the next action.
+  form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
   const int answer = windows.ShowMessage(hint->Sentence + "\r\nPut number in place ?",
                                          Buttons::YesNo, Icon::None, "");
   if (answer != kAnswerYes) return;
   // The cell keeps its colour.
   form.SetCellText(hint->Cell, std::string(1, hint->Symbol));
   // Shown until the focus moves again.
-  if (!board.CellText(hint->Cell).empty()) form.MarkHintCell(hint->Cell);
+  if (!board.CellText(hint->Cell).empty()) form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
 }
 
 void ShowStatusCommand(GridForm& form) {

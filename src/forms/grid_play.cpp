@@ -91,7 +91,7 @@ void GridForm::RestoreState(const PlayState& state) {
   LoadGivens(s, state.gridString);
   s.StatusText = state.statusText;
   RefreshRemainderLabels();
-  hintCell_ = 0;
+  hint_ = {};
   RefreshHighlights();
 }
 
@@ -141,15 +141,13 @@ void SetHighlights(GridForm& form, bool on) {
   form.RefreshHighlights();
 }
 
-void GridForm::MarkHintCell(int cell) {
-  hintCell_ = cell;
+void GridForm::MarkHint(HintMarks marks) {
+  hint_ = std::move(marks);
   RefreshHighlights();
 }
 
 void GridForm::RefreshHighlights() {
-  const std::size_t size = static_cast<std::size_t>(board_.CellCount()) + 1;
-  board_.SetShades(program_.Settings.Highlights ? CellShades(board_, focusedCell_, hintCell_)
-                                                : std::vector<CellShade>(size, CellShade::Plain));
+  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights));
 }
 
 // ---------------------------------------------------------------- paste

@@ -5,28 +5,41 @@
 
 namespace vadivu {
 
-std::vector<CellShade> CellShades(const Board& board, int focusedCell, int hintCell) {
+HintMarks ClassicHintMarks(const Geometry& geo, int cell) {
+  HintMarks marks;
+  if (cell < 1 || cell > geo.CellCount) return marks;
+  for (int k = 1; k <= geo.CellCount; ++k) {
+    if (k != cell && (geo.RowOf(k) == geo.RowOf(cell) || geo.ColumnOf(k) == geo.ColumnOf(cell)))
+      marks.Unit.push_back(k);
+  }
+  marks.Cells.push_back(cell);
+  return marks;
+}
+
+std::vector<CellShade> CellShades(const Board& board, int focusedCell, const HintMarks& hint,
+                                  bool focus) {
   const int cellCount = board.CellCount();
   const Geometry& geo = board.Geo();
   std::vector<CellShade> shades(static_cast<std::size_t>(cellCount) + 1, CellShade::Plain);
-  auto sameLine = [&](int a, int b) {
-    return geo.RowOf(a) == geo.RowOf(b) || geo.ColumnOf(a) == geo.ColumnOf(b);
-  };
 
-  if (board.ValidCell(hintCell)) {
-    for (int k = 1; k <= cellCount; ++k) {
-      if (sameLine(k, hintCell)) shades[static_cast<std::size_t>(k)] = CellShade::HintUnit;
+  if (!hint.IsEmpty()) {
+    for (const int k : hint.Unit) {
+      if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintUnit;
     }
-    shades[static_cast<std::size_t>(hintCell)] = CellShade::HintCell;
+    for (const int k : hint.Cells) {
+      if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintCell;
+    }
     return shades;
   }
-  if (!board.ValidCell(focusedCell)) return shades;
+  if (!focus || !board.ValidCell(focusedCell)) return shades;
   const std::string& symbol = board.CellText(focusedCell);
   for (int k = 1; k <= cellCount; ++k) {
     CellShade& shade = shades[static_cast<std::size_t>(k)];
     if (!symbol.empty() && board.CellText(k) == symbol) {
       shade = CellShade::SameSymbol;
-    } else if (sameLine(k, focusedCell) || geo.BlockOf(k) == geo.BlockOf(focusedCell)) {
+    } else if (geo.RowOf(k) == geo.RowOf(focusedCell) ||
+               geo.ColumnOf(k) == geo.ColumnOf(focusedCell) ||
+               geo.BlockOf(k) == geo.BlockOf(focusedCell)) {
       shade = CellShade::Unit;
     }
   }

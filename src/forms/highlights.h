@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background shades that help the eye: the focused cell's row, column and block and every
-// cell holding its symbol; after a hint, the hinted cell and the row and column its sentence
-// names ("Row 3 column 5 could only be 7").
+// cell holding its symbol; the marks of a hint: after the classic hint, the hinted cell and the
+// row and column its sentence names ("Row 3 column 5 could only be 7"); in a hint told step by
+// step, the unit and the cells of the stage shown.
 #include <vector>
 
 #include "forms/cell_look.h"
@@ -10,9 +11,25 @@
 namespace vadivu {
 
 class Board;
+struct Geometry;
 
-// One shade per cell, index 1..CellCount (index 0 unused). A hint cell (0 for none) takes
-// precedence over the focused cell (0 for none).
-std::vector<CellShade> CellShades(const Board& board, int focusedCell, int hintCell);
+// The cells a hint points at.
+struct HintMarks {
+  std::vector<int> Unit;   // shaded as the hint's unit (HintUnit)
+  std::vector<int> Cells;  // marked (HintCell), over the unit
+  // The classic hint's mark goes when the focus moves; the marks of a hint told step by step
+  // stay until the hint is done.
+  bool UntilFocusMoves = true;
+  bool IsEmpty() const { return Unit.empty() && Cells.empty(); }
+};
+
+// The classic hint's mark: the cell, over its row and column.
+HintMarks ClassicHintMarks(const Geometry& geo, int cell);
+
+// One shade per cell, index 1..CellCount (index 0 unused). The hint's marks (cells outside the
+// grid ignored) take precedence over the focused cell (0 for none); the focused cell's shades
+// are drawn only when `focus` is set (the highlight option), the hint's always.
+std::vector<CellShade> CellShades(const Board& board, int focusedCell, const HintMarks& hint,
+                                  bool focus = true);
 
 }  // namespace vadivu

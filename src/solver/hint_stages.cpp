@@ -24,10 +24,18 @@ void AddCell(std::vector<int>& cells, int cell) {
   if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
 }
 
+// Every candidate that the steps strike, in the order they strike them.
+std::vector<CellSymbols> AllStruck(std::span<const LoggedStep> steps) {
+  std::vector<CellSymbols> struck;
+  for (const LoggedStep& logged : steps)
+    struck.insert(struck.end(), logged.Removed.begin(), logged.Removed.end());
+  return struck;
+}
+
 // Two stages of an elimination step on the way: where, then the cells it strikes from, its
 // own strikes and those of the strike steps logged after it.
 void WalkElimination(const Geometry& g, std::span<const LoggedStep> stepAndStrikes,
-                     std::vector<HintStage>& out) {
+                     StagedHint& out) {
   const StepStageText text = StageTextOf(g, stepAndStrikes.front().Step, 0);
   std::vector<int> cells = text.Marked;
   std::vector<int> struck;
@@ -49,8 +57,10 @@ void WalkElimination(const Geometry& g, std::span<const LoggedStep> stepAndStrik
       reason += CellPhrase(g, struck[i]);
     }
   }
-  out.push_back({text.Where, text.WhereUnit, {}});
-  out.push_back({reason + ".", text.ReasonUnit, cells});
+  out.Stages.push_back({text.Where, text.WhereUnit, {}});
+  out.Stages.push_back({reason + ".", text.ReasonUnit, cells});
+  out.Struck.emplace_back();
+  out.Struck.push_back(AllStruck(stepAndStrikes));
 }
 
 }  // namespace
@@ -81,7 +91,7 @@ std::optional<StagedHint> FindHintStages(SolverState& s) {
     std::size_t end = i + 1;
     while (end < lead && IsStrike(steps[end].Step.Kind))
       ++end;
-    WalkElimination(g, std::span<const LoggedStep>(steps).subspan(i, end - i), staged.Stages);
+    WalkElimination(g, std::span<const LoggedStep>(steps).subspan(i, end - i), staged);
   }
 
   const StepStageText text = StageTextOf(g, steps[lead].Step, hint->Cell);
@@ -93,6 +103,11 @@ std::optional<StagedHint> FindHintStages(SolverState& s) {
   staged.Stages.push_back({text.Where, text.WhereUnit, {}});
   staged.Stages.push_back({reason + ".", text.ReasonUnit, cells});
   staged.Stages.push_back({hint->Sentence, text.WhereUnit, {hint->Cell}});
+  staged.Struck.emplace_back();
+  staged.Struck.push_back(lead == deciding
+                              ? std::vector<CellSymbols>{}
+                              : AllStruck(std::span<const LoggedStep>(steps).subspan(lead)));
+  staged.Struck.emplace_back();
   return staged;
 }
 

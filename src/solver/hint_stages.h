@@ -23,7 +23,11 @@ struct HintStage {
 
 struct StagedHint {
   std::vector<HintStage> Stages;  // at least three
-  vadivu::Hint Hint;              // the deciding step, as FindHint gives it
+  // Beside each stage, the candidates that the step it tells strikes, by cell (empty for most
+  // stages): the stage that names the cells of an elimination carries its strikes, so a player
+  // who keeps notes can have them struck too.
+  std::vector<std::vector<CellSymbols>> Struck;
+  vadivu::Hint Hint;  // the deciding step, as FindHint gives it
 };
 
 // Runs the hint search of FindHint on the loaded puzzle and tells its hint in stages.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/grid_form_fixture.h"
+#include "forms/highlights.h"
 
 namespace vadivu::test {
 namespace {
@@ -136,6 +137,70 @@ TEST_F(GridFormTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
   windows.Clear();
   ShowStatusCommand(form);
   EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: Nothing to show"});
+}
+
+// A hint is never built on a wrong entry: the box names it instead, with the cell marked, and
+// the grid stays as it is; without a known puzzle, a grid that cannot be finished is said so.
+TEST_F(GridFormTest, HintNamesAWrongEntryOrAGridWithoutSolutionInstead) {
+  Paste(form, kEasyPuzzle);
+  form.TypeInCell(2, "6");  // A2 holds 7 in the only solution; 6 breaks no rule there
+  windows.Clear();
+  HintCommand(form);
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{"message: The 6 in A2 does not belong to the solution."});
+  EXPECT_EQ(form.board().CellText(2), "6");
+  EXPECT_EQ(form.board().ShadeOf(2), CellShade::HintCell);
+
+  ClearCommand(form);
+  TypePuzzle(form, kNoSolution);  // typed in: no puzzle is known
+  ASSERT_EQ(form.board().ReadGridText(), kNoSolution);
+  windows.Clear();
+  HintCommand(form);
+  EXPECT_EQ(windows.Trace(),
+            std::vector<std::string>{
+                "message: The grid as it stands has no solution: an entry is wrong."});
+  EXPECT_EQ(form.board().ReadGridText(), kNoSolution);
+}
+
+// Records the shade of every cell at the moment a box is shown.
+class ShadeWatchingWindows : public ScriptedWindowSystem {
+ public:
+  const Board* board = nullptr;
+  std::vector<std::vector<CellShade>> shadesAtBox;
+  int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
+                  const std::string& title) override {
+    std::vector<CellShade> shades;
+    for (int k = 1; k <= board->CellCount(); ++k)
+      shades.push_back(board->ShadeOf(k));
+    shadesAtBox.push_back(std::move(shades));
+    return ScriptedWindowSystem::ShowMessage(text, buttons, icon, title);
+  }
+};
+
+TEST(GridFormHintMark, TheHintedCellIsMarkedWhileTheQuestionIsShownUntilTheNextAction) {
+  ShadeWatchingWindows windows;
+  Program program{windows};
+  GridForm form{program};
+  form.StartUp();
+  windows.board = &form.board();
+  SetHighlights(form, false);  // the hint's mark is drawn all the same
+  Paste(form, kEasyPuzzle);
+  windows.QueueAnswer(kAnswerNo);
+  HintCommand(form);
+  ASSERT_EQ(windows.shadesAtBox.size(), 1u);
+  ASSERT_EQ(windows.Messages(),
+            std::vector<std::string>{"Row 2 column 7 could only be 7" + kQuestionEnd});
+  const std::vector<CellShade>& atBox = windows.shadesAtBox[0];
+  for (int k = 1; k <= 81; ++k) {
+    const bool line = (k - 1) / 9 == 1 || (k - 1) % 9 == 6;
+    const CellShade expected = k == 16 ? CellShade::HintCell
+                               : line  ? CellShade::HintUnit
+                                       : CellShade::Plain;
+    EXPECT_EQ(atBox[static_cast<std::size_t>(k - 1)], expected) << k;
+  }
+  form.MoveFocus(41);  // the next action (a click on a cell) takes the mark away
+  for (int k = 1; k <= 81; ++k)
+    EXPECT_EQ(form.board().ShadeOf(k), CellShade::Plain) << k;
 }
 
 }  // namespace

@@ -45,7 +45,9 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
       {"right-click choice",
        [&] {
          program.Settings.RightClickEnabled = true;
-         windows.QueuePopupChoice(0);
+         // A2 may hold 6, 7 or 8; 7 is its solution's, so the hint below is not a wrong
+         // entry's.
+         windows.QueuePopupChoice(1);
          form.CellRightClicked(2);
        }},
       {"note",

@@ -200,7 +200,8 @@ TEST(RtfReader, OurHelpDocumentNamesEveryKeyAndCommand) {
       "Right click", "right click", "Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+0", "F11",
       // menus and their commands
       "File", "Help", "About", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste", "Notes mode",
-      "Fill in all notes", "Save as File", "Save in Book", "This Puzzle", "Print more puzzles",
+      "Fill in all notes", "Hint step by step", "Tell me more", "Put it in place", "Remove it",
+      "Close", "Save as File", "Save in Book", "This Puzzle", "Print more puzzles",
       "Printer settings", "View", "Zoom in", "Zoom out", "Actual size", "Full screen",
       // the options window
       "Grid size", "Use guessing while solving", "Auto create new puzzles if needed",

@@ -175,6 +175,26 @@ TEST_F(HintStagesTest, WalkedLineBlockNamesTheCellsItStrikesFrom) {
                        "column 2 and row 9 column 2.",
                        "block 7",
                        {64, 65, 74}}));
+  // That stage carries the candidates struck, for the player's notes; no other stage does but
+  // the one that tells how the deciding cell is left with one possibility.
+  ASSERT_EQ(staged->Struck.size(), staged->Stages.size());
+  std::vector<int> struckCells;
+  for (const CellSymbols& removed : staged->Struck[1]) {
+    EXPECT_EQ(removed.Symbols.Count(), 1) << removed.Cell;
+    struckCells.push_back(removed.Cell);
+  }
+  EXPECT_EQ(struckCells, (std::vector<int>{64, 65, 74}));
+  for (std::size_t i : {0u, 2u, 4u})
+    EXPECT_TRUE(staged->Struck[i].empty()) << i;
+}
+
+TEST_F(HintStagesTest, OneStrikeListBesideEachStage) {
+  for (const StagedCase& c : Cases()) {
+    SCOPED_TRACE(c.name);
+    const std::optional<StagedHint> staged = Stages(c.puzzle);
+    ASSERT_TRUE(staged.has_value());
+    EXPECT_EQ(staged->Struck.size(), staged->Stages.size());
+  }
 }
 
 TEST_F(HintStagesTest, WalkedSquareNamesItsCornersBeforeTheCellItSettles) {

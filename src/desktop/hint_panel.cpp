@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/hint_panel.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "forms/window_system.h"
+
+namespace vadivu {
+namespace {
+
+// Lines of stage text the panel has room for; more scroll.
+constexpr int kTextLines = 5;
+
+}  // namespace
+
+HintPanel::HintPanel(GridForm& form, QWidget* parent)
+    : QWidget(parent),
+      form_(form),
+      session_(form),
+      stages_(new QTextBrowser(this)),
+      more_(new QPushButton("Tell me more", this)),
+      accept_(new QPushButton("Put it in place", this)),
+      close_(new QPushButton("Close", this)) {
+  setObjectName("HintPanel");
+  stages_->setObjectName("HintStages");
+  stages_->setAccessibleName("Hint");
+  stages_->setFocusPolicy(Qt::NoFocus);
+  more_->setObjectName("HintMore");
+  accept_->setObjectName("HintAccept");
+  close_->setObjectName("HintClose");
+  for (QPushButton* button : {more_, accept_, close_})
+    button->setAutoDefault(false);
+
+  const QFontMetrics metrics(stages_->font());
+  stages_->setFixedHeight(metrics.lineSpacing() * kTextLines + 2 * stages_->frameWidth() +
+                          static_cast<int>(2 * stages_->document()->documentMargin()));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(more_);
+  buttons->addWidget(accept_);
+  buttons->addWidget(close_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->addWidget(stages_);
+  layout->addLayout(buttons);
+  setFixedHeight(sizeHint().height());
+
+  connect(more_, &QPushButton::clicked, this, &HintPanel::StepCommand);
+  connect(accept_, &QPushButton::clicked, this, &HintPanel::Accept);
+  connect(close_, &QPushButton::clicked, this, &HintPanel::Close);
+}
+
+void HintPanel::StepCommand() {
+  if (session_.Active()) {
+    session_.Next();
+    Refresh();
+    return;
+  }
+  if (!session_.Start()) {
+    ShowMessage(form_.program().Windows, "I'm sorry, but i dont have any hints");
+    return;
+  }
+  Refresh();
+  emit opened();
+}
+
+void HintPanel::GameChanged() {
+  if (session_.GameChanged()) emit closed();
+}
+
+void HintPanel::Close() {
+  const bool wasActive = session_.Active();
+  session_.Close();
+  if (wasActive) emit closed();
+}
+
+void HintPanel::Accept() {
+  if (session_.Offer() == HintOffer::Nothing) return;
+  session_.Accept();
+  emit closed();
+}
+
+void HintPanel::Refresh() {
+  QString html;
+  const std::vector<HintStage> shown = session_.ShownStages();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const QString text = QString::fromStdString(shown[i].Text).toHtmlEscaped();
+    // The newest stage stands out from the ones before it.
+    html += i + 1 == shown.size() ? "<p><b>" + text + "</b></p>" : "<p>" + text + "</p>";
+  }
+  stages_->setHtml(html);
+  stages_->moveCursor(QTextCursor::End);
+  stages_->ensureCursorVisible();
+  more_->setEnabled(session_.Active() && !session_.AtLastStage());
+  const HintOffer offer = session_.Offer();
+  accept_->setText(offer == HintOffer::RemoveEntry ? "Remove it" : "Put it in place");
+  accept_->setEnabled(offer != HintOffer::Nothing);
+}
+
+}  // namespace vadivu

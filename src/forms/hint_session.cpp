@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/hint_session.h"
+
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "forms/highlights.h"
+#include "solver/entry_review.h"
+
+namespace vadivu {
+namespace {
+
+// The cells of a unit named as the stages name it: "row 3", "column 4", "block 5" (blocks
+// counted row by row from the top-left one). Anything else names no cells.
+std::vector<int> UnitCells(const Geometry& g, std::string_view name) {
+  const std::size_t space = name.find(' ');
+  if (space == std::string_view::npos) return {};
+  const std::string_view kind = name.substr(0, space);
+  const std::string_view number = name.substr(space + 1);
+  int index = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+  if (error != std::errc() || end != number.data() + number.size() || index < 1 ||
+      index > g.UnitSize) {
+    return {};
+  }
+  Unit unit = Unit::Row;
+  if (kind == "column") {
+    unit = Unit::Column;
+  } else if (kind == "block") {
+    unit = Unit::Block;
+  } else if (kind != "row") {
+    return {};
+  }
+  std::vector<int> cells;
+  for (int position = 0; position < g.UnitSize; ++position)
+    cells.push_back(g.UnitCell(unit, index - 1, position));
+  return cells;
+}
+
+}  // namespace
+
+bool HintSession::Start() {
+  Close();
+  const Board& board = form_.board();
+  const std::string grid = board.ReadGridText();
+  const EntryReview review = ReviewEntries(OriginalPuzzle(board), grid, NotesByCell(board));
+  if (review.Stage) {
+    stages_.push_back(*review.Stage);
+    struck_.emplace_back();
+  }
+  if (!review.Mistakes.empty()) {
+    // A hint would be built on the wrong entry: it is taken out first.
+    offer_ = HintOffer::RemoveEntry;
+    cell_ = review.Mistakes.front();
+  } else if (!review.Stage || !review.Stage->Cells.empty()) {
+    // The hint is worked out on a solver of its own, so the program's solver (the givens that
+    // Reset grid puts back, the log that Show status shows) stays as it is.
+    const auto s = std::make_unique<SolverState>();
+    InitGrid(*s, board.Geo().BoxSide);
+    LoadGivens(*s, grid);
+    if (std::optional<StagedHint> staged = FindHintStages(*s)) {
+      stages_.insert(stages_.end(), staged->Stages.begin(), staged->Stages.end());
+      struck_.insert(struck_.end(), staged->Struck.begin(), staged->Struck.end());
+      offer_ = HintOffer::PutInPlace;
+      cell_ = staged->Hint.Cell;
+      symbol_ = staged->Hint.Symbol;
+    }
+  }
+  if (stages_.empty()) return false;
+  struck_.resize(stages_.size());
+  grid_ = board.Cells();
+  shown_ = 1;
+  ShowStage();
+  return true;
+}
+
+bool HintSession::Next() {
+  if (!Active() || AtLastStage()) return false;
+  ++shown_;
+  ShowStage();
+  return true;
+}
+
+std::vector<HintStage> HintSession::ShownStages() const {
+  return {stages_.begin(), stages_.begin() + static_cast<std::ptrdiff_t>(shown_)};
+}
+
+HintOffer HintSession::Offer() const {
+  return AtLastStage() ? offer_ : HintOffer::Nothing;
+}
+
+// Shades the stage's unit and marks its cells; a stage that names the cells of an elimination
+// strikes its candidates from the player's notes too (one step that Undo takes back), when
+// the player keeps notes.
+void HintSession::ShowStage() {
+  const HintStage& stage = stages_[shown_ - 1];
+  Board& board = form_.board();
+  HintMarks marks;
+  marks.Unit = UnitCells(board.Geo(), stage.Unit);
+  marks.Cells = stage.Cells;
+  marks.UntilFocusMoves = false;
+  form_.MarkHint(std::move(marks));
+
+  const std::vector<CellSymbols>& struck = struck_[shown_ - 1];
+  bool keepsNotes = false;
+  for (int k = 1; k <= board.CellCount() && !keepsNotes; ++k)
+    keepsNotes = !board.NotesOf(k).IsEmpty();
+  if (struck.empty() || !keepsNotes) return;
+  const GridForm::PlayStep step(form_);
+  for (const CellSymbols& removed : struck) {
+    if (!board.ValidCell(removed.Cell) || !board.CellText(removed.Cell).empty()) continue;
+    const CandidateSet notes = board.NotesOf(removed.Cell);
+    if (notes.IsEmpty()) continue;
+    board.SetNotes(removed.Cell, notes.Without(removed.Symbols));
+  }
+  grid_ = board.Cells();  // before the step is recorded: the session's own change
+}
+
+void HintSession::Accept() {
+  const HintOffer offer = Offer();
+  const int cell = cell_;
+  const char symbol = symbol_;
+  Close();
+  if (offer == HintOffer::RemoveEntry) {
+    form_.EraseCell(cell);
+  } else if (offer == HintOffer::PutInPlace) {
+    const GridForm::PlayStep step(form_);
+    const bool notesMode = form_.NotesMode();
+    if (notesMode) form_.SetNotesMode(false);
+    form_.TypeInCell(cell, std::string(1, symbol));
+    if (notesMode) form_.SetNotesMode(true);
+    // As after the classic hint: the cell is marked until the focus moves again.
+    if (form_.board().CellText(cell) == std::string(1, symbol))
+      form_.MarkHint(ClassicHintMarks(form_.board().Geo(), cell));
+  }
+}
+
+void HintSession::Close() {
+  const bool wasActive = Active();
+  stages_.clear();
+  struck_.clear();
+  offer_ = HintOffer::Nothing;
+  cell_ = 0;
+  symbol_ = 0;
+  shown_ = 0;
+  grid_.clear();
+  if (wasActive) form_.MarkHint({});
+}
+
+bool HintSession::GameChanged() {
+  if (!Active() || form_.board().Cells() == grid_) return false;
+  Close();
+  return true;
+}
+
+}  // namespace vadivu
