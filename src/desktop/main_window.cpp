@@ -20,11 +20,14 @@
 #include "desktop/cell_edit.h"
 #include "desktop/current_printer.h"
 #include "desktop/game_keeper.h"
+#include "desktop/number_pad.h"
+#include "desktop/pause_cover.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/window_place.h"
 #include "forms/grid_commands.h"
+#include "forms/number_pad_layout.h"
 
 namespace vadivu {
 namespace {
@@ -105,6 +108,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
 
   BuildMenus();
   BuildButtons();
+  BuildGameParts();
   levelLabel_->setObjectName("LevLabel");
   levelLabel_->setText(QString::fromStdString(form_.board().LevelLabel()));
 
@@ -166,6 +170,7 @@ void MainWindow::BuildViewMenu() {
   fullScreen_->setCheckable(true);
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
   connect(fullScreen_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
+  AddGameViewCommands(view);
 }
 
 void MainWindow::BuildEditMenu() {
@@ -195,6 +200,7 @@ void MainWindow::BuildEditMenu() {
   });
   QAction* fill = edit->addAction("&Fill in all notes");
   connect(fill, &QAction::triggered, this, [this] { FillInAllNotes(form_); });
+  AddGameEditCommands(edit);
 }
 
 void MainWindow::CopyGrid() {
@@ -244,8 +250,17 @@ void MainWindow::BuildButtons() {
   ConnectButton(MainButton::Create, &CreateMenu);
   ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
   ConnectButton(MainButton::Save, &SaveMenu);
-  ConnectButton(MainButton::Hint, &HintCommand);
-  ConnectButton(MainButton::Solve, &SolveCommand);
+  // Help taken counts against the game being played.
+  ConnectButton(
+      MainButton::Hint, +[](GridForm& form) {
+        form.program().Game.NoteHint();
+        HintCommand(form);
+      });
+  ConnectButton(
+      MainButton::Solve, +[](GridForm& form) {
+        form.program().Game.NoteSolveCommand();
+        SolveCommand(form);
+      });
   ConnectButton(MainButton::ShowStatus, &ShowStatusCommand);
   ConnectButton(MainButton::Clear, &ClearCommand);
   ConnectButton(MainButton::ResetGrid, &ResetGrid);
@@ -306,6 +321,8 @@ void MainWindow::changeEvent(QEvent* event) {
   } else if (event->type() == QEvent::WindowStateChange) {
     if (!isFullScreen()) program_.Maximised = isMaximized();
     if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
+    // The clock stands still while nobody can see the grid.
+    program_.Game.Clock().SetMinimised(isMinimized());
   }
 }
 
@@ -324,12 +341,20 @@ int MainWindow::MenuHeight() const {
 PixelSize MainWindow::FormSize() const {
   const GridMetrics& metrics = form_.Metrics();
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
-  return {client.width(), client.height() - MenuHeight()};
+  PixelSize size{client.width(), client.height() - MenuHeight()};
+  // The number pad stands right of the form and scales with it.
+  const PixelRect pad = PadPlace();
+  if (pad.width > 0) {
+    size.width = pad.left + pad.width + kNumberPadMargin;
+    size.height = std::max(size.height, pad.top + pad.height + kNumberPadMargin);
+  }
+  return size;
 }
 
 PixelSize MainWindow::Chrome() const {
   const QMargins frame = FrameMargins(this);
-  return {frame.left() + frame.right(), frame.top() + frame.bottom() + MenuHeight()};
+  return {frame.left() + frame.right(),
+          frame.top() + frame.bottom() + MenuHeight() + StatusHeight()};
 }
 
 void MainWindow::UpdateMinimumSize() {
@@ -338,7 +363,7 @@ void MainWindow::UpdateMinimumSize() {
   const double smallest =
       FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), smallest);
-  setMinimumSize(form.width, form.height + MenuHeight());
+  setMinimumSize(form.width, form.height + MenuHeight() + StatusHeight());
 }
 
 void MainWindow::ZoomTo(double factor) {
@@ -349,7 +374,7 @@ void MainWindow::ZoomTo(double factor) {
       FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), fit);
   const QRect before = frameGeometry();
-  resize(form.width, form.height + MenuHeight());
+  resize(form.width, form.height + MenuHeight() + StatusHeight());
   // A shown window grows or shrinks about its middle and stays on the screen.
   if (isVisible()) PlaceOver(this, before);
 }
@@ -410,6 +435,13 @@ void MainWindow::LayOutForm() {
   }
   place(levelLabel_, LevelLabelPlace(boxSide));
   if (newFonts) levelLabel_->setFont(Scaled(levelFont_, scale_.factor));
+  const PixelRect pad = PadPlace();
+  pad_->setVisible(pad.width > 0);
+  if (pad.width > 0) {
+    pad_->SetScale(scale_.factor);
+    place(pad_, pad);
+  }
+  cover_->setGeometry(area_->rect());
   // The size of a normal window is kept for the next start.
   if (isVisible() && windowState() == Qt::WindowNoState) {
     program_.ZoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
@@ -460,6 +492,7 @@ void MainWindow::GridRebuilt() {
     column->show();
   }
   levelLabel_->raise();
+  pad_->SetGridSize(form_.board().Geo().BoxSide);
 
   // The new grid keeps the scale of the old one: a normal window takes the size that shows it
   // (within the screen), a maximised or full-screen one lays it out in the room it has.
@@ -503,6 +536,8 @@ void MainWindow::ApplyCellLook(int cell) {
   palette.setColor(QPalette::PlaceholderText, ToQColor(NoteRgb(look)));
   palette.setColor(QPalette::Window, CellFrameBase(look));
   edit->setPalette(palette);
+  edit->SetMarkColours(ToQColor(FocusFrameRgb(look, false)), ToQColor(FocusFrameRgb(look, true)),
+                       ToQColor(MistakeMarkRgb(look)));
 }
 
 void MainWindow::CellNotesChanged(int cell) {
@@ -519,6 +554,7 @@ void MainWindow::CellNotesChanged(int cell) {
 }
 
 void MainWindow::PlayStateChanged() {
+  FollowGame();
   keeper_->Changed();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());
   if (redo_ != nullptr) redo_->setEnabled(form_.History().CanRedo());

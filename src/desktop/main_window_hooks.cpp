@@ -29,6 +29,7 @@ void MainWindow::ShowOptions() {
   // The options chosen are kept once the window closes, as a change of the game is.
   OptionsWindow* window = ShowOptionsWindow(this, form_);
   connect(window, &QObject::destroyed, keeper_.get(), &GameKeeper::Changed, Qt::UniqueConnection);
+  connect(window, &QObject::destroyed, this, &MainWindow::GameOptionsChanged, Qt::UniqueConnection);
 }
 
 void MainWindow::ShowPrintWindow() {

@@ -6,6 +6,7 @@
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
 #include "forms/book_messages.h"
+#include "forms/game_session.h"
 #include "forms/looks.h"
 #include "forms/window_system.h"
 #include "printing/print_settings.h"
@@ -37,6 +38,13 @@ struct Program {
   // whether it fills the screen; both kept for the next start.
   int ZoomPercent = 100;
   bool Maximised = false;
+  // The elapsed time in the status line; entries that differ from the solution marked at once;
+  // the number pad beside the grid.
+  bool ShowTimer = true;
+  bool ShowMistakesAsTyped = false;
+  bool NumberPadShown = false;
+  // The game being played: its clock, help, mistakes marked, and the player's statistics.
+  GameSession Game;
 };
 
 }  // namespace vadivu

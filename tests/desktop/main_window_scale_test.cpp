@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <memory>
 
 #include "desktop/cell_edit.h"
@@ -42,7 +43,7 @@ class MainWindowScaleTest : public ::testing::Test {
   // The window's size for its form at a whole-number percentage, menu bar included.
   QSize SizeAt(int percent) {
     const PixelSize form = ScaledSize(window->FormSize(), percent / 100.0);
-    return {form.width, form.height + window->menuBar()->height()};
+    return {form.width, form.height + window->menuBar()->height() + window->statusBar()->height()};
   }
   void ResizeTo(QSize size) {
     window->resize(size);
@@ -119,7 +120,8 @@ TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack
                         : a->text().toStdString() + " " + a->shortcut().toString().toStdString());
   }
   EXPECT_EQ(items, (std::vector<std::string>{"Zoom &in Ctrl++", "Zoom &out Ctrl+-",
-                                             "&Actual size Ctrl+0", "-", "&Full screen F11"}));
+                                             "&Actual size Ctrl+0", "-", "&Full screen F11", "-",
+                                             "&Pause Pause", "&Number pad ", "&Statistics "}));
 }
 
 TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
