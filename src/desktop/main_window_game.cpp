@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "desktop/cell_edit.h"
@@ -87,6 +88,9 @@ void MainWindow::FollowGame() {
     solvedMark_->Flash(first.united(last));
   }
   if (news.statisticsChanged) SaveStatistics();
+  // The pad's switch follows the option, which a resumed game may have brought back.
+  if (padAction_ != nullptr && padAction_->isChecked() != program_.NumberPadShown)
+    padAction_->setChecked(program_.NumberPadShown);
   RefreshMistakeMarks();
   RefreshStatusLine();
 }
@@ -211,7 +215,10 @@ PixelRect MainWindow::PadPlace() const {
   const GridMetrics& metrics = form_.Metrics();
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
   const NumberPadLayout layout = NumberPadLayoutFor(boxSide);
-  return {client.width(), CellPlace(boxSide, 1).top, layout.width, layout.height};
+  // Right of the row labels, which reach past the classic window's edge.
+  const PixelRect label = RowLabelPlace(boxSide, 1);
+  const int left = std::max(client.width(), label.left + label.width + kNumberPadMargin);
+  return {left, CellPlace(boxSide, 1).top, layout.width, layout.height};
 }
 
 int MainWindow::StatusHeight() const {

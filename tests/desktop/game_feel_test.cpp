@@ -34,10 +34,11 @@ namespace vadivu::test {
 namespace {
 
 struct GameRun {
-  explicit GameRun(const QString& statisticsPath = {}) {
+  explicit GameRun(const QString& statisticsPath = {}, const QString& resumePath = {}) {
     TestApp();
     window.reset(CreateMainWindow(program, windows));
     if (!statisticsPath.isEmpty()) window->UseStatisticsFile(statisticsPath);
+    if (!resumePath.isEmpty()) window->ResumeFrom(resumePath);
     ShowMainWindow(window.get());
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -137,6 +138,31 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   EXPECT_FALSE(run.program.NumberPadShown);
 }
 
+// The pad, the time and the game's clock are kept for the next start.
+TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
+  TempFolder folder;
+  const QString resume = QString::fromStdString(folder.File("config/vadivu/game.txt"));
+  int width = 0;
+  {
+    GameRun run({}, resume);
+    Paste(run.window->Form(), kEasyPuzzle);
+    run.window->NumberPadAction()->trigger();
+    QApplication::processEvents();
+    width = run.window->width();
+    run.window->close();
+  }
+  GameRun next({}, resume);
+  QApplication::processEvents();
+  EXPECT_TRUE(next.program.NumberPadShown);
+  EXPECT_TRUE(next.window->NumberPadAction()->isChecked());
+  EXPECT_TRUE(next.window->Pad()->isVisible());
+  EXPECT_EQ(next.window->width(), width);
+  EXPECT_EQ(next.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_TRUE(next.program.Game.Record().Open());
+  EXPECT_FALSE(next.window->Status()->Time()->isHidden());
+  EXPECT_TRUE(next.window->Status()->Time()->text().startsWith("0:0"));
+}
+
 TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   GameRun run;
   Paste(run.window->Form(), kEasyPuzzle);
@@ -158,7 +184,9 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   EXPECT_EQ(run.window->windowTitle(), "Vadivu");
   const QImage paused = run.window->GridArea()->grab().toImage();
   EXPECT_EQ(CountNear(paused, given), 0);
-  EXPECT_EQ(CountNear(paused, note), 0);
+  // The note's cell, away from the word in the middle (whose smoothed edges hold every grey).
+  EXPECT_EQ(CountNear(paused.copy(run.window->Cell(2)->geometry()), note), 0);
+  EXPECT_GT(CountNear(before.copy(run.window->Cell(2)->geometry()), note), 5);
   // A menu key does not reach past the cover: it resumes, nothing else.
   QTest::keyClick(run.Focus(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(run.window->Cover()->isVisible());

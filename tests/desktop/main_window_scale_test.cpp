@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/cell_edit.h"
@@ -157,7 +158,9 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
   ASSERT_TRUE(window->isMaximized());
   EXPECT_TRUE(program.Maximised);
   EXPECT_GT(window->Scale(), 2.0);
-  EXPECT_EQ(window->Cell(1)->width(), window->Cell(1)->height());
+  // Square: each edge is rounded on its own (so touching cells touch), which may leave a cell a
+  // pixel wider than high at a scale that is no zoom step.
+  EXPECT_LE(std::abs(window->Cell(1)->width() - window->Cell(1)->height()), 1);
 
   window->FullScreenAction()->trigger();  // F11
   QApplication::processEvents();
