@@ -175,10 +175,10 @@ void RunGet(const BookOptions& options, int& exitCode) {
   }
   SolverState& s = program.Solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
-  program.Creator.AutoCreate = options.autoCreate;
+  program.Settings.AutoCreate = options.autoCreate;
   SaveOutcome made = SaveOutcome::Saved;
-  const std::string puzzle =
-      GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level, &made);
+  const std::string puzzle = GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level,
+                                               program.Settings.AutoCreate, &made);
   if (puzzle.empty()) {
     exitCode = 1;
     return;

@@ -11,7 +11,6 @@ void InitCreator(CreatorState& c) {
 
 void InitCreator(CreatorState& c, const std::string& bookPath) {
   c.BookPath = bookPath;
-  c.AutoCreate = false;
 }
 
 std::string BookSection(const SolverState& s, int level) {

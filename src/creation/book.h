@@ -13,7 +13,7 @@
 namespace vadivu {
 
 // BookPath (DefaultBookPath of core/file_locations.h: the starter book is copied to
-// the user on first use), AutoCreate off.
+// the user on first use).
 void InitCreator(CreatorState& c);
 // The same with the book at bookPath.
 void InitCreator(CreatorState& c, const std::string& bookPath);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// State of the creation module: where the puzzle book lives, whether missing
-// puzzles are made on demand, and the last puzzle handed out from the book.
+// State of the creation module: where the puzzle book lives and the last puzzle handed out
+// from the book.
 #include <array>
 #include <set>
 #include <string>
@@ -13,7 +13,6 @@ namespace vadivu {
 
 struct CreatorState {
   std::string BookPath;
-  bool AutoCreate = false;
   std::array<int, 2> LastBookPick{0, 0};  // (level, key position 1..n, or 0 after a new puzzle)
   // The damaged stored values the person has been told of in this run (section, key and value),
   // so each is reported once however often a pick passes over it.

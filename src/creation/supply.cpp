@@ -60,11 +60,12 @@ std::vector<int> GoodPositions(const SolverState& s, const Book& book, const std
   return good;
 }
 
-// The level has nothing to hand out: with AutoCreate a new puzzle is to be made, once the book
+// The level has nothing to hand out: with autoCreate a new puzzle is to be made, once the book
 // is known to take it (a book that cannot be read or written stops the request before anything
 // is made); otherwise "There are no puzzles for this level".
-BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::string& section) {
-  if (!c.AutoCreate) {
+BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::string& section,
+                           bool autoCreate) {
+  if (!autoCreate) {
     pick.notices.push_back({.kind = BookNotice::Kind::NoPuzzles, .section = section});
     return pick;
   }
@@ -81,20 +82,21 @@ BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::str
 
 }  // namespace
 
-BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level) {
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level,
+                      bool autoCreate) {
   const std::string section = BookSection(s, level);
   BookPick pick;
   BookNotices notices;
   const Book book(c.BookPath, Book::Access::Read, notices);
   const int n = book.NumKeys(section, notices);
   if (n == 0) {
-    // With AutoCreate on, an empty book or level is simply filled: no "not found" notices.
-    AppendNotices(pick.notices, notices, c.AutoCreate);
-    return NothingToHandOut(pick, c, section);
+    // With autoCreate on, an empty book or level is simply filled: no "not found" notices.
+    AppendNotices(pick.notices, notices, autoCreate);
+    return NothingToHandOut(pick, c, section, autoCreate);
   }
   int b = RandomFromOne(random, n);
-  auto repeats = [&] { return c.AutoCreate && c.LastBookPick == std::array<int, 2>{level, b}; };
-  if (repeats()) return NothingToHandOut(pick, c, section);
+  auto repeats = [&] { return autoCreate && c.LastBookPick == std::array<int, 2>{level, b}; };
+  if (repeats()) return NothingToHandOut(pick, c, section, autoCreate);
   StoredValue stored = ReadStored(book, section, b, notices);
   if (const auto damage = StoredPuzzleDamage(s, stored.value)) {
     // Edited by hand or damaged, or not exactly one solution: never put in the grid. The person
@@ -108,9 +110,9 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int
     }
     const std::vector<int> good = GoodPositions(s, book, section, n, notices);
     AppendNotices(pick.notices, notices, false);
-    if (good.empty()) return NothingToHandOut(pick, c, section);
+    if (good.empty()) return NothingToHandOut(pick, c, section, autoCreate);
     b = good[static_cast<std::size_t>(RandomFromOne(random, static_cast<int>(good.size())) - 1)];
-    if (repeats()) return NothingToHandOut(pick, c, section);
+    if (repeats()) return NothingToHandOut(pick, c, section, autoCreate);
     notices.clear();
     stored = ReadStored(book, section, b, notices);
   }

@@ -21,11 +21,11 @@ namespace vadivu {
 std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, int level);
 
 // What the book offers for a level, the first half of handing out a puzzle: a stored puzzle in
-// its encoded form, or the decision to make a new one (AutoCreate), with what the person is to
+// its encoded form, or the decision to make a new one (autoCreate), with what the person is to
 // be told, in order. A book value that is not an encoded puzzle of the grid size, or has not
 // exactly one solution, is never handed out: when the draw falls on one, it is reported (once
 // per run) and another is drawn among the level's good puzzles; the level counts as empty only
-// when it has none. With AutoCreate on, an empty book or level is filled without "not found"
+// when it has none. With autoCreate on, an empty book or level is filled without "not found"
 // notices, but only when the book can be read and written: otherwise the fault is told and
 // nothing is made.
 struct BookPick {
@@ -33,7 +33,8 @@ struct BookPick {
   bool makeNew = false;
   BookNotices notices;
 };
-BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level);
+BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, int level,
+                      bool autoCreate);
 
 // The second half when the book had nothing to hand out: a new puzzle of the level, made
 // (MakeNewPuzzle, on a worker thread from a seed of `random`) and filed in the book, in its

@@ -65,7 +65,7 @@ std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::strin
     pdf.setTitle(printer.docName());
     pdf.setCreator(printer.creator());
     QtPrinterSurface surface(pdf);
-    PrintPuzzles(surface, program.Print, program.BoxSide);
+    PrintPuzzles(surface, program.Print, program.Settings.BoxSide);
     printed = surface.Printed();
   }
   if (!printed) return "the PDF could not be made";
@@ -107,7 +107,7 @@ bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
     return true;
   }
   QtPrinterSurface surface(*target);
-  PrintPuzzles(surface, program.Print, program.BoxSide);
+  PrintPuzzles(surface, program.Print, program.Settings.BoxSide);
   if (surface.Failed()) {
     ShowMessage(program.Windows, "The puzzles could not be printed on " +
                                      EscapeControlBytes(target->printerName().toStdString()) + ".");

@@ -319,7 +319,7 @@ void MainWindow::changeEvent(QEvent* event) {
     for (int k = 1; k < static_cast<int>(cells_.size()); ++k)
       ApplyCellLook(k);
   } else if (event->type() == QEvent::WindowStateChange) {
-    if (!isFullScreen()) program_.Maximised = isMaximized();
+    if (!isFullScreen()) program_.Settings.Maximised = isMaximized();
     if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
     // The clock stands still while nobody can see the grid.
     program_.Game.Clock().SetMinimised(isMinimized());
@@ -444,8 +444,9 @@ void MainWindow::LayOutForm() {
   cover_->setGeometry(area_->rect());
   // The size of a normal window is kept for the next start.
   if (isVisible() && windowState() == Qt::WindowNoState) {
-    program_.ZoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
-                                      static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
+    program_.Settings.ZoomPercent =
+        std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
+                   static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
   }
 }
 
@@ -586,10 +587,10 @@ MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows) {
 
 void ShowMainWindow(MainWindow* window) {
   const Program& program = window->program();
-  ApplyAppearance(program.ChosenAppearance);
-  window->ZoomTo(program.ZoomPercent / 100.0);
+  ApplyAppearance(program.Settings.ChosenAppearance);
+  window->ZoomTo(program.Settings.ZoomPercent / 100.0);
   PlaceOver(window, static_cast<const QWidget*>(nullptr));
-  if (program.Maximised) {
+  if (program.Settings.Maximised) {
     window->showMaximized();
   } else {
     window->show();

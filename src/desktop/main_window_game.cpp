@@ -77,8 +77,8 @@ void MainWindow::AddGameViewCommands(QMenu* view) {
 
 void MainWindow::FollowGame() {
   GameSession& game = program_.Game;
-  if (game.ShowMistakesAsTyped() != program_.ShowMistakesAsTyped)
-    game.SetShowMistakesAsTyped(program_.ShowMistakesAsTyped, form_.board());
+  if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
+    game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, form_.board());
   const SessionNews news = game.Follow(form_.board());
   // A change of the game (a menu command, Undo) ends a pause.
   if (cover_ != nullptr && cover_->isVisible()) ResumeGame();
@@ -89,8 +89,8 @@ void MainWindow::FollowGame() {
   }
   if (news.statisticsChanged) SaveStatistics();
   // The pad's switch follows the option, which a resumed game may have brought back.
-  if (padAction_ != nullptr && padAction_->isChecked() != program_.NumberPadShown)
-    padAction_->setChecked(program_.NumberPadShown);
+  if (padAction_ != nullptr && padAction_->isChecked() != program_.Settings.NumberPadShown)
+    padAction_->setChecked(program_.Settings.NumberPadShown);
   RefreshMistakeMarks();
   RefreshStatusLine();
 }
@@ -101,7 +101,7 @@ void MainWindow::RefreshStatusLine() {
   const bool paused = game.Clock().PausedByPerson();
   status_->SetMessage(paused ? QString(kPausedText) : QString::fromStdString(game.Line()));
   status_->SetNotesMode(form_.NotesMode());
-  status_->SetTimeShown(program_.ShowTimer);
+  status_->SetTimeShown(program_.Settings.ShowTimer);
   status_->SetTime(QString::fromStdString(game.Clock().Text()));
   if (pad_ != nullptr && pad_->NotesMode() != form_.NotesMode())
     pad_->SetNotesMode(form_.NotesMode());
@@ -160,7 +160,7 @@ void MainWindow::ShowStatistics() {
 }
 
 void MainWindow::SetNumberPadShown(bool shown) {
-  program_.NumberPadShown = shown;
+  program_.Settings.NumberPadShown = shown;
   if (padAction_->isChecked() != shown) padAction_->setChecked(shown);
   pad_->setVisible(shown && cells_.size() > 1);
   keeper_->Changed();
@@ -210,7 +210,7 @@ void MainWindow::SaveStatistics() {
 // ---------------------------------------------------------------- size
 
 PixelRect MainWindow::PadPlace() const {
-  if (!program_.NumberPadShown || cells_.size() <= 1) return {};
+  if (!program_.Settings.NumberPadShown || cells_.size() <= 1) return {};
   const int boxSide = form_.board().Geo().BoxSide;
   const GridMetrics& metrics = form_.Metrics();
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);

@@ -106,22 +106,22 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".
   connect(guessingBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.UseGuessing = ticked; });
+          [&program](bool ticked) { program.Settings.UseGuessing = ticked; });
   connect(autoCreateBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Creator.AutoCreate = ticked; });
+          [&program](bool ticked) { program.Settings.AutoCreate = ticked; });
   connect(rightClickBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.RightClickEnabled = ticked; });
+          [&program](bool ticked) { program.Settings.RightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { SetHighlights(form_, ticked); });
   connect(showTimerBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.ShowTimer = ticked; });
+          [&program](bool ticked) { program.Settings.ShowTimer = ticked; });
   connect(showMistakesBox_, &QCheckBox::clicked, this, [this, &program](bool ticked) {
-    program.ShowMistakesAsTyped = ticked;
+    program.Settings.ShowMistakesAsTyped = ticked;
     program.Game.SetShowMistakesAsTyped(ticked, form_.board());
   });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
-      program.ChosenAppearance = appearance;
+      program.Settings.ChosenAppearance = appearance;
       ApplyAppearance(appearance);
     });
   }
@@ -131,14 +131,14 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
 
 void OptionsWindow::LoadOptions() {
   const Program& program = form_.program();
-  guessingBox_->setChecked(program.UseGuessing);
-  (program.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
-  autoCreateBox_->setChecked(program.Creator.AutoCreate);
-  rightClickBox_->setChecked(program.RightClickEnabled);
-  highlightsBox_->setChecked(program.Highlights);
-  showTimerBox_->setChecked(program.ShowTimer);
-  showMistakesBox_->setChecked(program.ShowMistakesAsTyped);
-  AppearanceButton(program.ChosenAppearance)->setChecked(true);
+  guessingBox_->setChecked(program.Settings.UseGuessing);
+  (program.Settings.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  autoCreateBox_->setChecked(program.Settings.AutoCreate);
+  rightClickBox_->setChecked(program.Settings.RightClickEnabled);
+  highlightsBox_->setChecked(program.Settings.Highlights);
+  showTimerBox_->setChecked(program.Settings.ShowTimer);
+  showMistakesBox_->setChecked(program.Settings.ShowMistakesAsTyped);
+  AppearanceButton(program.Settings.ChosenAppearance)->setChecked(true);
 }
 
 // A new grid size starts a new, empty grid; the game it replaces is one Undo away.

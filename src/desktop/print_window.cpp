@@ -102,7 +102,7 @@ void PrintWindow::Activate() {
   countCombo_->setEditText(QString::number(p.PrintCount));
   perPageCombo_->clear();
   perPageCombo_->addItems({"1", "2"});
-  if (program_.BoxSide == 3) perPageCombo_->addItem("4");
+  if (program_.Settings.BoxSide == 3) perPageCombo_->addItem("4");
   perPageCombo_->setCurrentText(QString::number(p.PuzzlesPerPage));
   randomBox_->setChecked(false);
   randomBox_->setEnabled(false);

@@ -29,8 +29,9 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
 }
 
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level, SaveOutcome* madeOutcome) {
-  BookPick pick = PickFromBook(s, random, c, level);
+                              CreatorState& c, int level, bool autoCreate,
+                              SaveOutcome* madeOutcome) {
+  BookPick pick = PickFromBook(s, random, c, level, autoCreate);
   ShowBookNotices(ws, pick.notices);
   std::string encoded = std::move(pick.encoded);
   if (pick.makeNew) {

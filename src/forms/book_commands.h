@@ -24,10 +24,11 @@ bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const Cr
                 std::string& puzzle, bool silent, SaveOutcome* outcome = nullptr);
 
 // A puzzle string of the level under a fresh random relabelling, or "" when there is none
-// (the person has been told why). With AutoCreate on, a new puzzle is made and filed when the
+// (the person has been told why). With autoCreate on, a new puzzle is made and filed when the
 // book has none to hand out; `madeOutcome`, when given, then tells whether it was stored.
 std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, int level, SaveOutcome* madeOutcome = nullptr);
+                              CreatorState& c, int level, bool autoCreate,
+                              SaveOutcome* madeOutcome = nullptr);
 
 // Whether the book can be read and written, checked before a command makes or grades
 // anything; otherwise the fault is shown, ending "Nothing was saved.".

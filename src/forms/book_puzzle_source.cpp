@@ -9,7 +9,8 @@ namespace vadivu {
 PuzzleForLevel BookPuzzleSource(Program& program) {
   return [&program](int level) {
     const std::string puzzle =
-        GetPuzzleForLevel(program.Windows, program.Solver, program.Random, program.Creator, level);
+        GetPuzzleForLevel(program.Windows, program.Solver, program.Random, program.Creator, level,
+                          program.Settings.AutoCreate);
     return ScramblePuzzle(program.Solver, program.Random, puzzle);
   };
 }

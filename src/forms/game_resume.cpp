@@ -283,16 +283,16 @@ std::string ResumeText(GridForm& form) {
   auto flag = [](bool on) { return on ? "1" : "0"; };
   std::string text = std::string(kFirstLine) + "\n";
   text += "GridSize=" + std::to_string(state.boxSide) + "\n";
-  text += std::string("UseGuessing=") + flag(program.UseGuessing) + "\n";
-  text += std::string("AutoCreate=") + flag(program.Creator.AutoCreate) + "\n";
-  text += std::string("RightClickEnabled=") + flag(program.RightClickEnabled) + "\n";
-  text += std::string("Highlights=") + flag(program.Highlights) + "\n";
-  text += "Appearance=" + std::string(AppearanceName(program.ChosenAppearance)) + "\n";
-  text += "Zoom=" + std::to_string(program.ZoomPercent) + "\n";
-  text += std::string("Maximised=") + flag(program.Maximised) + "\n";
-  text += std::string("ShowTimer=") + flag(program.ShowTimer) + "\n";
-  text += std::string("ShowMistakesAsTyped=") + flag(program.ShowMistakesAsTyped) + "\n";
-  text += std::string("NumberPad=") + flag(program.NumberPadShown) + "\n";
+  text += std::string("UseGuessing=") + flag(program.Settings.UseGuessing) + "\n";
+  text += std::string("AutoCreate=") + flag(program.Settings.AutoCreate) + "\n";
+  text += std::string("RightClickEnabled=") + flag(program.Settings.RightClickEnabled) + "\n";
+  text += std::string("Highlights=") + flag(program.Settings.Highlights) + "\n";
+  text += "Appearance=" + std::string(AppearanceName(program.Settings.ChosenAppearance)) + "\n";
+  text += "Zoom=" + std::to_string(program.Settings.ZoomPercent) + "\n";
+  text += std::string("Maximised=") + flag(program.Settings.Maximised) + "\n";
+  text += std::string("ShowTimer=") + flag(program.Settings.ShowTimer) + "\n";
+  text += std::string("ShowMistakesAsTyped=") + flag(program.Settings.ShowMistakesAsTyped) + "\n";
+  text += std::string("NumberPad=") + flag(program.Settings.NumberPadShown) + "\n";
   text += "Level=" + Escape(state.levelLabel) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
@@ -337,30 +337,30 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     }
   };
   Program& program = form.program();
-  flag("UseGuessing", [&](bool on) { program.UseGuessing = on; });
-  flag("AutoCreate", [&](bool on) { program.Creator.AutoCreate = on; });
-  flag("RightClickEnabled", [&](bool on) { program.RightClickEnabled = on; });
+  flag("UseGuessing", [&](bool on) { program.Settings.UseGuessing = on; });
+  flag("AutoCreate", [&](bool on) { program.Settings.AutoCreate = on; });
+  flag("RightClickEnabled", [&](bool on) { program.Settings.RightClickEnabled = on; });
   flag("Highlights", [&](bool on) { SetHighlights(form, on); });
   std::optional<Appearance> appearance;
   if (auto it = values->find("Appearance"); it != values->end())
     appearance = AppearanceFromName(it->second);
   if (appearance) {
-    program.ChosenAppearance = *appearance;
+    program.Settings.ChosenAppearance = *appearance;
   } else {
     badOption("Appearance");
   }
   if (auto zoom = ZoomPercent(*values)) {
-    program.ZoomPercent = *zoom;
+    program.Settings.ZoomPercent = *zoom;
   } else {
     badOption("Zoom");
   }
-  flag("Maximised", [&](bool on) { program.Maximised = on; });
-  flag("ShowTimer", [&](bool on) { program.ShowTimer = on; });
+  flag("Maximised", [&](bool on) { program.Settings.Maximised = on; });
+  flag("ShowTimer", [&](bool on) { program.Settings.ShowTimer = on; });
   flag("ShowMistakesAsTyped", [&](bool on) {
-    program.ShowMistakesAsTyped = on;
+    program.Settings.ShowMistakesAsTyped = on;
     program.Game.SetShowMistakesAsTyped(on, form.board());
   });
-  flag("NumberPad", [&](bool on) { program.NumberPadShown = on; });
+  flag("NumberPad", [&](bool on) { program.Settings.NumberPadShown = on; });
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {
@@ -368,8 +368,8 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     return result;
   }
   const int size = gridSize->second == "3" ? 3 : 4;
-  if (size != program.BoxSide) {
-    program.BoxSide = size;
+  if (size != program.Settings.BoxSide) {
+    program.Settings.BoxSide = size;
     RepaintGrid(form);
   }
   const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);

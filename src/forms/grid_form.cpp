@@ -22,10 +22,10 @@ void GridForm::StartUp() {
   program_.Random.Seed(
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   InitCreator(program_.Creator);
-  program_.BoxSide = 3;
+  program_.Settings.BoxSide = 3;
   RebuildGrid();
   ResetHistory();
-  program_.RightClickEnabled = false;
+  program_.Settings.RightClickEnabled = false;
 }
 
 // ---------------------------------------------------------------- grid and labels
@@ -33,9 +33,9 @@ void GridForm::StartUp() {
 void GridForm::RebuildGrid() {
   const BulkUpdate bulk(*this);
   InitPrintSettings(program_.Print);
-  InitGrid(program_.Solver, program_.BoxSide);
-  metrics_ = MetricsForBoxSide(program_.BoxSide);
-  board_.Build(program_.BoxSide);
+  InitGrid(program_.Solver, program_.Settings.BoxSide);
+  metrics_ = MetricsForBoxSide(program_.Settings.BoxSide);
+  board_.Build(program_.Settings.BoxSide);
   focusedCell_ = 0;
   hintCell_ = 0;
   view_->GridRebuilt();
@@ -50,7 +50,7 @@ void RepaintGrid(GridForm& form) {
 void ChangeGridSize(GridForm& form, int boxSide) {
   if ((boxSide != 3 && boxSide != 4) || boxSide == form.board().Geo().BoxSide) return;
   const GridForm::PlayStep step(form);
-  form.program().BoxSide = boxSide;
+  form.program().Settings.BoxSide = boxSide;
   form.RebuildGrid();
 }
 
@@ -107,7 +107,7 @@ void GridForm::MoveFocus(int cell) {
 void GridForm::CellRightClicked(int cell) {
   if (!board_.ValidCell(cell)) return;
   MoveFocus(cell);
-  if (!program_.RightClickEnabled) {
+  if (!program_.Settings.RightClickEnabled) {
     ShowMessage(program_.Windows, "Right click not activated");
     return;
   }

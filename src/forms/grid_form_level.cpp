@@ -22,8 +22,8 @@ void LoadLevel(GridForm& form, int level) {
   Program& program = form.program();
   SolverState& s = program.Solver;
   ClearGrid(form, true);
-  std::string puzzle =
-      GetPuzzleForLevel(program.Windows, s, program.Random, program.Creator, level);
+  std::string puzzle = GetPuzzleForLevel(program.Windows, s, program.Random, program.Creator, level,
+                                         program.Settings.AutoCreate);
   if (puzzle.empty()) return;  // the supply has said why
   puzzle = ScramblePuzzle(s, program.Random, puzzle);
   ClearSolverState(s);

@@ -24,12 +24,13 @@ void SolveCommand(GridForm& form) {
     }
   }
   WindowSystem& windows = form.program().Windows;
-  if (!SolvePuzzle(s, SolveOptions{.UseGuessing = form.program().UseGuessing, .Silent = false}) &&
+  if (!SolvePuzzle(
+          s, SolveOptions{.UseGuessing = form.program().Settings.UseGuessing, .Silent = false}) &&
       !windows.StopRequested()) {
     ShowMessage(
         windows,
         std::string("Could not solve this puzzle") + "\r\n" +
-            (form.program().UseGuessing
+            (form.program().Settings.UseGuessing
                  ? "This one is extremely difficult, is impossible or has multiple solutions"
                  : "Push 'reset grid' and try it again with option 'use geussing'"));
   }

@@ -82,7 +82,7 @@ void GridForm::RestoreState(const PlayState& state) {
     return;
   }
   if (state.boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
-    program_.BoxSide = state.boxSide;
+    program_.Settings.BoxSide = state.boxSide;
     RebuildGrid();
   }
   board_.RestoreCells(state.cells);
@@ -137,7 +137,7 @@ void FillInAllNotes(GridForm& form) {
 // ---------------------------------------------------------------- highlights
 
 void SetHighlights(GridForm& form, bool on) {
-  form.program().Highlights = on;
+  form.program().Settings.Highlights = on;
   form.RefreshHighlights();
 }
 
@@ -148,8 +148,8 @@ void GridForm::MarkHintCell(int cell) {
 
 void GridForm::RefreshHighlights() {
   const std::size_t size = static_cast<std::size_t>(board_.CellCount()) + 1;
-  board_.SetShades(program_.Highlights ? CellShades(board_, focusedCell_, hintCell_)
-                                       : std::vector<CellShade>(size, CellShade::Plain));
+  board_.SetShades(program_.Settings.Highlights ? CellShades(board_, focusedCell_, hintCell_)
+                                                : std::vector<CellShade>(size, CellShade::Plain));
 }
 
 // ---------------------------------------------------------------- paste

@@ -48,7 +48,6 @@ struct BookFixture : ::testing::Test {
 };
 
 TEST_F(BookFixture, InitCreatorValues) {
-  EXPECT_FALSE(c.AutoCreate);
   EXPECT_EQ(BookSection(s, 2), "3Moderate");
 }
 

@@ -44,6 +44,7 @@ struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s{ws};
   CreatorState c;
+  bool autoCreate = false;  // the option handed to each request
   RandomSource random{5};
   TempFolder folder;
   void SetUp() override {
@@ -74,7 +75,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
   std::set<std::string> seen;
   for (int i = 0; i < 5; ++i) {
-    const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
+    const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
     EXPECT_TRUE(IsRelabelling(stored, p)) << p;
     EXPECT_TRUE(test::HasNoConflicts(p, 3));
     EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
@@ -86,7 +87,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
 
 TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 3), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 3, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
                                "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
                                "capitilization is correct.  Case-sensative.",
@@ -94,27 +95,27 @@ TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
 }
 
 TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
-  c.AutoCreate = true;
+  autoCreate = true;
   const std::string storedA = Encoded(kEasyPuzzle);
   const std::string storedB = Encoded(kEasyPuzzleB);
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
 
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0, autoCreate)));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 1}));
   // Another level in between clears the repeat.
-  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, 1)));
-  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0)));
+  EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, 1, autoCreate)));
+  EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, 0, autoCreate)));
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 1);
 
   // The same pick twice in a row: a new puzzle is made and stored.
-  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0);
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
   EXPECT_FALSE(IsRelabelling(storedA, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
   const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
   EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
   // After a new puzzle, the next pick from the book is never a repeat.
-  const std::string next = GetPuzzleForLevel(ws, s, random, c, 0);
+  const std::string next = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
   EXPECT_NE(c.LastBookPick[1], 0);
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), easyCount);
   EXPECT_FALSE(next.empty());
@@ -127,8 +128,8 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
     SCOPED_TRACE(value);
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
     ws.Clear();
-    c.AutoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
+    autoCreate = false;
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
     ASSERT_EQ(ws.events.size(), 2u);
     EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
                                      c.BookPath + " is not a valid puzzle and was skipped.");
@@ -151,8 +152,8 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
     SCOPED_TRACE(improper[i]);
     WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[i] + "\r\n");
     ws.Clear();
-    c.AutoCreate = false;
-    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
+    autoCreate = false;
+    EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
     EXPECT_EQ(ws.Messages(),
               (std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
                                             c.BookPath + reasons[i] + " and was skipped.",
@@ -187,7 +188,7 @@ TEST_F(SupplyFixture, EveryPickFromALevelWithDamagedValuesIsTheGoodOne) {
     RandomSource seeded{seed};
     ws.Clear();
     for (int pick = 0; pick < 6; ++pick) {
-      const std::string p = GetPuzzleForLevel(ws, s, seeded, run, 4);
+      const std::string p = GetPuzzleForLevel(ws, s, seeded, run, 4, false);
       EXPECT_TRUE(IsRelabelling(level[1].value, p)) << p;
       EXPECT_EQ(run.LastBookPick, (std::array<int, 2>{4, 2}));
     }
@@ -209,14 +210,14 @@ TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
   WriteFile(c.BookPath, "[3Hard]\r\n1=" + Encoded(test::kTwoSolutions) + "\r\n");
   const std::string damaged = "The puzzle stored under key \"1\" in section [3Hard] of " +
                               c.BookPath + " has more than one solution and was skipped.";
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 4, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{damaged, "There are no puzzles for this level",
                                                      "There are no puzzles for this level"}));
   ws.Clear();
   CreatorState nextRun;
   InitCreator(nextRun, c.BookPath);
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, 4), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, 4, false), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{damaged, "There are no puzzles for this level"}));
 }
@@ -224,11 +225,11 @@ TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
 // With AutoCreate, the repeat rule applies among the good puzzles: the only good one twice in a
 // row makes a new puzzle, as in a level that holds one puzzle.
 TEST_F(SupplyFixture, AutoCreateTreatsTheOnlyGoodPuzzleAsTheWholeLevel) {
-  c.AutoCreate = true;
+  autoCreate = true;
   const std::vector<test::StoredEntry> level = test::MixedHardLevel();
   WriteFile(c.BookPath, test::BookText("3Easy", level));  // Easy: quick to make
   c.LastBookPick = {0, 2};
-  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0);
+  const std::string made = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
   EXPECT_FALSE(IsRelabelling(level[1].value, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
@@ -255,9 +256,9 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
 }
 
 TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
-  c.AutoCreate = true;
+  autoCreate = true;
   WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
-  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
   EXPECT_EQ(p.size(), 81u);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_EQ(c.LastBookPick, (std::array<int, 2>{0, 0}));
@@ -293,8 +294,8 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
 }
 
 TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
-  c.AutoCreate = true;
-  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0);
+  autoCreate = true;
+  const std::string p = GetPuzzleForLevel(ws, s, random, c, 0, autoCreate);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
   EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
@@ -302,7 +303,7 @@ TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
 
 TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
   WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
-  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 0), "");
+  EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, 0, autoCreate), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
                                       "in section [3Easy] of " +
@@ -355,8 +356,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     if (std::string(k.job) == "CreateBook") {
       CreateBook(state, random, c, [&](int, int, int) { ++saves; });
     } else {
-      c.AutoCreate = true;
-      EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, 4), "");
+      EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, 4, true), "");
     }
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});

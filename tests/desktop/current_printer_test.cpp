@@ -33,7 +33,7 @@ TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
 
   ScriptedWindowSystem windows;
   Program program(windows);
-  program.BoxSide = 3;
+  program.Settings.BoxSide = 3;
   InitPrintSettings(program.Print);
   program.Print.ShowLevelNames = 1;
   program.Print.PrintLevels = "2";
@@ -70,7 +70,7 @@ TEST(CurrentPrinter, APdfThatCannotBeWrittenIsToldAndTheOldFileKept) {
   { std::ofstream(pdf, std::ios::binary) << "%PDF-1.4 the old one"; }
   ScriptedWindowSystem windows;
   Program program(windows);
-  program.BoxSide = 3;
+  program.Settings.BoxSide = 3;
   InitPrintSettings(program.Print);
   program.Print.PrintPuzzleList = {std::string(81, '0')};
   CurrentPrinter printer;

@@ -90,7 +90,7 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   QApplication::processEvents();
   NumberPad* pad = run.window->Pad();
   ASSERT_TRUE(pad->isVisible());
-  EXPECT_TRUE(run.program.NumberPadShown);
+  EXPECT_TRUE(run.program.Settings.NumberPadShown);
   // Beside the grid, the window wider by it, nothing overlapping.
   EXPECT_GT(run.window->width(), narrow);
   EXPECT_GE(pad->geometry().left(), run.window->RowLabel(9)->geometry().right());
@@ -135,7 +135,7 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   run.window->NumberPadAction()->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(pad->isVisible());
-  EXPECT_FALSE(run.program.NumberPadShown);
+  EXPECT_FALSE(run.program.Settings.NumberPadShown);
 }
 
 // The pad, the time and the game's clock are kept for the next start.
@@ -153,7 +153,7 @@ TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
   }
   GameRun next({}, resume);
   QApplication::processEvents();
-  EXPECT_TRUE(next.program.NumberPadShown);
+  EXPECT_TRUE(next.program.Settings.NumberPadShown);
   EXPECT_TRUE(next.window->NumberPadAction()->isChecked());
   EXPECT_TRUE(next.window->Pad()->isVisible());
   EXPECT_EQ(next.window->width(), width);

@@ -148,7 +148,7 @@ TEST(GameKeeping, OptionsAreWrittenWhenTheOptionsWindowCloses) {
   run.window->ShowOptions();
   auto* options = run.window->findChild<QWidget*>("FrmOptions");
   ASSERT_NE(options, nullptr);
-  run.program.UseGuessing = true;
+  run.program.Settings.UseGuessing = true;
   options->close();
   QTRY_VERIFY_WITH_TIMEOUT(ReadFile(path).find("UseGuessing=1") != std::string::npos,
                            GameKeeper::kSaveDelayMs * 4);

@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
   EXPECT_EQ(window->ColumnLabel(9)->geometry(), QRect(391, 336, 10, 217));
   EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
-  EXPECT_FALSE(program.RightClickEnabled);
+  EXPECT_FALSE(program.Settings.RightClickEnabled);
 }
 
 TEST_F(MainWindowTest, TypingChecksTheValueMovesOnAndRefreshesTheLabels) {
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
     ASSERT_TRUE(answers.Done());
     EXPECT_EQ(answers.seen[0].text, "Right click not activated");
   }
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   TypeInto(1, '1');
   TypeInto(2, '2');
   TypeInto(10, '7');
@@ -150,7 +150,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
 }
 
 TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   Paste(form(), kEasyPuzzle);
   BoxAnswerer answers({});  // closes and records any box
   MenuChooser chooser("");  // closes and records any menu
@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(1, '5');
-  program.BoxSide = 4;
+  program.Settings.BoxSide = 4;
   RepaintGrid(form());
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);

@@ -63,11 +63,11 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   test::SaveScreenshot(start, "options_window");
   Close(start);
 
-  program.BoxSide = 4;
+  program.Settings.BoxSide = 4;
   RepaintGrid(form);
-  program.UseGuessing = true;
-  program.Creator.AutoCreate = true;
-  program.RightClickEnabled = true;
+  program.Settings.UseGuessing = true;
+  program.Settings.AutoCreate = true;
+  program.Settings.RightClickEnabled = true;
   OptionsWindow& reopened = Open();
   EXPECT_TRUE(reopened.GridSizeButton(1)->isChecked());
   EXPECT_TRUE(reopened.GuessingBox()->isChecked());
@@ -78,25 +78,25 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
 TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   OptionsWindow& options = Open();
   options.RightClickBox()->click();
-  EXPECT_TRUE(program.RightClickEnabled);
+  EXPECT_TRUE(program.Settings.RightClickEnabled);
   options.GuessingBox()->click();
-  EXPECT_TRUE(program.UseGuessing);
+  EXPECT_TRUE(program.Settings.UseGuessing);
   options.AutoCreateBox()->click();
-  EXPECT_TRUE(program.Creator.AutoCreate);
+  EXPECT_TRUE(program.Settings.AutoCreate);
   options.GuessingBox()->click();
-  EXPECT_FALSE(program.UseGuessing);
+  EXPECT_FALSE(program.Settings.UseGuessing);
   Close(options);
   EXPECT_TRUE(window_.isNull());
-  EXPECT_TRUE(program.RightClickEnabled);
-  EXPECT_TRUE(program.Creator.AutoCreate);
-  EXPECT_FALSE(program.UseGuessing);
+  EXPECT_TRUE(program.Settings.RightClickEnabled);
+  EXPECT_TRUE(program.Settings.AutoCreate);
+  EXPECT_FALSE(program.Settings.UseGuessing);
 }
 
 TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& closed = Open();
   closed.GridSizeButton(1)->click();
   Close(closed);
-  EXPECT_EQ(program.BoxSide, 3);
+  EXPECT_EQ(program.Settings.BoxSide, 3);
   EXPECT_EQ(form.board().CellCount(), 81);
 
   form.SetCellText(1, "5");
@@ -109,7 +109,7 @@ TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& changed = Open();
   changed.GridSizeButton(1)->click();
   changed.OkButton()->click();
-  EXPECT_EQ(program.BoxSide, 4);
+  EXPECT_EQ(program.Settings.BoxSide, 4);
   EXPECT_EQ(form.board().CellCount(), 256);
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.board().RowLabel(1), "123456789ABCDEFG");

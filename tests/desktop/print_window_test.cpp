@@ -27,7 +27,7 @@ class PrintWindowTest : public ::testing::Test {
  protected:
   PrintWindowTest() : program_(windows_) {
     test::TestApp();
-    program_.BoxSide = 3;
+    program_.Settings.BoxSide = 3;
     InitPrintSettings(program_.Print);
     printer_ = std::make_unique<CurrentPrinter>();
   }
@@ -155,7 +155,7 @@ TEST_F(PrintWindowTest, ActivationShowsTheSettings) {
   EXPECT_FALSE(Find<QCheckBox>("chkDoRandom")->isEnabled());
 
   // Sixteen by sixteen: one or two to a page only.
-  program_.BoxSide = 4;
+  program_.Settings.BoxSide = 4;
   program_.Print.PuzzlesPerPage = 2;
   program_.Print.ShowLevelNames = 0;
   window_->Activate();

@@ -40,7 +40,7 @@ class Screenshots : public ::testing::Test {
   // A 16 x 16 puzzle with every note filled in, the focus on its first cell.
   void ShowSixteenBySixteenWithNotes() {
     GridForm& form = window->Form();
-    program.BoxSide = 4;
+    program.Settings.BoxSide = 4;
     RepaintGrid(form);
     Paste(
         form,
@@ -77,7 +77,7 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   Save(help, "help");
   help->close();
 
-  program.BoxSide = 4;
+  program.Settings.BoxSide = 4;
   RepaintGrid(form);
   ClearGrid(form, true);
   FillGridFromString(
@@ -131,7 +131,7 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   window->showMaximized();
   Save(window.get(), "maximised_9x9");
 
-  program.ChosenAppearance = Appearance::Dark;
+  program.Settings.ChosenAppearance = Appearance::Dark;
   ApplyAppearance(Appearance::Dark);
   window->ActualSize();
   Save(window.get(), "dark_9x9_notes_highlights");

@@ -33,12 +33,12 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   form.TypeInCell(4, "8");
   form.SetNotesMode(false);
   form.CellFocused(12);
-  program.UseGuessing = true;
-  program.RightClickEnabled = true;
+  program.Settings.UseGuessing = true;
+  program.Settings.RightClickEnabled = true;
   SetHighlights(form, false);
-  program.ChosenAppearance = Appearance::Dark;
-  program.ZoomPercent = 150;
-  program.Maximised = true;
+  program.Settings.ChosenAppearance = Appearance::Dark;
+  program.Settings.ZoomPercent = 150;
+  program.Settings.Maximised = true;
 
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
@@ -53,13 +53,13 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_EQ(next.form.board().LevelLabel(), "Level : Easy");
   EXPECT_EQ(next.form.board().RowLabel(1), "4");
   EXPECT_EQ(next.form.FocusedCell(), 12);
-  EXPECT_TRUE(next.program.UseGuessing);
-  EXPECT_FALSE(next.program.Creator.AutoCreate);
-  EXPECT_TRUE(next.program.RightClickEnabled);
-  EXPECT_FALSE(next.program.Highlights);
-  EXPECT_EQ(next.program.ChosenAppearance, Appearance::Dark);
-  EXPECT_EQ(next.program.ZoomPercent, 150);
-  EXPECT_TRUE(next.program.Maximised);
+  EXPECT_TRUE(next.program.Settings.UseGuessing);
+  EXPECT_FALSE(next.program.Settings.AutoCreate);
+  EXPECT_TRUE(next.program.Settings.RightClickEnabled);
+  EXPECT_FALSE(next.program.Settings.Highlights);
+  EXPECT_EQ(next.program.Settings.ChosenAppearance, Appearance::Dark);
+  EXPECT_EQ(next.program.Settings.ZoomPercent, 150);
+  EXPECT_TRUE(next.program.Settings.Maximised);
   EXPECT_FALSE(next.form.History().CanUndo());  // a new history
 
   // No solve has run in this run: Show status has nothing to show. Reset grid works on the
@@ -82,7 +82,7 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
   form.TypeInCell(256, "A");
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
-  EXPECT_EQ(next.program.BoxSide, 4);
+  EXPECT_EQ(next.program.Settings.BoxSide, 4);
   EXPECT_EQ(next.form.board().CellCount(), 256);
   EXPECT_EQ(next.form.board().CellText(1), "G");
   EXPECT_EQ(next.form.board().NotesOf(256).Text(), "AF");
@@ -120,7 +120,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
   Paste(form, kEasyPuzzle);
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
-  program.UseGuessing = true;
+  program.Settings.UseGuessing = true;
   const std::string good = ResumeText(form);
   std::string conflict = kEasyPuzzle;
   conflict[1] = '3';  // a second 3 in row A
@@ -167,7 +167,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
     EXPECT_FALSE(result.gameRestored);
     EXPECT_EQ(result.damage, c.damage);
     EXPECT_EQ(next.form.board().ReadGridText(), std::string(80, '0') + "9");
-    EXPECT_EQ(next.program.UseGuessing, c.optionsTaken);
+    EXPECT_EQ(next.program.Settings.UseGuessing, c.optionsTaken);
     EXPECT_TRUE(next.windows.events.empty());
   }
   NextRun next;
@@ -213,11 +213,11 @@ TEST_F(GridFormTest, AGameThatReadsWellComesBackBesideDamage) {
 // leave the fresh start's value, and a fresh program starts as the desktop, at 100 %, not
 // maximised.
 TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
-  EXPECT_EQ(program.ChosenAppearance, Appearance::System);
-  EXPECT_EQ(program.ZoomPercent, 100);
-  EXPECT_FALSE(program.Maximised);
-  program.ChosenAppearance = Appearance::Light;
-  program.ZoomPercent = 137;
+  EXPECT_EQ(program.Settings.ChosenAppearance, Appearance::System);
+  EXPECT_EQ(program.Settings.ZoomPercent, 100);
+  EXPECT_FALSE(program.Settings.Maximised);
+  program.Settings.ChosenAppearance = Appearance::Light;
+  program.Settings.ZoomPercent = 137;
   const std::string text = ResumeText(form);
   EXPECT_NE(text.find("\nAppearance=Light\nZoom=137\nMaximised=0\n"), std::string::npos);
 
@@ -240,9 +240,9 @@ TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
     SCOPED_TRACE(c.lines);
     NextRun next;
     ResumeFromText(next.form, "Vadivu game 1\n" + c.lines);
-    EXPECT_EQ(next.program.ChosenAppearance, c.appearance);
-    EXPECT_EQ(next.program.ZoomPercent, c.zoom);
-    EXPECT_EQ(next.program.Maximised, c.maximised);
+    EXPECT_EQ(next.program.Settings.ChosenAppearance, c.appearance);
+    EXPECT_EQ(next.program.Settings.ZoomPercent, c.zoom);
+    EXPECT_EQ(next.program.Settings.Maximised, c.maximised);
   }
 }
 
@@ -254,9 +254,9 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
   program.Game.Follow(form.board());
   program.Game.NoteHint();
   program.Game.NoteSolveCommand();
-  program.ShowTimer = false;
-  program.ShowMistakesAsTyped = true;
-  program.NumberPadShown = true;
+  program.Settings.ShowTimer = false;
+  program.Settings.ShowMistakesAsTyped = true;
+  program.Settings.NumberPadShown = true;
   const std::string text = WithValue(ResumeText(form), "Time", "272");
   EXPECT_NE(text.find("\nShowTimer=0\nShowMistakesAsTyped=1\nNumberPad=1\n"), std::string::npos)
       << text;
@@ -276,10 +276,10 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
   EXPECT_EQ(game.Record().Help().hints, 1);
   EXPECT_TRUE(game.Record().Help().solveCommand);
   EXPECT_EQ(game.Stats(), Statistics{});  // nothing counted again
-  EXPECT_FALSE(next.program.ShowTimer);
-  EXPECT_TRUE(next.program.ShowMistakesAsTyped);
+  EXPECT_FALSE(next.program.Settings.ShowTimer);
+  EXPECT_TRUE(next.program.Settings.ShowMistakesAsTyped);
   EXPECT_TRUE(game.ShowMistakesAsTyped());
-  EXPECT_TRUE(next.program.NumberPadShown);
+  EXPECT_TRUE(next.program.Settings.NumberPadShown);
   EXPECT_FALSE(next.program.Game.Follow(next.form.board()).began);
 
   // A solved game comes back stopped, with its line.

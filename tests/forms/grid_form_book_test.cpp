@@ -176,9 +176,9 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
        }},
       {"Auto create",
        [&] {
-         program.Creator.AutoCreate = true;
+         program.Settings.AutoCreate = true;
          LoadLevel(form, 0);
-         program.Creator.AutoCreate = false;
+         program.Settings.AutoCreate = false;
          EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
        }},
       {"Create book", [&] {

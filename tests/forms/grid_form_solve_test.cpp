@@ -45,7 +45,7 @@ TEST_F(GridFormTest, ClosingTheProgramDuringSolveOrTestLevelShowsNoMessage) {
 }
 
 TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) {
-  program.UseGuessing = true;
+  program.Settings.UseGuessing = true;
   Type(2, "12345678");  // row A lacks only 9 ...
   Type(10, "9");        // ... which its first cell cannot take
   windows.Clear();
@@ -58,7 +58,7 @@ TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) 
 
 // Every single guess fails on this puzzle: nothing a guess led to reaches the grid.
 TEST_F(GridFormTest, AFailedSolveWithGuessingWritesOnlyTheCellsDecidedBeforeGuessing) {
-  program.UseGuessing = true;
+  program.Settings.UseGuessing = true;
   Paste(form, kTwoGuessPuzzle);
   windows.Clear();
   SolveCommand(form);

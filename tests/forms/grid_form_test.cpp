@@ -25,7 +25,7 @@ struct RecordingView : GridFormView {
 TEST_F(GridFormTest, StartsAsAnEmptyGreyNineByNineGridWithTemplateLabels) {
   EXPECT_EQ(form.board().CellCount(), 81);
   EXPECT_EQ(form.board().LevelLabel(), "Level : ");
-  EXPECT_FALSE(program.RightClickEnabled);
+  EXPECT_FALSE(program.Settings.RightClickEnabled);
   EXPECT_EQ(form.Metrics().cellSize, 32);
   EXPECT_EQ(form.Metrics().windowWidth, 511);
   EXPECT_EQ(form.Metrics().windowHeight, 508);
@@ -176,7 +176,7 @@ TEST_F(GridFormTest, RightClickNeedsTheOption) {
 }
 
 TEST_F(GridFormTest, RightClickListsThePossibilitiesWithTheCellsOwnValueChecked) {
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   Type(1, "12");
   form.SetCellText(10, "7");
   windows.QueuePopupChoice(4);  // "7", the checked one: empties the cell
@@ -197,7 +197,7 @@ TEST_F(GridFormTest, RightClickListsThePossibilitiesWithTheCellsOwnValueChecked)
 }
 
 TEST_F(GridFormTest, RightClickOnACellWithoutPossibilitiesExplainsIt) {
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   Type(2, "12345678");  // row A
   Type(10, "9");        // column 1
   windows.Clear();
@@ -210,7 +210,7 @@ TEST_F(GridFormTest, RightClickOnACellWithoutPossibilitiesExplainsIt) {
 
 TEST_F(GridFormTest, LargeGridPopupListsLetters) {
   UseGridSize(4);
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   Type(1, "123456789ABCDEF");
   windows.QueuePopupChoice(0);
   form.CellRightClicked(16);

@@ -167,7 +167,7 @@ TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
   EXPECT_EQ(form.FocusedCell(), 3);
   // A right click on a given opens no menu: there is nothing to choose. On the person's 7
   // beside it the menu offers what the cell's row, column and block leave.
-  program.RightClickEnabled = true;
+  program.Settings.RightClickEnabled = true;
   windows.Clear();
   windows.QueuePopupChoice(0);
   form.CellRightClicked(3);
@@ -300,7 +300,7 @@ TEST_F(GridFormTest, HighlightsShadeTheFocusedUnitsEqualSymbolsAndTheLastHint) {
   SetHighlights(form, false);
   for (int k = 1; k <= 81; ++k)
     EXPECT_EQ(shade(k), CellShade::Plain);
-  EXPECT_FALSE(program.Highlights);
+  EXPECT_FALSE(program.Settings.Highlights);
 }
 
 TEST_F(GridFormTest, CopyWritesOneLineWithDotsForEmptyCells) {

@@ -44,7 +44,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
       {"delete", [&] { form.EraseCell(2); }},
       {"right-click choice",
        [&] {
-         program.RightClickEnabled = true;
+         program.Settings.RightClickEnabled = true;
          windows.QueuePopupChoice(0);
          form.CellRightClicked(2);
        }},
@@ -160,7 +160,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   ChangeGridSize(form, 3);  // no change of size: no step
   EXPECT_TRUE(CaptureState(form).LooksLike(game));
   ChangeGridSize(form, 4);
-  EXPECT_EQ(program.BoxSide, 4);
+  EXPECT_EQ(program.Settings.BoxSide, 4);
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.board().RowLabel(16), "123456789ABCDEFG");
   EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");  // the label keeps its text
@@ -169,7 +169,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Undo();  // the G
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Undo();  // the switch: the 9 x 9 game whole
-  EXPECT_EQ(program.BoxSide, 3);
+  EXPECT_EQ(program.Settings.BoxSide, 3);
   EXPECT_EQ(form.board().CellCount(), 81);
   EXPECT_TRUE(CaptureState(form).LooksLike(game));
   EXPECT_EQ(CaptureState(form).gridString, game.gridString);
@@ -182,7 +182,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Redo();  // ... the switch and the G can be redone
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Redo();
-  EXPECT_EQ(program.BoxSide, 4);
+  EXPECT_EQ(program.Settings.BoxSide, 4);
   EXPECT_EQ(form.board().ReadGridText(), std::string(255, '0') + "G");
   EXPECT_FALSE(form.History().CanRedo());
 }

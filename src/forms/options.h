@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The person's choices, one value owned by the program: set in the Options window and the View
+// menu, kept in the resume file, and handed to the solver and the creation module with each
+// call that needs them.
+#include "forms/looks.h"
+
+namespace vadivu {
+
+struct Options {
+  // The grid size as its box side: 3 (9 x 9) or 4 (16 x 16); RepaintGrid sets the solver up
+  // for it.
+  int BoxSide = 3;
+  // Whether Solve may guess when no technique applies.
+  bool UseGuessing = false;
+  // Whether a level with nothing in the book has a new puzzle made and filed.
+  bool AutoCreate = false;
+  bool RightClickEnabled = false;
+  // Shade the focused cell's row, column, block and equal symbols, and the last hint.
+  bool Highlights = true;
+  // The look of the windows: as the desktop, light or dark.
+  Appearance ChosenAppearance = Appearance::System;
+  // The main window's size as the scale of its form in percent (100: the classic size), and
+  // whether it fills the screen.
+  int ZoomPercent = 100;
+  bool Maximised = false;
+  // The elapsed time in the status line; entries that differ from the solution marked at once
+  // (not only on request); the number pad beside the grid.
+  bool ShowTimer = true;
+  bool ShowMistakesAsTyped = false;
+  bool NumberPadShown = false;
+};
+
+}  // namespace vadivu
