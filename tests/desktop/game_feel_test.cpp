@@ -171,10 +171,8 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   run.window->Form().SetNotesMode(false);
   QApplication::processEvents();
   const QColor given = Colour(CellColourRgb(CellColour::Red, Look::Light));
-  const QColor note = Colour(NoteRgb(Look::Light));
   QImage before = run.window->GridArea()->grab().toImage();
   EXPECT_GT(CountNear(before, given), 100);
-  EXPECT_GT(CountNear(before, note), 5);
   ASSERT_EQ(run.program.Game.Clock().State(), ClockState::Running);
 
   QTest::keyClick(run.Focus(), Qt::Key_Pause);
@@ -184,9 +182,11 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   EXPECT_EQ(run.window->windowTitle(), "Vadivu");
   const QImage paused = run.window->GridArea()->grab().toImage();
   EXPECT_EQ(CountNear(paused, given), 0);
-  // The note's cell, away from the word in the middle (whose smoothed edges hold every grey).
-  EXPECT_EQ(CountNear(paused.copy(run.window->Cell(2)->geometry()), note), 0);
-  EXPECT_GT(CountNear(before.copy(run.window->Cell(2)->geometry()), note), 5);
+  // The note's cell, away from the word in the middle (whose smoothed edges hold every grey):
+  // ink inside its frame before, none while paused.
+  const QRect noteCell = run.window->Cell(2)->geometry().adjusted(3, 3, -3, -3);
+  EXPECT_GT(InkBox(before.copy(noteCell), 0).height(), 4);
+  EXPECT_TRUE(InkBox(paused.copy(noteCell), 0).isEmpty());
   // A menu key does not reach past the cover: it resumes, nothing else.
   QTest::keyClick(run.Focus(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(run.window->Cover()->isVisible());
