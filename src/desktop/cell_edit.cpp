@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "forms/cell_look.h"
 #include "solver/candidate_set.h"
 
 namespace vadivu {
@@ -43,6 +44,12 @@ bool IsWindowShortcut(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
   if (mods.testFlag(Qt::ControlModifier)) return true;
   return (event.key() == Qt::Key_N || event.key() == Qt::Key_H) && !mods.testFlag(Qt::AltModifier);
+}
+
+// The cell's size at 100 % is 32 pixels on the 9 x 9 grid and 24 on the 16 x 16 one; every mark
+// grows with it.
+double Unit(const QWidget& cell, int boxSide) {
+  return cell.height() / (boxSide == 3 ? 32.0 : 24.0);
 }
 
 }  // namespace
@@ -136,27 +143,75 @@ void CellEdit::mouseReleaseEvent(QMouseEvent* event) {
 void CellEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   selectAll();
+  update();  // the focus frame
   emit focused(cell_);
 }
 
 void CellEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   deselect();
+  update();
+}
+
+void CellEdit::SetMarkColours(const QColor& frame, const QColor& notesFrame,
+                              const QColor& mistake) {
+  if (frame_ == frame && notesFrame_ == notesFrame && mistakeColour_ == mistake) return;
+  frame_ = frame;
+  notesFrame_ = notesFrame;
+  mistakeColour_ = mistake;
+  update();
+}
+
+void CellEdit::SetNotesMode(bool on) {
+  if (notesMode_ == on) return;
+  notesMode_ = on;
+  update();
+}
+
+void CellEdit::SetMistake(bool mistake) {
+  if (mistake_ == mistake) return;
+  mistake_ = mistake;
+  update();
+}
+
+QFont CellEdit::NotesFont() const {
+  QFont font = this->font();
+  font.setBold(false);
+  font.setPixelSize(std::max(1, qRound(NotePixels(boxSide_) * Unit(*this, boxSide_))));
+  return font;
 }
 
 void CellEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
-  if (notes_ == 0 || !text().isEmpty()) return;
   QPainter painter(this);
-  // Sizes grow with the cell (9 pixels in a 32-pixel cell, 6 in a 24-pixel one at 100 %); the
-  // colour is the look's note colour, kept in the palette's placeholder role.
-  const double unit = height() / (boxSide_ == 3 ? 32.0 : 24.0);
-  QFont font = this->font();
-  font.setBold(false);
-  font.setPixelSize(std::max(1, qRound((boxSide_ == 3 ? 9 : 6) * unit)));
-  painter.setFont(font);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const double unit = Unit(*this, boxSide_);
+  if (hasFocus()) {
+    const int width = std::max(2, qRound(2 * unit));
+    QPen pen(notesMode_ ? notesFrame_ : frame_, width, notesMode_ ? Qt::DashLine : Qt::SolidLine,
+             Qt::SquareCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
+  if (mistake_ && !text().isEmpty()) {
+    // A bar under the value and a corner at the top right.
+    const QColor colour = mistakeColour_;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double bar = std::max(2.0, 2 * unit);
+    painter.drawRect(QRectF(width() * 0.25, height() - 4 * unit - bar, width() * 0.5, bar));
+    const double corner = 7 * unit;
+    const QPointF corners[] = {QPointF(width() - corner, 0), QPointF(width(), 0),
+                               QPointF(width(), corner)};
+    painter.drawPolygon(corners, 3);
+  }
+  if (notes_ == 0 || !text().isEmpty()) return;
+  // The colour is the look's note colour, kept in the palette's placeholder role.
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setFont(NotesFont());
   painter.setPen(palette().color(QPalette::PlaceholderText));
-  const double margin = 2 * unit;
+  const double margin = (boxSide_ == 3 ? 1.0 : 0.5) * unit;
   const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
   const double step = area.width() / boxSide_;
   const CandidateSet notes(notes_);
@@ -164,7 +219,7 @@ void CellEdit::paintEvent(QPaintEvent* event) {
     if (!notes.Contains(i)) continue;
     const QRectF place(area.left() + (i % boxSide_) * step, area.top() + (i / boxSide_) * step,
                        step, step);
-    painter.drawText(place, Qt::AlignCenter,
+    painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip,
                      QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));
   }
 }

@@ -3,7 +3,9 @@
 // One cell of the main window's grid: a one-character text box. It leaves every change to the
 // form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right
 // mouse button and a middle-click paste are reported, and the cell shows what the form says. An
-// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern.
+// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern. The focused cell is framed (2
+// pixels; dashed while notes mode is on), and an entry found to be a mistake carries a mark.
+#include <QColor>
 #include <QLineEdit>
 #include <cstdint>
 
@@ -19,6 +21,13 @@ class CellEdit : public QLineEdit {
   // The notes as a set of symbol positions (bit i for the i-th symbol) of a grid of boxSide.
   void SetNotes(std::uint16_t notes, int boxSide);
   std::uint16_t Notes() const { return notes_; }
+  // The colours of the focus frame (plain and in notes mode) and of the mistake mark.
+  void SetMarkColours(const QColor& frame, const QColor& notesFrame, const QColor& mistake);
+  void SetNotesMode(bool on);
+  void SetMistake(bool mistake);
+  bool Mistake() const { return mistake_; }
+  // The notes' font as it is drawn at the cell's present size.
+  QFont NotesFont() const;
 
  signals:
   void rightClicked(int cell);
@@ -41,6 +50,11 @@ class CellEdit : public QLineEdit {
   int cell_;
   std::uint16_t notes_ = 0;
   int boxSide_ = 3;
+  bool notesMode_ = false;
+  bool mistake_ = false;
+  QColor frame_{Qt::blue};
+  QColor notesFrame_{Qt::darkYellow};
+  QColor mistakeColour_{Qt::magenta};
 };
 
 }  // namespace vadivu

@@ -18,6 +18,7 @@
 #include "forms/program.h"
 #include "forms/program_info.h"
 #include "forms/puzzle_file.h"
+#include "forms/statistics.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
   mainWindow.reset(vadivu::CreateMainWindow(program, windows));
   // The game and the options of the last run come back; from now on they are kept after every
   // change and whenever the program ends, by a signal too.
+  // The player's statistics, beside the puzzle book, before any game can be counted.
+  mainWindow->UseStatisticsFile(QString::fromStdString(vadivu::DefaultStatisticsPath().string()));
   mainWindow->ResumeFrom(vadivu::DefaultResumeFile());
   const vadivu::QuitSignals quitSignals([&] { mainWindow->EndFromOutside(); });
   const QString listening = instance.Listen([&](const QString& file) {

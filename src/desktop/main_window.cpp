@@ -23,11 +23,14 @@
 #include "desktop/current_printer.h"
 #include "desktop/game_keeper.h"
 #include "desktop/hint_panel.h"
+#include "desktop/number_pad.h"
+#include "desktop/pause_cover.h"
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/window_place.h"
 #include "forms/grid_commands.h"
+#include "forms/number_pad_layout.h"
 
 namespace vadivu {
 namespace {
@@ -109,6 +112,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   BuildHintPanel();
   BuildMenus();
   BuildButtons();
+  BuildGameParts();
   levelLabel_->setObjectName("LevLabel");
   levelLabel_->setText(QString::fromStdString(form_.board().LevelLabel()));
 
@@ -170,6 +174,7 @@ void MainWindow::BuildViewMenu() {
   fullScreen_->setCheckable(true);
   fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
   connect(fullScreen_, &QAction::triggered, this, &MainWindow::ToggleFullScreen);
+  AddGameViewCommands(view);
 }
 
 void MainWindow::BuildEditMenu() {
@@ -205,6 +210,7 @@ void MainWindow::BuildEditMenu() {
   hintSteps_->setObjectName("mnuHintSteps");
   hintSteps_->setShortcut(QKeySequence(Qt::Key_H));
   connect(hintSteps_, &QAction::triggered, hintPanel_, &HintPanel::StepCommand);
+  AddGameEditCommands(edit);
 }
 
 // The hint panel lives in a dock at the bottom that cannot be moved, floated or closed on its
@@ -282,8 +288,17 @@ void MainWindow::BuildButtons() {
   ConnectButton(MainButton::Create, &CreateMenu);
   ConnectButton(MainButton::Load, &MainWindow::LoadPuzzle);
   ConnectButton(MainButton::Save, &SaveMenu);
-  ConnectButton(MainButton::Hint, &HintCommand);
-  ConnectButton(MainButton::Solve, &SolveCommand);
+  // Help taken counts against the game being played.
+  ConnectButton(
+      MainButton::Hint, +[](GridForm& form) {
+        form.program().Game.NoteHint();
+        HintCommand(form);
+      });
+  ConnectButton(
+      MainButton::Solve, +[](GridForm& form) {
+        form.program().Game.NoteSolveCommand();
+        SolveCommand(form);
+      });
   ConnectButton(MainButton::ShowStatus, &ShowStatusCommand);
   ConnectButton(MainButton::Clear, &ClearCommand);
   ConnectButton(MainButton::ResetGrid, &ResetGrid);
@@ -344,6 +359,8 @@ void MainWindow::changeEvent(QEvent* event) {
   } else if (event->type() == QEvent::WindowStateChange) {
     if (!isFullScreen()) program_.Settings.Maximised = isMaximized();
     if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
+    // The clock stands still while nobody can see the grid.
+    program_.Game.Clock().SetMinimised(isMinimized());
   }
 }
 
@@ -362,13 +379,21 @@ int MainWindow::MenuHeight() const {
 PixelSize MainWindow::FormSize() const {
   const GridMetrics& metrics = form_.Metrics();
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
-  return {client.width(), client.height() - MenuHeight()};
+  PixelSize size{client.width(), client.height() - MenuHeight()};
+  // The number pad stands right of the form and scales with it.
+  const PixelRect pad = PadPlace();
+  if (pad.width > 0) {
+    size.width = pad.left + pad.width + kNumberPadMargin;
+    size.height = std::max(size.height, pad.top + pad.height + kNumberPadMargin);
+  }
+  return size;
 }
 
 PixelSize MainWindow::Chrome() const {
   const QMargins frame = FrameMargins(this);
   return {frame.left() + frame.right(),
-          frame.top() + frame.bottom() + MenuHeight() + PanelHeight()};
+          frame.top() + frame.bottom() + MenuHeight() + PanelHeight() +
+          StatusHeight()};
 }
 
 int MainWindow::PanelHeight() const {
@@ -383,7 +408,7 @@ void MainWindow::UpdateMinimumSize() {
   const double smallest =
       FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), smallest);
-  setMinimumSize(form.width, form.height + MenuHeight() + PanelHeight());
+  setMinimumSize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeight());
 }
 
 void MainWindow::ZoomTo(double factor) {
@@ -394,7 +419,7 @@ void MainWindow::ZoomTo(double factor) {
       FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), fit);
   const QRect before = frameGeometry();
-  resize(form.width, form.height + MenuHeight() + PanelHeight());
+  resize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeight());
   // A shown window grows or shrinks about its middle and stays on the screen.
   if (isVisible()) PlaceOver(this, before);
 }
@@ -455,6 +480,13 @@ void MainWindow::LayOutForm() {
   }
   place(levelLabel_, LevelLabelPlace(boxSide));
   if (newFonts) levelLabel_->setFont(Scaled(levelFont_, scale_.factor));
+  const PixelRect pad = PadPlace();
+  pad_->setVisible(pad.width > 0);
+  if (pad.width > 0) {
+    pad_->SetScale(scale_.factor);
+    place(pad_, pad);
+  }
+  cover_->setGeometry(area_->rect());
   // The size of a normal window is kept for the next start.
   if (isVisible() && windowState() == Qt::WindowNoState) {
     program_.Settings.ZoomPercent =
@@ -506,6 +538,7 @@ void MainWindow::GridRebuilt() {
     column->show();
   }
   levelLabel_->raise();
+  pad_->SetGridSize(form_.board().Geo().BoxSide);
 
   // The new grid keeps the scale of the old one: a normal window takes the size that shows it
   // (within the screen), a maximised or full-screen one lays it out in the room it has.
@@ -549,6 +582,8 @@ void MainWindow::ApplyCellLook(int cell) {
   palette.setColor(QPalette::PlaceholderText, ToQColor(NoteRgb(look)));
   palette.setColor(QPalette::Window, CellFrameBase(look));
   edit->setPalette(palette);
+  edit->SetMarkColours(ToQColor(FocusFrameRgb(look, false)), ToQColor(FocusFrameRgb(look, true)),
+                       ToQColor(MistakeMarkRgb(look)));
 }
 
 void MainWindow::CellNotesChanged(int cell) {
@@ -565,6 +600,7 @@ void MainWindow::CellNotesChanged(int cell) {
 }
 
 void MainWindow::PlayStateChanged() {
+  FollowGame();
   keeper_->Changed();
   if (hintPanel_ != nullptr) hintPanel_->GameChanged();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());

@@ -18,6 +18,8 @@
 class QAction;
 class QDockWidget;
 class QLabel;
+class QMenu;
+class QTimer;
 class QPushButton;
 
 namespace vadivu {
@@ -26,7 +28,11 @@ class CellEdit;
 class CurrentPrinter;
 class GameKeeper;
 class HintPanel;
+class NumberPad;
+class PauseCover;
 class QtWindowSystem;
+class SolvedMark;
+class StatusLine;
 
 class MainWindow : public QMainWindow, private GridFormView {
   Q_OBJECT
@@ -57,6 +63,26 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* HintStepsAction() const { return hintSteps_; }
   // The hint panel below the grid, shown while a hint is told step by step.
   HintPanel* Hints() const { return hintPanel_; }
+
+  // --- The game around the grid (main_window_game.cpp) ---
+  // Keeps the statistics in the file at path from now on, reading what is there (a damaged file
+  // is set aside, with a notice). Without it they live as long as the window.
+  void UseStatisticsFile(const QString& path);
+  void PauseGame();       // View / "Pause", the Pause key: the clock stops, the grid hides
+  void ResumeGame();      // any key or click on the hidden grid
+  void CheckMistakes();   // Edit / "Check for mistakes"
+  void ShowStatistics();  // View / "Statistics"
+  void SetNumberPadShown(bool shown);  // View / "Number pad"
+  // The options of the options window that concern the game, after a change.
+  void GameOptionsChanged();
+  StatusLine* Status() const { return status_; }
+  PauseCover* Cover() const { return cover_; }
+  NumberPad* Pad() const { return pad_; }
+  SolvedMark* SolvedFlash() const { return solvedMark_; }
+  QAction* PauseAction() const { return pause_; }
+  QAction* CheckMistakesAction() const { return checkMistakes_; }
+  QAction* NumberPadAction() const { return padAction_; }
+  QAction* StatisticsAction() const { return statistics_; }
   // The printer that print jobs go to for the rest of the run, chosen on first use.
   CurrentPrinter& Printer();
 
@@ -126,6 +152,23 @@ class MainWindow : public QMainWindow, private GridFormView {
   void BuildMenus();
   void BuildEditMenu();
   void BuildViewMenu();
+  // The game's parts (main_window_game.cpp): the status line, the pause cover, the number pad,
+  // the solved mark and the clock's tick; their menu commands.
+  void BuildGameParts();
+  void AddGameEditCommands(QMenu* edit);
+  void AddGameViewCommands(QMenu* view);
+  // Lets the game follow the grid after a step; shows and keeps what changed.
+  void FollowGame();
+  void RefreshStatusLine();
+  void RefreshMistakeMarks();
+  void SaveStatistics();
+  // The keys of the number pad act on the focused cell as typing does.
+  void PadSymbol(QChar symbol);
+  void PadErase();
+  // The number pad's place at 100 %, right of the form; empty when it is hidden.
+  PixelRect PadPlace() const;
+  // The status line's height when it shows.
+  int StatusHeight() const;
   // Places and sizes every control of the form at the scale that fits the area.
   void LayOutForm();
   int MenuHeight() const;
@@ -158,6 +201,17 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* hintSteps_ = nullptr;
   QDockWidget* hintDock_ = nullptr;
   HintPanel* hintPanel_ = nullptr;
+  QAction* pause_ = nullptr;
+  QAction* checkMistakes_ = nullptr;
+  QAction* padAction_ = nullptr;
+  QAction* statistics_ = nullptr;
+  StatusLine* status_ = nullptr;
+  PauseCover* cover_ = nullptr;
+  NumberPad* pad_ = nullptr;
+  SolvedMark* solvedMark_ = nullptr;
+  QTimer* tick_ = nullptr;
+  QString statisticsPath_;  // empty: the statistics are not kept
+  bool statisticsCanSave_ = false;
   // The fonts at 100 %.
   QFont buttonFont_;
   QFont levelFont_;

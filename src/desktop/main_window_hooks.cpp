@@ -29,6 +29,9 @@ void MainWindow::ShowOptions() {
   // The options chosen are kept once the window closes, as a change of the game is.
   OptionsWindow* window = ShowOptionsWindow(this, form_);
   connect(window, &QObject::destroyed, keeper_.get(), &GameKeeper::Changed, Qt::UniqueConnection);
+  // Through the keeper, which is gone before the window's children are deleted: an options
+  // window closed by the main window's own end calls nothing on it.
+  connect(window, &QObject::destroyed, keeper_.get(), [this] { GameOptionsChanged(); });
 }
 
 void MainWindow::ShowPrintWindow() {

@@ -18,7 +18,7 @@ namespace vadivu {
 namespace {
 
 constexpr int kClientWidth = 312;
-constexpr int kClientHeight = 239;
+constexpr int kClientHeight = 279;
 
 constexpr char kCreateBookWarning[] =
     "This option will fill the book until 15 puzzles of every level is reached\r\n"
@@ -53,9 +53,13 @@ const std::array<ControlPlace, 3> kAppearanceOptions = {{
 // Below the other switches, above "OK".
 const ControlPlace kHighlightsBox = {
     "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
+// The game's switches, under those.
+const ControlPlace kShowTimerBox = {"chkShowTimer", "Show the time", {32, 192, 249, 17}};
+const ControlPlace kShowMistakesBox = {
+    "chkShowMistakes", "Show mistakes as I type", {32, 212, 249, 17}};
 // The button is narrow; its caption "Create book" wraps onto two lines.
 const ControlPlace kCreateBookButton = {"Command1", "Create\nbook", {232, 120, 57, 33}};
-const ControlPlace kOkButton = {"btnOK", "OK", {96, 192, 105, 33}};
+const ControlPlace kOkButton = {"btnOK", "OK", {96, 236, 105, 33}};
 
 template <typename Widget>
 Widget* Place(QWidget* parent, const ControlPlace& control) {
@@ -87,6 +91,8 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   autoCreateBox_ = Place<QCheckBox>(this, kAutoCreateBox);
   rightClickBox_ = Place<QCheckBox>(this, kRightClickBox);
   highlightsBox_ = Place<QCheckBox>(this, kHighlightsBox);
+  showTimerBox_ = Place<QCheckBox>(this, kShowTimerBox);
+  showMistakesBox_ = Place<QCheckBox>(this, kShowMistakesBox);
   createBookButton_ = Place<QPushButton>(this, kCreateBookButton);
   okButton_ = Place<QPushButton>(this, kOkButton);
   okButton_->setDefault(true);
@@ -107,6 +113,12 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [&program](bool ticked) { program.Settings.RightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { SetHighlights(form_, ticked); });
+  connect(showTimerBox_, &QCheckBox::clicked, this,
+          [&program](bool ticked) { program.Settings.ShowTimer = ticked; });
+  connect(showMistakesBox_, &QCheckBox::clicked, this, [this, &program](bool ticked) {
+    program.Settings.ShowMistakesAsTyped = ticked;
+    program.Game.SetShowMistakesAsTyped(ticked, form_.board());
+  });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
       program.Settings.ChosenAppearance = appearance;
@@ -124,6 +136,8 @@ void OptionsWindow::LoadOptions() {
   autoCreateBox_->setChecked(program.Settings.AutoCreate);
   rightClickBox_->setChecked(program.Settings.RightClickEnabled);
   highlightsBox_->setChecked(program.Settings.Highlights);
+  showTimerBox_->setChecked(program.Settings.ShowTimer);
+  showMistakesBox_->setChecked(program.Settings.ShowMistakesAsTyped);
   AppearanceButton(program.Settings.ChosenAppearance)->setChecked(true);
 }
 

@@ -32,6 +32,8 @@ class OptionsWindow : public QDialog {
   QCheckBox* AutoCreateBox() const { return autoCreateBox_; }
   QCheckBox* RightClickBox() const { return rightClickBox_; }
   QCheckBox* HighlightsBox() const { return highlightsBox_; }
+  QCheckBox* ShowTimerBox() const { return showTimerBox_; }
+  QCheckBox* ShowMistakesBox() const { return showMistakesBox_; }
   // "System", "Light", "Dark".
   QRadioButton* AppearanceButton(Appearance appearance) const {
     return appearanceButtons_.at(static_cast<size_t>(appearance));
@@ -51,6 +53,8 @@ class OptionsWindow : public QDialog {
   QCheckBox* autoCreateBox_ = nullptr;
   QCheckBox* rightClickBox_ = nullptr;
   QCheckBox* highlightsBox_ = nullptr;
+  QCheckBox* showTimerBox_ = nullptr;
+  QCheckBox* showMistakesBox_ = nullptr;
   QPushButton* createBookButton_ = nullptr;
   QPushButton* okButton_ = nullptr;
 };

@@ -60,6 +60,20 @@ Rgb NoteRgb(Look look) {
   return look == Look::Dark ? Rgb{200, 200, 200} : Rgb{64, 64, 64};
 }
 
+Rgb FocusFrameRgb(Look look, bool notesMode) {
+  const bool dark = look == Look::Dark;
+  if (notesMode) return dark ? Rgb{255, 184, 77} : Rgb{160, 82, 0};
+  return dark ? Rgb{110, 176, 255} : Rgb{0, 84, 170};
+}
+
+Rgb MistakeMarkRgb(Look look) {
+  return look == Look::Dark ? Rgb{220, 150, 255} : Rgb{128, 0, 168};
+}
+
+int NotePixels(int boxSide) {
+  return boxSide == 4 ? 8 : 10;
+}
+
 double ContrastRatio(Rgb a, Rgb b) {
   const double la = RelativeLuminance(a);
   const double lb = RelativeLuminance(b);

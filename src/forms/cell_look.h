@@ -34,6 +34,15 @@ Rgb CellShadeRgb(CellShade shade, Look look);
 // The small notes of an empty cell.
 Rgb NoteRgb(Look look);
 
+// The frame around the focused cell (2 pixels): an accent blue, amber while notes mode is on
+// (then drawn dashed), so the cell the next key acts on shows on every shade.
+Rgb FocusFrameRgb(Look look, bool notesMode);
+// The mark of an entry found to be a mistake: a violet bar under the value and a corner, never
+// a change of the value's own colour (red already means a given).
+Rgb MistakeMarkRgb(Look look);
+// The height in pixels of the notes' font at 100 %: 10 on the 9 x 9 grid, 8 on the 16 x 16 one.
+int NotePixels(int boxSide);
+
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as accessibility
 // guidelines define it from the colours' relative luminance.
 double ContrastRatio(Rgb a, Rgb b);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/game_resume.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -207,6 +209,60 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
   return state;
 }
 
+// A whole number from 0 to limit, or nothing.
+std::optional<std::int64_t> Count(const Values& values, std::string_view key, std::int64_t limit) {
+  const auto it = values.find(key);
+  if (it == values.end() || it->second.empty() || it->second.size() > 12) return std::nullopt;
+  std::int64_t number = 0;
+  for (char ch : it->second) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    number = number * 10 + (ch - '0');
+  }
+  if (number > limit) return std::nullopt;
+  return number;
+}
+
+// The slot of a level name as the statistics name it ("Easy" .. "Hardest", "Other").
+std::optional<int> SlotNamed(std::string_view name) {
+  for (int slot = 0; slot < kLevelSlots; ++slot)
+    if (LevelSlotName(slot) == name) return slot;
+  return std::nullopt;
+}
+
+// The game's clock and record. A text of an older version has none: its game counts as open
+// from 0:00 at the level of its label (unless the grid is empty), and solving it is recorded.
+SessionPicture ReadSession(const GridForm& form, const Values& values,
+                           const std::function<void(std::string)>& damaged) {
+  SessionPicture picture;
+  picture.open = form.board().ReadGridText().find_first_not_of('0') != std::string::npos;
+  picture.slot = LevelSlot(LevelNameOf(form.board().LevelLabel()));
+  if (values.find("Time") == values.end()) return picture;
+  constexpr std::int64_t kLongestGame = 100LL * 365 * 24 * 3600;
+  const auto seconds = Count(values, "Time", kLongestGame);
+  const auto stopped = Flag(values, "TimeStopped");
+  const auto open = Flag(values, "GameOpen");
+  const auto hints = Count(values, "Hints", 1'000'000);
+  const auto solveUsed = Flag(values, "SolveUsed");
+  const auto slot = values.find("GameLevel") == values.end()
+                        ? std::nullopt
+                        : SlotNamed(values.find("GameLevel")->second);
+  const auto line = values.find("SolvedLine") == values.end()
+                        ? std::optional<std::string>("")
+                        : Unescape(values.find("SolvedLine")->second);
+  if (!seconds || !stopped || !open || !hints || !solveUsed || !slot || !line ||
+      line->size() > kMaxLevelLabel) {
+    damaged("the game's time or record is not valid");
+    return picture;
+  }
+  picture.seconds = *seconds;
+  picture.stopped = *stopped;
+  picture.open = *open;
+  picture.slot = *slot;
+  picture.help = HelpUsed{static_cast<int>(*hints), *solveUsed};
+  picture.line = *line;
+  return picture;
+}
+
 }  // namespace
 
 std::string ResumeText(GridForm& form) {
@@ -234,12 +290,23 @@ std::string ResumeText(GridForm& form) {
   text += "Appearance=" + std::string(AppearanceName(program.Settings.ChosenAppearance)) + "\n";
   text += "Zoom=" + std::to_string(program.Settings.ZoomPercent) + "\n";
   text += std::string("Maximised=") + flag(program.Settings.Maximised) + "\n";
+  text += std::string("ShowTimer=") + flag(program.Settings.ShowTimer) + "\n";
+  text += std::string("ShowMistakesAsTyped=") + flag(program.Settings.ShowMistakesAsTyped) + "\n";
+  text += std::string("NumberPad=") + flag(program.Settings.NumberPadShown) + "\n";
   text += "Level=" + Escape(state.levelLabel) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
   text += "Givens=" + givens + "\n";
   text += "Notes=" + notes + "\n";
   text += "GridString=" + state.gridString + "\n";
+  const SessionPicture game = program.Game.Picture();
+  text += "Time=" + std::to_string(game.seconds) + "\n";
+  text += std::string("TimeStopped=") + flag(game.stopped) + "\n";
+  text += std::string("GameOpen=") + flag(game.open) + "\n";
+  text += "GameLevel=" + std::string(LevelSlotName(game.slot)) + "\n";
+  text += "Hints=" + std::to_string(game.help.hints) + "\n";
+  text += std::string("SolveUsed=") + flag(game.help.solveCommand) + "\n";
+  text += "SolvedLine=" + Escape(game.line) + "\n";
   text += "Focus=" + std::to_string(form.FocusedCell()) + "\n";
   return text;
 }
@@ -288,6 +355,12 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     badOption("Zoom");
   }
   flag("Maximised", [&](bool on) { program.Settings.Maximised = on; });
+  flag("ShowTimer", [&](bool on) { program.Settings.ShowTimer = on; });
+  flag("ShowMistakesAsTyped", [&](bool on) {
+    program.Settings.ShowMistakesAsTyped = on;
+    program.Game.SetShowMistakesAsTyped(on, form.board());
+  });
+  flag("NumberPad", [&](bool on) { program.Settings.NumberPadShown = on; });
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {
@@ -317,6 +390,8 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     }
     if (cell >= 1 && cell <= form.board().CellCount()) form.MoveFocus(cell);
   }
+  // Before the new history tells the window: the game carries on, it does not begin anew.
+  program.Game.Restore(form.board(), ReadSession(form, *values, damaged));
   form.ResetHistory();
   result.gameRestored = true;
   return result;

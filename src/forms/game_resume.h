@@ -3,7 +3,8 @@
 // The game and the options as a small text, saved when the program ends and read when it starts
 // again, so the person carries on where they left off: every cell's value, colour, given mark
 // and notes, the level label, the solver's recorded givens (for "Reset grid"), the focused cell,
-// the options of the options window and the main window's size. The step log is not kept: right
+// the game's clock and record (time, help taken, solved line), the options of the options
+// window and the main window's size. The step log is not kept: right
 // after the start "Show status" has nothing to show, as no solve has run yet.
 //
 // The text is one "key=value" line each after a first line naming the format; backslash, CR

@@ -18,6 +18,10 @@ struct NumberPadLayout {
   double symbolFontPoints = 0;  // the symbol keys' font at 100 %
 };
 
+// Beside the grid, the pad's left edge is the form's right edge at 100 %; this much room stays
+// right of it.
+inline constexpr int kNumberPadMargin = 8;
+
 // gridSize 3 or 4 (anything else is taken as 3).
 NumberPadLayout NumberPadLayoutFor(int gridSize);
 

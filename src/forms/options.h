@@ -24,6 +24,11 @@ struct Options {
   // whether it fills the screen.
   int ZoomPercent = 100;
   bool Maximised = false;
+  // The elapsed time in the status line; entries that differ from the solution marked at once
+  // (not only on request); the number pad beside the grid.
+  bool ShowTimer = true;
+  bool ShowMistakesAsTyped = false;
+  bool NumberPadShown = false;
 };
 
 }  // namespace vadivu

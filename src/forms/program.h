@@ -6,6 +6,7 @@
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
 #include "forms/book_messages.h"
+#include "forms/game_session.h"
 #include "forms/options.h"
 #include "forms/window_system.h"
 #include "printing/print_settings.h"
@@ -24,6 +25,8 @@ struct Program {
   PrintSettings Print;
   RandomSource Random;
   Options Settings;  // the person's choices
+  // The game being played: its clock, help, mistakes marked, and the player's statistics.
+  GameSession Game;
 };
 
 }  // namespace vadivu

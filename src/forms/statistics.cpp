@@ -11,6 +11,7 @@
 
 #include "core/atomic_file.h"
 #include "core/file_locations.h"
+#include "core/keep_aside.h"
 #include "forms/game_clock.h"
 
 namespace vadivu {
@@ -223,36 +224,6 @@ bool ReadStatisticsFile(const std::filesystem::path& path, std::string& text, st
   return true;
 }
 
-// Renames the file to the first free name of path.damaged, path.damaged-2, ... Returns the new
-// name, or "" with the reason. A name that exists is never replaced.
-std::filesystem::path SetAside(const std::filesystem::path& path, std::string& reason) {
-  for (int attempt = 1; attempt <= 100; ++attempt) {
-    std::filesystem::path aside = path;
-    aside += attempt == 1 ? ".damaged" : ".damaged-" + std::to_string(attempt);
-    std::error_code error;
-    if (std::filesystem::symlink_status(aside, error).type() !=
-        std::filesystem::file_type::not_found)
-      continue;
-    // A hard link keeps the damaged file under the new name and fails when that name appeared
-    // meanwhile; the old name is removed only then.
-    std::filesystem::create_hard_link(path, aside, error);
-    if (!error) {
-      std::filesystem::remove(path, error);
-      if (!error) return aside;
-      reason = error.message();
-      return {};
-    }
-    if (error == std::errc::file_exists) continue;
-    // No hard links here (another file system, a folder): a plain rename, after the check above.
-    std::filesystem::rename(path, aside, error);
-    if (!error) return aside;
-    reason = error.message();
-    return {};
-  }
-  reason = "too many damaged statistics files are already set aside";
-  return {};
-}
-
 }  // namespace
 
 LoadedStatistics LoadStatistics(const std::filesystem::path& path) {
@@ -266,7 +237,7 @@ LoadedStatistics LoadStatistics(const std::filesystem::path& path) {
 
   loaded.statistics = Statistics();
   std::string asideReason;
-  const std::filesystem::path aside = SetAside(path, asideReason);
+  const std::string aside = KeepAside(path.string(), ".damaged", asideReason);
   loaded.message =
       "The statistics file " + path.string() + " could not be used (" + reason + ").\r\n";
   if (aside.empty()) {
@@ -275,7 +246,7 @@ LoadedStatistics LoadStatistics(const std::filesystem::path& path) {
                       "), so it is left as it is and the statistics of this session will not be "
                       "kept.";
   } else {
-    loaded.message += "It was set aside as " + aside.string() + " and the statistics start afresh.";
+    loaded.message += "It was set aside as " + aside + " and the statistics start afresh.";
   }
   return loaded;
 }

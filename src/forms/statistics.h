@@ -101,7 +101,7 @@ struct LoadedStatistics {
 };
 
 // Reads the statistics file. An absent file gives empty statistics. A file that cannot be read
-// or is damaged is set aside (renamed to statistics.json.damaged, or .damaged-2, -3, ... when
+// or is damaged is set aside (renamed to statistics.json.damaged, or .damaged.2, .3, ... when
 // that name is taken; never overwritten) and the statistics start afresh, with a message.
 LoadedStatistics LoadStatistics(const std::filesystem::path& path);
 

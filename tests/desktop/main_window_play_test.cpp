@@ -65,7 +65,8 @@ TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
   }
   EXPECT_EQ(items, (std::vector<std::string>{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
                                              "&Copy Ctrl+C", "&Paste Ctrl+V", "-", "&Notes mode N",
-                                             "&Fill in all notes ", "-", "&Hint step by step H"}));
+                                             "&Fill in all notes ", "-", "&Hint step by step H",
+                                             "-", "Check for &mistakes Ctrl+M"}));
   EXPECT_EQ(run.window->RedoAction()->shortcuts().size(), 2);
   EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
   EXPECT_FALSE(run.window->UndoAction()->isEnabled());

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/cell_edit.h"
@@ -42,7 +44,7 @@ class MainWindowScaleTest : public ::testing::Test {
   // The window's size for its form at a whole-number percentage, menu bar included.
   QSize SizeAt(int percent) {
     const PixelSize form = ScaledSize(window->FormSize(), percent / 100.0);
-    return {form.width, form.height + window->menuBar()->height()};
+    return {form.width, form.height + window->menuBar()->height() + window->statusBar()->height()};
   }
   void ResizeTo(QSize size) {
     window->resize(size);
@@ -119,7 +121,8 @@ TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack
                         : a->text().toStdString() + " " + a->shortcut().toString().toStdString());
   }
   EXPECT_EQ(items, (std::vector<std::string>{"Zoom &in Ctrl++", "Zoom &out Ctrl+-",
-                                             "&Actual size Ctrl+0", "-", "&Full screen F11"}));
+                                             "&Actual size Ctrl+0", "-", "&Full screen F11", "-",
+                                             "&Pause Pause", "&Number pad ", "&Statistics "}));
 }
 
 TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
@@ -155,7 +158,9 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
   ASSERT_TRUE(window->isMaximized());
   EXPECT_TRUE(program.Settings.Maximised);
   EXPECT_GT(window->Scale(), 2.0);
-  EXPECT_EQ(window->Cell(1)->width(), window->Cell(1)->height());
+  // Square: each edge is rounded on its own (so touching cells touch), which may leave a cell a
+  // pixel wider than high at a scale that is no zoom step.
+  EXPECT_LE(std::abs(window->Cell(1)->width() - window->Cell(1)->height()), 1);
 
   window->FullScreenAction()->trigger();  // F11
   QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -57,6 +58,8 @@ class MainWindowTest : public ::testing::Test {
     QApplication::sendEvent(cell, &press);
   }
   void Click(MainButton button) { window->Button(button)->click(); }
+  // The status line under the form, which the window's size counts on top of the classic size.
+  QSize StatusLineSize() const { return {0, window->statusBar()->height()}; }
 
   QtWindowSystem windows;
   Program program{windows};
@@ -66,7 +69,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(window->windowTitle(), "Vadivu");
   EXPECT_EQ(window->objectName(), "frmSOLVER");
-  EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
+  EXPECT_EQ(window->size(), ClientSizeFor(511, 508) + StatusLineSize());
   // The classic size is the smallest; the window can grow.
   EXPECT_EQ(window->minimumSize(), window->size());
   EXPECT_GT(window->maximumSize().width(), window->size().width());
@@ -173,13 +176,13 @@ TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
   options->OkButton()->click();
   QApplication::processEvents();
   ASSERT_EQ(window->findChildren<CellEdit*>().size(), 256);
-  EXPECT_EQ(window->size(), ClientSizeFor(649, 697));
+  EXPECT_EQ(window->size(), ClientSizeFor(649, 697) + StatusLineSize());
   ASSERT_TRUE(window->UndoAction()->isEnabled());
 
   window->UndoAction()->trigger();
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 81);
-  EXPECT_EQ(window->size(), ClientSizeFor(511, 508));
+  EXPECT_EQ(window->size(), ClientSizeFor(511, 508) + StatusLineSize());
   EXPECT_EQ(CellText(1), "3");
   EXPECT_EQ(CellText(2), "7");
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
@@ -370,8 +373,8 @@ TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   EXPECT_DOUBLE_EQ(window->Cell(256)->font().pointSizeF(), 8);
   EXPECT_EQ(CellText(1), "");
   EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
-  EXPECT_EQ(window->findChildren<QLabel*>().size(), 16 + 16 + 1);
-  EXPECT_EQ(window->size(), ClientSizeFor(649, 697));
+  EXPECT_EQ(window->GridArea()->findChildren<QLabel*>().size(), 16 + 16 + 1);
+  EXPECT_EQ(window->size(), ClientSizeFor(649, 697) + StatusLineSize());
   EXPECT_EQ(window->LevelLabel()->geometry(), QRect(268, 0, 97, 17));
 
   TypeInto(256, 'G');

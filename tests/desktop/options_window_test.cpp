@@ -53,7 +53,7 @@ class OptionsWindowTest : public ::testing::Test {
 TEST_F(OptionsWindowTest, LoadsTheOptions) {
   OptionsWindow& start = Open();
   EXPECT_EQ(start.windowTitle(), "Options");
-  EXPECT_EQ(start.size(), QSize(312, 239));
+  EXPECT_EQ(start.size(), QSize(312, 279));
   EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
   EXPECT_FALSE(start.GuessingBox()->isChecked());
   EXPECT_FALSE(start.AutoCreateBox()->isChecked());

@@ -246,5 +246,82 @@ TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
   }
 }
 
+// The game's clock and record carry on in the next run; the game is not counted again. A text
+// of an older version, without them, brings the game back as open from 0:00.
+TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
+  Paste(form, kEasyPuzzle);
+  form.board().SetLevelLabel("Level : Hard");
+  program.Game.Follow(form.board());
+  program.Game.NoteHint();
+  program.Game.NoteSolveCommand();
+  program.Settings.ShowTimer = false;
+  program.Settings.ShowMistakesAsTyped = true;
+  program.Settings.NumberPadShown = true;
+  const std::string text = WithValue(ResumeText(form), "Time", "272");
+  EXPECT_NE(text.find("\nShowTimer=0\nShowMistakesAsTyped=1\nNumberPad=1\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nTimeStopped=0\nGameOpen=1\nGameLevel=Hard\nHints=1\nSolveUsed=1\n"
+                      "SolvedLine=\n"),
+            std::string::npos)
+      << text;
+
+  NextRun next;
+  ASSERT_TRUE(ResumeFromText(next.form, text));
+  const GameSession& game = next.program.Game;
+  EXPECT_GE(game.Clock().ElapsedSeconds(), 272);
+  EXPECT_LT(game.Clock().ElapsedSeconds(), 300);
+  EXPECT_EQ(game.Clock().State(), ClockState::Running);
+  EXPECT_TRUE(game.Record().Open());
+  EXPECT_EQ(game.Record().Slot(), 4);
+  EXPECT_EQ(game.Record().Help().hints, 1);
+  EXPECT_TRUE(game.Record().Help().solveCommand);
+  EXPECT_EQ(game.Stats(), Statistics{});  // nothing counted again
+  EXPECT_FALSE(next.program.Settings.ShowTimer);
+  EXPECT_TRUE(next.program.Settings.ShowMistakesAsTyped);
+  EXPECT_TRUE(game.ShowMistakesAsTyped());
+  EXPECT_TRUE(next.program.Settings.NumberPadShown);
+  EXPECT_FALSE(next.program.Game.Follow(next.form.board()).began);
+
+  // A solved game comes back stopped, with its line.
+  std::string solved = WithValue(WithValue(text, "TimeStopped", "1"), "GameOpen", "0");
+  solved = WithValue(solved, "SolvedLine", "Solved in 4:32 \u2014 Hard");
+  NextRun after;
+  ASSERT_TRUE(ResumeFromText(after.form, solved));
+  EXPECT_EQ(after.program.Game.Clock().State(), ClockState::Stopped);
+  EXPECT_EQ(after.program.Game.Line(), "Solved in 4:32 \u2014 Hard");
+  EXPECT_FALSE(after.program.Game.Record().Open());
+
+  // Older: none of the game's lines. Bad: the game comes back, its record as from an older text.
+  std::string older = text;
+  for (const std::string key :
+       {"Time", "TimeStopped", "GameOpen", "GameLevel", "Hints", "SolveUsed", "SolvedLine"}) {
+    const std::size_t start = older.find("\n" + key + "=") + 1;
+    older.erase(start, older.find('\n', start) + 1 - start);
+  }
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string damage;
+  };
+  const std::vector<Case> cases = {
+      {"older", older, ""},
+      {"bad time", WithValue(text, "Time", "-5"), "the game's time or record is not valid"},
+      {"bad level", WithValue(text, "GameLevel", "Tricky"),
+       "the game's time or record is not valid"},
+      {"bad hints", WithValue(text, "Hints", "x"), "the game's time or record is not valid"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NextRun run;
+    const ResumeResult result = ResumeFromText(run.form, c.text);
+    EXPECT_TRUE(result.gameRestored);
+    EXPECT_EQ(result.damage, c.damage);
+    EXPECT_LT(run.program.Game.Clock().ElapsedSeconds(), 5);
+    EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+    EXPECT_TRUE(run.program.Game.Record().Open());
+    EXPECT_EQ(run.program.Game.Record().Slot(), 4);  // from the level label
+  }
+}
+
 }  // namespace
 }  // namespace vadivu::test

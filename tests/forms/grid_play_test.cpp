@@ -49,6 +49,32 @@ TEST(CellAccessibleName, NamesRowLetterAndColumnNumber) {
   EXPECT_EQ(CellAccessibleName(256, 16), "row P, column 16");
 }
 
+// The focus frame (both kinds) and the mistake mark stand out from every shade they can lie on
+// (3:1, as for any mark that is no text) and from each other; the mark is no text colour, so a
+// marked given or entry keeps the colour that says where it came from.
+TEST(CellLook, FocusFramesAndTheMistakeMarkShowOnEveryShade) {
+  for (Look look : {Look::Light, Look::Dark}) {
+    SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
+    const std::vector<std::pair<const char*, Rgb>> marks = {
+        {"focus", FocusFrameRgb(look, false)},
+        {"notes focus", FocusFrameRgb(look, true)},
+        {"mistake", MistakeMarkRgb(look)}};
+    for (const auto& [name, mark] : marks) {
+      SCOPED_TRACE(name);
+      for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
+                              CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+        EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
+      for (CellColour colour : {CellColour::Grey, CellColour::Red, CellColour::Black})
+        EXPECT_NE(mark, CellColourRgb(colour, look));
+    }
+    EXPECT_NE(marks[0].second, marks[1].second);
+    EXPECT_NE(marks[0].second, marks[2].second);
+    EXPECT_NE(marks[1].second, marks[2].second);
+  }
+  EXPECT_EQ(NotePixels(3), 10);
+  EXPECT_EQ(NotePixels(4), 8);
+}
+
 TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
   const std::vector<CellColour> colours = {CellColour::Grey, CellColour::Red, CellColour::Black};
   const std::vector<CellShade> shades = {CellShade::Plain,      CellShade::Unit,

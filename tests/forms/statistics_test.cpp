@@ -260,7 +260,7 @@ TEST(StatisticsFile, DamagedFilesAreSetAsideNeverOverwritten) {
       EXPECT_EQ(loaded.statistics.Record(9, kEasy).played, std::string(c.name) == "good" ? 2 : 0);
       continue;
     }
-    const fs::path aside = folder.Path() / "statistics.json.damaged-2";
+    const fs::path aside = folder.Path() / "statistics.json.damaged.2";
     EXPECT_EQ(loaded.message, "The statistics file " + path.string() + " could not be used (" +
                                   c.reason + ").\r\nIt was set aside as " + aside.string() +
                                   " and the statistics start afresh.");
@@ -282,14 +282,14 @@ TEST(StatisticsFile, AFileThatCannotBeSetAsideIsNeverSavedOver) {
   WriteFile(path.string(), "not statistics");
   // Every name the file could be set aside under is taken.
   WriteFile((folder.Path() / "statistics.json.damaged").string(), "");
-  for (int i = 2; i <= 100; ++i)
-    WriteFile((folder.Path() / ("statistics.json.damaged-" + std::to_string(i))).string(), "");
+  for (int i = 2; i <= 1000; ++i)
+    WriteFile((folder.Path() / ("statistics.json.damaged." + std::to_string(i))).string(), "");
   const LoadedStatistics loaded = LoadStatistics(path);
   EXPECT_FALSE(loaded.canSave);
   EXPECT_EQ(loaded.message,
             "The statistics file " + path.string() +
                 " could not be used (it is not valid JSON).\r\nIt could not be set aside either "
-                "(too many damaged statistics files are already set aside), so it is left as it "
+                "(every name for the kept copy is taken), so it is left as it "
                 "is and the statistics of this session will not be kept.");
   EXPECT_EQ(ReadFile(path.string()), "not statistics");
 }

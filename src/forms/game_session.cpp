@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/game_session.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "forms/board.h"
+
+namespace vadivu {
+namespace {
+
+bool AnyValue(const std::string& grid) {
+  return grid.find_first_not_of('0') != std::string::npos;
+}
+
+bool Complete(const std::string& grid) {
+  return !grid.empty() && grid.find('0') == std::string::npos;
+}
+
+}  // namespace
+
+std::string GivensText(const Board& board) {
+  std::string text;
+  bool any = false;
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    const bool given = board.IsGiven(k) && !board.CellText(k).empty();
+    text += given ? board.CellText(k).front() : '0';
+    any = any || given;
+  }
+  return any ? text : std::string();
+}
+
+std::string LevelNameOf(const std::string& levelLabel) {
+  if (!levelLabel.starts_with(kLevelLabelPrefix)) return "";
+  return levelLabel.substr(kLevelLabelPrefix.size());
+}
+
+GameSession::GameSession(MonotonicNow now) : clock_(std::move(now)) {}
+
+SessionNews GameSession::Follow(const Board& board) {
+  SessionNews news;
+  const bool pending = std::exchange(solvePending_, false);
+  const std::string grid = board.ReadGridText();
+  const std::string original = GivensText(board);
+  const bool wasOpen = record_.Open();
+  auto begin = [&](std::string_view levelName) {
+    record_.Begin(statistics_, board.UnitSize(), levelName);
+    if (pending) record_.NoteSolveCommand();
+    clock_.Start();
+    marked_.clear();
+    line_.clear();
+    news.began = news.statisticsChanged = true;
+  };
+  if (original != original_) {
+    original_ = original;
+    if (!original.empty()) {
+      begin(LevelNameOf(board.LevelLabel()));
+    } else {
+      record_.GiveUp(statistics_);
+      news.statisticsChanged = wasOpen;
+      clock_.Reset();
+      marked_.clear();
+      line_.clear();
+    }
+  }
+  if (original_.empty()) {
+    if (!AnyValue(grid)) {
+      // Nothing left to play: the typed game ends unsolved.
+      if (record_.Open()) {
+        record_.GiveUp(statistics_);
+        news.statisticsChanged = true;
+      }
+      clock_.Reset();
+      marked_.clear();
+      line_.clear();
+    } else if (!record_.Open() && clock_.State() == ClockState::Idle) {
+      begin("");
+    }
+  }
+  if (record_.Open() && Complete(grid) && JudgeGame(original_, grid).solved) {
+    clock_.Stop();
+    line_ = record_.Finish(statistics_, clock_.ElapsedSeconds());
+    marked_.clear();
+    news.solved = news.statisticsChanged = true;
+    return news;
+  }
+  RefreshMarks(board);
+  return news;
+}
+
+void GameSession::NoteHint() {
+  if (record_.Open()) record_.NoteHint();
+}
+
+void GameSession::NoteSolveCommand() {
+  if (record_.Open()) {
+    record_.NoteSolveCommand();
+  } else {
+    solvePending_ = true;  // a typed game begins with the solve itself
+  }
+}
+
+std::string GameSession::CheckMistakes(const Board& board) {
+  const GameOutcome outcome = JudgeGame(original_, board.ReadGridText());
+  marked_ = outcome.mistakes;
+  line_ = MistakesText(outcome);
+  return line_;
+}
+
+void GameSession::SetShowMistakesAsTyped(bool on, const Board& board) {
+  showAsTyped_ = on;
+  if (on) RefreshMarks(board);
+}
+
+void GameSession::RefreshMarks(const Board& board) {
+  if (!showAsTyped_ && marked_.empty()) return;
+  if (original_.empty()) {
+    marked_.clear();
+    return;
+  }
+  const std::vector<int> wrong = JudgeGame(original_, board.ReadGridText()).mistakes;
+  if (showAsTyped_) {
+    marked_ = wrong;
+    return;
+  }
+  std::vector<int> still;
+  std::set_intersection(marked_.begin(), marked_.end(), wrong.begin(), wrong.end(),
+                        std::back_inserter(still));
+  marked_ = std::move(still);
+}
+
+SessionPicture GameSession::Picture() const {
+  SessionPicture picture;
+  picture.seconds = clock_.ElapsedSeconds();
+  picture.stopped = clock_.State() == ClockState::Stopped;
+  picture.open = record_.Open();
+  picture.slot = record_.Slot();
+  picture.help = record_.Help();
+  if (picture.stopped) picture.line = line_;
+  return picture;
+}
+
+void GameSession::Restore(const Board& board, const SessionPicture& picture) {
+  original_ = GivensText(board);
+  solvePending_ = false;
+  marked_.clear();
+  line_ = picture.stopped ? picture.line : "";
+  record_.Restore(board.UnitSize(), picture.slot, picture.help, picture.open);
+  if (AnyValue(board.ReadGridText())) {
+    clock_.Restore(picture.seconds, picture.stopped);
+  } else {
+    clock_.Reset();
+  }
+  RefreshMarks(board);
+}
+
+}  // namespace vadivu

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game around the real main window: the number pad, pause, the notes and the focus frame as
+// they are drawn, the mistake mark, and a solved game with its line, mark and statistics.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QtTest/QTest>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "creation/temp_folder.h"
+#include "desktop/cell_edit.h"
+#include "desktop/main_window.h"
+#include "desktop/number_pad.h"
+#include "desktop/pause_cover.h"
+#include "desktop/qt_test_support.h"
+#include "desktop/qt_window_system.h"
+#include "desktop/solved_mark.h"
+#include "desktop/statistics_window.h"
+#include "desktop/status_line.h"
+#include "forms/cell_look.h"
+#include "forms/grid_commands.h"
+#include "forms/statistics.h"
+#include "support/sample_puzzles.h"
+
+namespace vadivu::test {
+namespace {
+
+struct GameRun {
+  explicit GameRun(const QString& statisticsPath = {}, const QString& resumePath = {}) {
+    TestApp();
+    window.reset(CreateMainWindow(program, windows));
+    if (!statisticsPath.isEmpty()) window->UseStatisticsFile(statisticsPath);
+    if (!resumePath.isEmpty()) window->ResumeFrom(resumePath);
+    ShowMainWindow(window.get());
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  QString Text(int k) const { return window->Cell(k)->text(); }
+  QWidget* Focus() const { return QApplication::focusWidget(); }
+  void Click(int k) { QTest::mouseClick(window->Cell(k), Qt::LeftButton); }
+  QString Message() const { return window->Status()->Message()->text(); }
+  void PadKey(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
+
+  QtWindowSystem windows;
+  Program program{windows};
+  std::unique_ptr<MainWindow> window;
+};
+
+QColor Colour(Rgb rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+// How many pixels of the image are within a small distance of the colour.
+int CountNear(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+              std::abs(c.blue() - colour.blue()) <
+          30)
+        ++count;
+    }
+  return count;
+}
+
+// The box around the pixels darker than the cell's background, inside a margin that leaves out
+// the cell's frame.
+QRect InkBox(const QImage& image, int margin) {
+  QRect box;
+  for (int y = margin; y < image.height() - margin; ++y)
+    for (int x = margin; x < image.width() - margin; ++x)
+      if (image.pixelColor(x, y).lightness() < 200) box = box.united(QRect(x, y, 1, 1));
+  return box;
+}
+
+TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes) {
+  GameRun run;
+  Paste(run.window->Form(), kEasyPuzzle);
+  const int narrow = run.window->width();
+  run.window->NumberPadAction()->trigger();
+  QApplication::processEvents();
+  NumberPad* pad = run.window->Pad();
+  ASSERT_TRUE(pad->isVisible());
+  EXPECT_TRUE(run.program.Settings.NumberPadShown);
+  // Beside the grid, the window wider by it, nothing overlapping.
+  EXPECT_GT(run.window->width(), narrow);
+  EXPECT_GE(pad->geometry().left(), run.window->RowLabel(9)->geometry().right());
+  EXPECT_LE(pad->geometry().right(), run.window->GridArea()->width());
+
+  run.Click(2);
+  run.PadKey(pad->SymbolKey(6));  // 7, right in A2
+  EXPECT_EQ(run.Text(2), "7");
+  EXPECT_EQ(run.window->Form().FocusedCell(), 4);  // on to the next open cell, as typing goes
+  EXPECT_EQ(run.Focus(), run.window->Cell(4));
+  run.window->UndoAction()->trigger();
+  EXPECT_EQ(run.Text(2), "");
+  // A given stays.
+  run.Click(1);
+  run.PadKey(pad->SymbolKey(4));
+  EXPECT_EQ(run.Text(1), "3");
+  // Notes, then Erase.
+  run.Click(2);
+  run.PadKey(pad->NotesKey());
+  EXPECT_TRUE(run.window->Form().NotesMode());
+  EXPECT_TRUE(run.window->NotesAction()->isChecked());
+  EXPECT_FALSE(run.window->Status()->NotesIndicator()->isHidden());
+  run.PadKey(pad->SymbolKey(3));
+  run.PadKey(pad->SymbolKey(6));
+  EXPECT_EQ(run.window->Cell(2)->Notes(), (1u << 3) | (1u << 6));
+  run.PadKey(pad->EraseKey());
+  EXPECT_EQ(run.window->Cell(2)->Notes(), 0u);
+  run.PadKey(pad->NotesKey());
+  EXPECT_FALSE(run.window->Form().NotesMode());
+  EXPECT_TRUE(run.window->Status()->NotesIndicator()->isHidden());
+
+  // 16 x 16: sixteen keys, G among them.
+  ChangeGridSize(run.window->Form(), 4);
+  QApplication::processEvents();
+  ASSERT_EQ(pad->SymbolKeyCount(), 16);
+  ASSERT_TRUE(pad->isVisible());
+  EXPECT_GE(pad->geometry().left(), run.window->RowLabel(16)->geometry().right());
+  run.Click(5);
+  run.PadKey(pad->SymbolKey(15));
+  EXPECT_EQ(run.Text(5), "G");
+
+  run.window->NumberPadAction()->trigger();
+  QApplication::processEvents();
+  EXPECT_FALSE(pad->isVisible());
+  EXPECT_FALSE(run.program.Settings.NumberPadShown);
+}
+
+// The pad, the time and the game's clock are kept for the next start.
+TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
+  TempFolder folder;
+  const QString resume = QString::fromStdString(folder.File("config/vadivu/game.txt"));
+  int width = 0;
+  {
+    GameRun run({}, resume);
+    Paste(run.window->Form(), kEasyPuzzle);
+    run.window->NumberPadAction()->trigger();
+    QApplication::processEvents();
+    width = run.window->width();
+    run.window->close();
+  }
+  GameRun next({}, resume);
+  QApplication::processEvents();
+  EXPECT_TRUE(next.program.Settings.NumberPadShown);
+  EXPECT_TRUE(next.window->NumberPadAction()->isChecked());
+  EXPECT_TRUE(next.window->Pad()->isVisible());
+  EXPECT_EQ(next.window->width(), width);
+  EXPECT_EQ(next.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_TRUE(next.program.Game.Record().Open());
+  EXPECT_FALSE(next.window->Status()->Time()->isHidden());
+  EXPECT_TRUE(next.window->Status()->Time()->text().startsWith("0:0"));
+}
+
+TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
+  GameRun run;
+  Paste(run.window->Form(), kEasyPuzzle);
+  run.window->Form().SetNotesMode(true);
+  run.window->Form().TypeInCell(2, "7");
+  run.window->Form().SetNotesMode(false);
+  QApplication::processEvents();
+  const QColor given = Colour(CellColourRgb(CellColour::Red, Look::Light));
+  QImage before = run.window->GridArea()->grab().toImage();
+  EXPECT_GT(CountNear(before, given), 100);
+  ASSERT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+
+  QTest::keyClick(run.Focus(), Qt::Key_Pause);
+  EXPECT_TRUE(run.window->Cover()->isVisible());
+  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
+  EXPECT_EQ(run.Message(), "Paused");
+  EXPECT_EQ(run.window->windowTitle(), "Vadivu");
+  const QImage paused = run.window->GridArea()->grab().toImage();
+  EXPECT_EQ(CountNear(paused, given), 0);
+  // The note's cell, away from the word in the middle (whose smoothed edges hold every grey):
+  // ink inside its frame before, none while paused.
+  const QRect noteCell = run.window->Cell(2)->geometry().adjusted(3, 3, -3, -3);
+  EXPECT_GT(InkBox(before.copy(noteCell), 0).height(), 4);
+  EXPECT_TRUE(InkBox(paused.copy(noteCell), 0).isEmpty());
+  // A menu key does not reach past the cover: it resumes, nothing else.
+  QTest::keyClick(run.Focus(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(run.window->Cover()->isVisible());
+  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_EQ(run.window->Cell(2)->Notes(), 1u << 6);
+  EXPECT_EQ(run.Message(), "");
+
+  run.window->PauseAction()->trigger();
+  ASSERT_TRUE(run.window->Cover()->isVisible());
+  QTest::mouseClick(run.window->Cover(), Qt::LeftButton);
+  EXPECT_FALSE(run.window->Cover()->isVisible());
+  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+
+  // Minimised, the clock stands still without hiding anything.
+  run.window->setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
+  EXPECT_FALSE(run.program.Game.Clock().PausedByPerson());
+  run.window->setWindowState(Qt::WindowNoState);
+  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+}
+
+TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
+  GameRun run;
+  struct Case {
+    int boxSide;
+    int pixels;  // the notes' font
+    int ink;     // the least height of a digit's ink
+  };
+  for (const Case& c : {Case{3, 10, 7}, Case{4, 8, 5}}) {
+    SCOPED_TRACE(c.boxSide);
+    ChangeGridSize(run.window->Form(), c.boxSide);
+    QApplication::processEvents();
+    ASSERT_DOUBLE_EQ(run.window->Scale(), 1.0);
+    GridForm& form = run.window->Form();
+    form.SetNotesMode(true);
+    form.TypeInCell(10, "8");
+    form.SetNotesMode(false);
+    CellEdit* cell = run.window->Cell(10);
+    EXPECT_GE(cell->NotesFont().pixelSize(), c.pixels);
+    const QImage image = cell->grab().toImage();
+    const QRect ink = InkBox(image, 3);
+    EXPECT_GE(ink.height(), c.ink) << ink.height();
+    QColor darkest = Qt::white;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+      for (int x = ink.left(); x <= ink.right(); ++x)
+        if (image.pixelColor(x, y).lightness() < darkest.lightness())
+          darkest = image.pixelColor(x, y);
+    EXPECT_GE(ContrastRatio({darkest.red(), darkest.green(), darkest.blue()},
+                            CellShadeRgb(CellShade::Plain, Look::Light)),
+              4.5);
+  }
+
+  // The focused cell: a 2-pixel frame in the accent colour; dashed, in amber, in notes mode.
+  ChangeGridSize(run.window->Form(), 3);
+  QApplication::processEvents();
+  run.Click(41);
+  const QColor frame = Colour(FocusFrameRgb(Look::Light, false));
+  QImage focused = run.window->Cell(41)->grab().toImage();
+  const int middle = focused.height() / 2;
+  EXPECT_EQ(focused.pixelColor(0, middle), frame);
+  EXPECT_EQ(focused.pixelColor(1, middle), frame);
+  EXPECT_EQ(focused.pixelColor(focused.width() - 2, middle), frame);
+  EXPECT_NE(focused.pixelColor(3, middle), frame);
+  EXPECT_EQ(CountNear(run.window->Cell(42)->grab().toImage(), frame), 0);
+  QTest::keyClick(run.Focus(), Qt::Key_N);
+  ASSERT_TRUE(run.window->Form().NotesMode());
+  focused = run.window->Cell(41)->grab().toImage();
+  const QColor amber = Colour(FocusFrameRgb(Look::Light, true));
+  int along = 0;
+  for (int y = 0; y < focused.height(); ++y)
+    along += focused.pixelColor(0, y) == amber ? 1 : 0;
+  EXPECT_GT(along, focused.height() / 4);       // the frame is there...
+  EXPECT_LT(along, focused.height() * 9 / 10);  // ...dashed
+  EXPECT_EQ(CountNear(focused, frame), 0);
+}
+
+TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
+  GameRun run;
+  Paste(run.window->Form(), kEasyPuzzle);
+  // A4 may hold 4 (right) or 7 without breaking a row, column or block.
+  run.window->Form().TypeInCell(4, "7");
+  ASSERT_EQ(run.Text(4), "7");
+  run.window->CheckMistakesAction()->trigger();
+  EXPECT_EQ(run.Message(), "1 mistake");
+  EXPECT_TRUE(run.window->Cell(4)->Mistake());
+  EXPECT_FALSE(run.window->Cell(1)->Mistake());
+  EXPECT_EQ(run.window->Cell(4)->palette().color(QPalette::Text),
+            Colour(CellColourRgb(CellColour::Black, Look::Light)));
+  const QColor mark = Colour(MistakeMarkRgb(Look::Light));
+  EXPECT_GT(CountNear(run.window->Cell(4)->grab().toImage(), mark), 10);
+  EXPECT_EQ(run.window->CheckMistakesAction()->shortcut(), QKeySequence("Ctrl+M"));
+  run.window->Form().EraseCell(4);
+  EXPECT_FALSE(run.window->Cell(4)->Mistake());
+}
+
+TEST(GameFeel, ASolvedGameSaysSoMarksTheGridAndIsKeptInTheStatistics) {
+  TempFolder folder;
+  const QString path = QString::fromStdString(folder.File("data/vadivu/statistics.json"));
+  {
+    GameRun run(path);
+    GridForm& form = run.window->Form();
+    Paste(form, kEasyPuzzle);
+    for (int k = 1; k <= 81; ++k)
+      if (run.Text(k).isEmpty())
+        form.TypeInCell(k, std::string(1, kEasySolution[static_cast<std::size_t>(k - 1)]));
+    EXPECT_TRUE(run.Message().startsWith("Solved in 0:0")) << run.Message().toStdString();
+    EXPECT_TRUE(run.window->SolvedFlash()->isVisible());
+    EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Stopped);
+    EXPECT_EQ(run.window->windowTitle(), "Vadivu");
+    run.window->StatisticsAction()->trigger();
+    auto* statistics = run.window->findChild<StatisticsWindow*>();
+    ASSERT_NE(statistics, nullptr);
+    QTableWidget* table = statistics->Table(9);
+    ASSERT_NE(table->item(kOtherLevel, 1), nullptr);
+    EXPECT_EQ(table->item(kOtherLevel, 1)->text(), "1");  // solved
+    statistics->close();
+  }
+  std::ifstream in(path.toStdString());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  Statistics kept;
+  std::string reason;
+  ASSERT_TRUE(ParseStatistics(text, kept, reason)) << reason;
+  EXPECT_EQ(kept.Record(9, kOtherLevel).played, 1);
+  EXPECT_EQ(kept.Record(9, kOtherLevel).solved, 1);
+  // The next run reads them back.
+  GameRun next(path);
+  EXPECT_EQ(next.program.Game.Stats(), kept);
+}
+
+}  // namespace
+}  // namespace vadivu::test
