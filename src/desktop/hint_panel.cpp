@@ -58,6 +58,10 @@ HintPanel::HintPanel(GridForm& form, QWidget* parent)
 void HintPanel::StepCommand() {
   if (session_.Active()) {
     session_.Next();
+    // A hint counts once its answer is shown, as the classic Hint's box shows it at once.
+    if (session_.AtLastStage() && session_.Offer() == HintOffer::PutInPlace) {
+      form_.program().Game.NoteHint();
+    }
     Refresh();
     return;
   }
