@@ -14,6 +14,7 @@
 #include "creation/book.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
+#include "forms/book_commands.h"
 #include "forms/headless_window_system.h"
 #include "forms/program.h"
 #include "support/puzzle_corpus.h"
