@@ -33,11 +33,7 @@ BatchRun::BatchRun(int workers)
                       .stopRequested = {},
                       .whileWaiting = {},
                       .waitStep = {}},
-          [](int worker, BatchWork& work) {
-            BatchResult result = work(worker);
-            work = nullptr;  // what the work holds goes with it
-            return result;
-          },
+          [](int worker, BatchWork& work) { return work(worker); },
           [this](BatchResult result) { return Print(std::move(result)); }),
       gather_(!OutputIsTerminal()) {}
 

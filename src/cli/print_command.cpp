@@ -1,115 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vadivu-cli print: the puzzles as a PDF file, laid out as the desktop program prints them.
-#include <iostream>
-#include <optional>
+#include <memory>
 
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/option_checks.h"
+#include "cli/print_job.h"
 #include "cli/puzzle_input.h"
-#include "creation/grading.h"
-#include "forms/headless_window_system.h"
-#include "forms/program.h"
-
-#ifdef VADIVU_HAVE_QT
-#include <QGuiApplication>
-#include <QPrinter>
-
-#include "desktop/current_printer.h"
-#endif
 
 namespace vadivu::cli {
-
-namespace {
-
-struct PrintOptions {
-  std::string pdf;
-  int perPage = 1;
-  bool levels = false;
-  std::optional<std::uint32_t> seed;
-  std::vector<std::string> puzzles;
-};
-
-#ifdef VADIVU_HAVE_QT
-// Writes the PDF whole or not at all (see PrintToPdfFile): a failed job never leaves a
-// half-written file in place of an old one. Returns the exit code.
-int WritePdf(const PrintOptions& options, Program& program) {
-  // The PDF needs fonts but no display. Qt's notes about the environment (no runtime folder
-  // and the like) are not the user's business; its real errors still reach standard error.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::cerr << "vadivu-cli: " << text.toStdString() << '\n';
-    }
-  });
-  static int argc = 1;
-  static char name[] = "vadivu-cli";
-  static char* argv[] = {name, nullptr};
-  QGuiApplication app(argc, argv);
-
-  QPrinter printer(QPrinter::HighResolution);
-  ConfigurePdfOutput(printer, QString::fromStdString(options.pdf));
-  const std::string reason = PrintToPdfFile(program, printer, options.pdf);
-  if (!reason.empty()) {
-    std::cerr << "vadivu-cli: " << PdfNotWrittenText(options.pdf, reason) << '\n';
-    return 2;
-  }
-  return 0;
-}
-#endif
-
-int RunPrint(const PrintOptions& options) {
-  std::vector<PuzzleInput> inputs = ReadPuzzles(options.puzzles);
-  bool bad = false;
-  for (const PuzzleInput& input : inputs) {
-    if (!input.error.empty()) {
-      ReportBadPuzzle(input);
-      bad = true;
-    }
-  }
-  if (bad) return 2;
-  if (inputs.empty()) {
-    std::cerr << "vadivu-cli: print: no puzzles given\n";
-    return 2;
-  }
-  const int boxSide = inputs.front().boxSide;
-  for (const PuzzleInput& input : inputs) {
-    if (input.boxSide != boxSide) {
-      std::cerr << "vadivu-cli: " << input.label
-                << ": all puzzles of one print job must have the same grid size\n";
-      return 2;
-    }
-  }
-  if (options.perPage == 4 && boxSide != 3) {
-    std::cerr << "vadivu-cli: print: --per-page 4 is for 9 x 9 puzzles only\n";
-    return 2;
-  }
-#ifdef VADIVU_HAVE_QT
-  HeadlessWindowSystem windows(std::cerr);
-  Program program(windows);
-  StartProgram(program, options.seed);
-  UseBoxSide(program.Solver, boxSide);
-  PrintSettings& p = program.Print;
-  InitPrintSettings(p);
-  p.PrintCount = static_cast<int>(inputs.size());
-  p.PuzzlesPerPage = options.perPage;
-  p.ShowLevelNames = options.levels ? 1 : 0;
-  for (const PuzzleInput& input : inputs) {
-    p.PrintPuzzleList.push_back(input.puzzle);
-    if (options.levels) {
-      const int level = LevelNumber(
-          GradePuzzle(program.Solver, program.Random, input.puzzle, GradingMode::TenTrials, false));
-      p.PrintLevels += static_cast<char>('0' + level);
-    }
-  }
-  return WritePdf(options, program);
-#else
-  std::cerr << "vadivu-cli: print needs the Qt print support, which this build lacks\n";
-  return 2;
-#endif
-}
-
-}  // namespace
 
 void RegisterPrintCommand(CLI::App& app, int& exitCode) {
   auto options = std::make_shared<PrintOptions>();
@@ -124,7 +23,7 @@ void RegisterPrintCommand(CLI::App& app, int& exitCode) {
   cmd->add_flag("--levels", options->levels, "grade each puzzle and print its level under it");
   AddSeedOption(cmd, options->seed);
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
-  cmd->callback([options, &exitCode] { exitCode = RunPrint(*options); });
+  cmd->callback([options, &exitCode] { exitCode = RunPrintJob(*options); });
 }
 
 }  // namespace vadivu::cli

@@ -58,6 +58,14 @@ fs::path SharedDataFolder(const fs::path& programFolder) {
   return programFolder.parent_path() / "share" / "vadivu";
 }
 
+fs::path HelperProgram(const fs::path& programFolder, const std::string& name) {
+  for (const fs::path& candidate :
+       {programFolder / name, programFolder.parent_path() / "libexec" / "vadivu" / name}) {
+    if (IsFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
 bool IsBuildFolder(const fs::path& folder) {
   fs::path at = folder;
   for (int up = 0; up <= 3 && !at.empty(); ++up) {

@@ -21,6 +21,11 @@ std::filesystem::path ProgramFolder();
 // share/vadivu of the tree the program folder belongs to: programFolder/../share/vadivu.
 std::filesystem::path SharedDataFolder(const std::filesystem::path& programFolder);
 
+// A helper program of Vadivu's: beside the program in a build or unpacked folder, else in
+// programFolder/../libexec/vadivu of an installed tree. Empty when it is in neither place.
+std::filesystem::path HelperProgram(const std::filesystem::path& programFolder,
+                                    const std::string& name);
+
 // True when the folder lies in a CMake build folder (a CMakeCache.txt in it or in one of the
 // three folders above it).
 bool IsBuildFolder(const std::filesystem::path& folder);

@@ -11,7 +11,8 @@
 //   in bounded memory.
 // - A batch starts on the calling thread with no threads at all, and stays there when it ends
 //   within a millisecond or so of work or has one worker: a single puzzle or a small batch pays
-//   nothing for threads.
+//   nothing for threads. Past that, the calling thread works too whenever it would wait, so N
+//   workers are N - 1 threads and the calling thread.
 // - CatchUp(), called by the reader before a read that would wait for input, hands out what has
 //   been read and delivers every result, so output keeps up with input that pauses.
 // - A stop (the job's own request, or the receiver refusing a result) ends the job at the next
@@ -53,8 +54,9 @@ class ChunkSizer {
 struct PoolOptions {
   int workers = 1;
   // Start on the calling thread, and start threads only when the batch goes on past
-  // kInlineWork with more than one worker. Off where the calling thread has to stay responsive
-  // (a window's event loop): then even one worker is a thread of its own.
+  // kInlineWork with more than one worker; the calling thread then stays worker 0, working on
+  // chunks whenever it would otherwise wait for results. Off where the calling thread has to
+  // stay responsive (a window's event loop): then every worker is a thread of its own.
   bool inlineStart = true;
   // Asked on the calling thread between results and while it waits; true stops the job.
   std::function<bool()> stopRequested;
@@ -68,8 +70,8 @@ enum class PoolEnd { Finished, Stopped };
 template <class Item, class Result>
 class OrderedPool {
  public:
-  // The work on one item, on the worker numbered 0..workers-1 (the calling thread counts as
-  // worker 0 while no thread has started); a worker runs one item at a time.
+  // The work on one item, on the worker numbered 0..workers-1 (the calling thread is worker 0
+  // with inlineStart); a worker runs one item at a time.
   using Work = std::function<Result(int worker, Item& item)>;
   // Takes one result, in input order, on the calling thread; false ends the job.
   using Deliver = std::function<bool(Result result)>;
@@ -178,7 +180,8 @@ class OrderedPool {
 
   void StartWorkers() {
     threaded_ = true;
-    for (int w = 0; w < options_.workers; ++w)
+    // A calling thread that may work is worker 0; the threads are the others.
+    for (int w = options_.inlineStart ? 1 : 0; w < options_.workers; ++w)
       threads_.emplace_back([this, w] { WorkerLoop(w); });
   }
 
@@ -224,6 +227,12 @@ class OrderedPool {
         lock.lock();
       }
       if (stop_ || chunks_.empty() || (!all && chunks_.size() < maxChunks_)) return;
+      // Rather than wait, a calling thread that may work takes a chunk itself: with one
+      // thread fewer, the threads never outnumber the cores.
+      if (options_.inlineStart && taken_ < firstChunk_ + chunks_.size()) {
+        WorkOnNextChunk(lock, 0);
+        continue;
+      }
       if (!options_.whileWaiting) {
         resultReady_.wait(lock, [&] { return chunks_.front()->done || stop_; });
         continue;
@@ -246,21 +255,27 @@ class OrderedPool {
                       [&] { return stop_ || finishing_ || taken_ < firstChunk_ + chunks_.size(); });
       if (stop_) return;
       if (taken_ == firstChunk_ + chunks_.size()) return;  // finishing, nothing left
-      Chunk& chunk = *chunks_[taken_++ - firstChunk_];
-      lock.unlock();
-      const auto start = std::chrono::steady_clock::now();
-      chunk.results.reserve(chunk.items.size());
-      for (Item& item : chunk.items) {
-        if (stop_.load(std::memory_order_relaxed)) break;
-        chunk.results.push_back(work_(worker, item));
-      }
-      const std::chrono::nanoseconds took = std::chrono::steady_clock::now() - start;
-      chunk.items = {};
-      lock.lock();
-      sizer_.Measured(chunk.results.size(), took);
-      chunk.done = true;
-      if (&chunk == chunks_.front().get()) resultReady_.notify_one();
+      WorkOnNextChunk(lock, worker);
     }
+  }
+
+  // Takes the next chunk no one has taken and works on it, with the lock released meanwhile.
+  void WorkOnNextChunk(std::unique_lock<std::mutex>& lock, int worker) {
+    Chunk& chunk = *chunks_[taken_++ - firstChunk_];
+    lock.unlock();
+    const auto start = std::chrono::steady_clock::now();
+    chunk.results.reserve(chunk.items.size());
+    for (Item& item : chunk.items) {
+      if (stop_.load(std::memory_order_relaxed)) break;
+      chunk.results.push_back(work_(worker, item));
+    }
+    const std::chrono::nanoseconds took = std::chrono::steady_clock::now() - start;
+    // The items stay until the calling thread delivers the chunk and frees them there: memory
+    // is cheapest to free on the thread that allocated it.
+    lock.lock();
+    sizer_.Measured(chunk.results.size(), took);
+    chunk.done = true;
+    if (&chunk == chunks_.front().get()) resultReady_.notify_one();
   }
 
   const PoolOptions options_;

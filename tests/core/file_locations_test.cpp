@@ -91,6 +91,29 @@ TEST(HelpLocation, BesideTheProgramElseInShare) {
   EXPECT_EQ(HelpFolder(bin), bin);
 }
 
+// A helper program is found beside the program (a build folder), else in libexec/vadivu of
+// the tree; a file that cannot be run does not count.
+TEST(HelperLocation, BesideTheProgramElseInLibexec) {
+  TempFolder root;
+  const fs::path bin = root.Path() / "usr/bin";
+  const fs::path libexec = root.Path() / "usr/libexec/vadivu";
+  fs::create_directories(bin);
+  fs::create_directories(libexec);
+  const auto make = [](const fs::path& path, fs::perms perms) {
+    WriteFile(path.string(), "#!/bin/sh\n");
+    fs::permissions(path, perms);
+  };
+  EXPECT_EQ(HelperProgram(bin, "helper"), fs::path());
+  make(libexec / "helper", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(HelperProgram(bin, "helper"), fs::path());
+  fs::permissions(libexec / "helper", fs::perms::owner_exec, fs::perm_options::add);
+  EXPECT_EQ(HelperProgram(bin, "helper"), libexec / "helper");
+  fs::create_directories(bin / "other");
+  EXPECT_EQ(HelperProgram(bin, "other"), fs::path());  // a folder is no program
+  make(bin / "helper", fs::perms::owner_all);
+  EXPECT_EQ(HelperProgram(bin, "helper"), bin / "helper");
+}
+
 // An installed tree: usr/bin holds the programs, usr/share/vadivu the starter book.
 struct InstalledTree {
   TempFolder root;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -94,6 +95,58 @@ TEST(OrderedPool, ASmallBatchOrOneWorkerRunsOnTheCallingThread) {
     });
     EXPECT_EQ(threads.count(std::this_thread::get_id()), 1u);
     EXPECT_EQ(threads.size() > 1, k.threads);
+  }
+}
+
+// N workers are N threads at most, the calling thread among them when it may work: a worker's
+// number always belongs to the same thread (its program state is not shared), worker 0 is the
+// calling thread, and no more than N items are worked on at once.
+TEST(OrderedPool, WorkersAreNoMoreThanAskedAndKeepTheirThreads) {
+  for (const bool inlineStart : {true, false}) {
+    for (const int workers : {2, 3}) {
+      SCOPED_TRACE(std::to_string(workers) + " workers, inline start " +
+                   std::to_string(inlineStart));
+      std::mutex mutex;
+      std::map<int, std::set<std::thread::id>> threadsOf;
+      std::atomic<int> running{0};
+      std::atomic<int> mostRunning{0};
+      OrderedPool<long, long> pool(
+          Options(workers, inlineStart),
+          [&](int worker, long& item) {
+            const int now = ++running;
+            int most = mostRunning.load();
+            while (now > most && !mostRunning.compare_exchange_weak(most, now)) {
+            }
+            {
+              const std::lock_guard lock(mutex);
+              threadsOf[worker].insert(std::this_thread::get_id());
+            }
+            const long result = Work(item);
+            --running;
+            return result;
+          },
+          [](long) { return true; });
+      long next = 0;
+      pool.Run([&]() -> std::optional<long> {
+        if (next == 20000) return std::nullopt;
+        return next++;
+      });
+      EXPECT_LE(mostRunning.load(), workers);
+      std::set<std::thread::id> all;
+      for (const auto& [worker, threads] : threadsOf) {
+        EXPECT_GE(worker, 0);
+        EXPECT_LT(worker, workers);
+        EXPECT_EQ(threads.size(), 1u) << "worker " << worker;
+        all.insert(threads.begin(), threads.end());
+      }
+      EXPECT_LE(all.size(), static_cast<std::size_t>(workers));
+      if (inlineStart) {
+        ASSERT_TRUE(threadsOf.count(0));
+        EXPECT_EQ(*threadsOf[0].begin(), std::this_thread::get_id());
+      } else {
+        EXPECT_EQ(all.count(std::this_thread::get_id()), 0u);
+      }
+    }
   }
 }
 

@@ -31,7 +31,7 @@ expected=(
   share/mime/packages/$id.xml
   share/vadivu/SudHelp.rtf
 )
-[ "$desktop" = 1 ] && expected+=(bin/vadivu)
+[ "$desktop" = 1 ] && expected+=(bin/vadivu libexec/vadivu/vadivu-cli-pdf)
 [ "$starter" = 1 ] && expected+=(share/vadivu/Vadivubook.sbk)
 png_sizes=(32 48 64 128 256)
 if [ "$icon_pngs" = 1 ]; then
@@ -131,6 +131,14 @@ env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" generate --level Easy --
 env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list --book "$stage/other.sbk" \
   >/dev/null 2>&1
 [ -z "$(ls -A "$home")" ] || fail "a run that did not use the user's book wrote into the home"
+# vadivu-cli starts without Qt; its print command hands over to the installed print helper.
+if ldd "$usr/bin/vadivu-cli" | grep -q libQt; then fail "vadivu-cli loads Qt"; fi
+if [ "$desktop" = 1 ]; then
+  easy=302095100005086023001000004000040002000000000040012060650800900004000000018000050
+  out=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" print --pdf "$stage/one.pdf" \
+          "$easy" 2>&1) || fail "print --pdf with the installed helper: $out"
+  [ "$(head -c 5 "$stage/one.pdf" 2>/dev/null)" = "%PDF-" ] || fail "print --pdf wrote no PDF"
+fi
 listed=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/vadivu-cli" book list --json 2>/dev/null)
 case $listed in
   "{\"book\":\"$book\","*) ;;
