@@ -9,8 +9,13 @@
 namespace vadivu {
 
 GameOutcome JudgeGame(std::string_view original, std::string_view grid) {
+  return JudgeAgainst(original.size() == grid.size() ? OnlySolution(original) : std::string(),
+                      grid);
+}
+
+GameOutcome JudgeAgainst(std::string_view solution, std::string_view grid) {
   GameOutcome outcome;
-  const int boxSide = grid.size() == 256 ? 4 : grid.size() == 81 ? 3 : 0;
+  const int boxSide = BoxSideOfPuzzleLength(grid.size());
   if (boxSide == 0) return outcome;
   const Geometry& g = Geometry::ForBoxSide(boxSide);
 
@@ -18,14 +23,11 @@ GameOutcome JudgeGame(std::string_view original, std::string_view grid) {
   for (char ch : grid)
     if (g.SymbolIndexOf(ch) < 0) outcome.complete = false;
 
-  if (original.size() == grid.size()) {
-    const SolutionTally tally = CountSolutions(original, 2);
-    if (tally.solutions == 1) {
-      outcome.basis = OutcomeBasis::OnlySolution;
-      outcome.mistakes = ReviewEntries(original, grid).Mistakes;
-      outcome.solved = outcome.complete && grid == tally.solution;
-      return outcome;
-    }
+  if (!solution.empty() && solution.size() == grid.size()) {
+    outcome.basis = OutcomeBasis::OnlySolution;
+    outcome.mistakes = WrongEntries(grid, solution);
+    outcome.solved = outcome.complete && grid == solution;
+    return outcome;
   }
   // A full grid without a repeated symbol in any unit is its own only solution, so the count
   // is also the completion check of a typed puzzle.

@@ -37,6 +37,10 @@ struct GameOutcome {
 // judged as having no solution.
 GameOutcome JudgeGame(std::string_view original, std::string_view grid);
 
+// JudgeGame with the original's only solution found already (OnlySolution of the original;
+// empty when it is not known or has not exactly one), so a game in play counts it once.
+GameOutcome JudgeAgainst(std::string_view solution, std::string_view grid);
+
 // The answer of "Check for mistakes": "No mistakes so far", "1 mistake", "2 mistakes"; on the
 // bases without one solution a sentence that says why there is nothing to check against.
 std::string MistakesText(const GameOutcome& outcome);

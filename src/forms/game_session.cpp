@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "forms/board.h"
+#include "solver/solution_counter.h"
 
 namespace vadivu {
 namespace {
@@ -52,7 +53,7 @@ SessionNews GameSession::Follow(const Board& board) {
     news.began = news.statisticsChanged = true;
   };
   if (original != original_) {
-    original_ = original;
+    SetOriginal(original);
     if (!original.empty()) {
       begin(LevelNameOf(board.LevelLabel()));
     } else {
@@ -77,7 +78,7 @@ SessionNews GameSession::Follow(const Board& board) {
       begin("");
     }
   }
-  if (record_.Open() && Complete(grid) && JudgeGame(original_, grid).solved) {
+  if (record_.Open() && Complete(grid) && JudgeAgainst(solution_, grid).solved) {
     clock_.Stop();
     line_ = record_.Finish(statistics_, clock_.ElapsedSeconds());
     marked_.clear();
@@ -86,6 +87,11 @@ SessionNews GameSession::Follow(const Board& board) {
   }
   RefreshMarks(board);
   return news;
+}
+
+void GameSession::SetOriginal(const std::string& original) {
+  original_ = original;
+  solution_ = original.empty() ? std::string() : OnlySolution(original);
 }
 
 void GameSession::NoteHint() {
@@ -101,7 +107,7 @@ void GameSession::NoteSolveCommand() {
 }
 
 std::string GameSession::CheckMistakes(const Board& board) {
-  const GameOutcome outcome = JudgeGame(original_, board.ReadGridText());
+  const GameOutcome outcome = JudgeAgainst(solution_, board.ReadGridText());
   marked_ = outcome.mistakes;
   line_ = MistakesText(outcome);
   return line_;
@@ -118,7 +124,7 @@ void GameSession::RefreshMarks(const Board& board) {
     marked_.clear();
     return;
   }
-  const std::vector<int> wrong = JudgeGame(original_, board.ReadGridText()).mistakes;
+  const std::vector<int> wrong = JudgeAgainst(solution_, board.ReadGridText()).mistakes;
   if (showAsTyped_) {
     marked_ = wrong;
     return;
@@ -141,7 +147,7 @@ SessionPicture GameSession::Picture() const {
 }
 
 void GameSession::Restore(const Board& board, const SessionPicture& picture) {
-  original_ = GivensText(board);
+  SetOriginal(GivensText(board));
   solvePending_ = false;
   marked_.clear();
   line_ = picture.stopped ? picture.line : "";

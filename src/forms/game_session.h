@@ -79,7 +79,11 @@ class GameSession {
   GameClock clock_;
   GameRecord record_;
   Statistics statistics_;
+  // A new puzzle: its givens, and its only solution counted once for every later check.
+  void SetOriginal(const std::string& original);
+
   std::string original_;  // the givens of the game's puzzle, "" for a typed one or none
+  std::string solution_;  // the only solution of original_; "" when it has none or several
   bool solvePending_ = false;
   bool showAsTyped_ = false;
   std::vector<int> marked_;

@@ -11,16 +11,6 @@ bool IsEntry(const Geometry& g, char ch) {
   return g.SymbolIndexOf(ch) >= 0;
 }
 
-// The cells whose entries differ from `solution`, in cell order.
-std::vector<int> WrongEntries(const Geometry& g, std::string_view grid, std::string_view solution) {
-  std::vector<int> wrong;
-  for (int cell = 1; cell <= g.CellCount; ++cell) {
-    const auto at = static_cast<std::size_t>(cell - 1);
-    if (IsEntry(g, grid[at]) && grid[at] != solution[at]) wrong.push_back(cell);
-  }
-  return wrong;
-}
-
 // The first empty cell with notes that leave out its solution symbol, or 0.
 int NotesMissingTheSolution(const Geometry& g, std::string_view grid, std::string_view solution,
                             std::span<const CandidateSet> notes) {
@@ -35,20 +25,29 @@ int NotesMissingTheSolution(const Geometry& g, std::string_view grid, std::strin
 
 }  // namespace
 
+std::vector<int> WrongEntries(std::string_view grid, std::string_view solution) {
+  std::vector<int> wrong;
+  const int boxSide = BoxSideOfPuzzleLength(grid.size());
+  if (boxSide == 0 || solution.size() != grid.size()) return wrong;
+  const Geometry& g = Geometry::ForBoxSide(boxSide);
+  for (int cell = 1; cell <= g.CellCount; ++cell) {
+    const auto at = static_cast<std::size_t>(cell - 1);
+    if (IsEntry(g, grid[at]) && grid[at] != solution[at]) wrong.push_back(cell);
+  }
+  return wrong;
+}
+
 EntryReview ReviewEntries(std::string_view original, std::string_view grid,
                           std::span<const CandidateSet> notes) {
   EntryReview review;
-  const int boxSide = grid.size() == 256 ? 4 : grid.size() == 81 ? 3 : 0;
+  const int boxSide = BoxSideOfPuzzleLength(grid.size());
   if (boxSide == 0) return review;
   const Geometry& g = Geometry::ForBoxSide(boxSide);
 
   std::string solution;
-  if (original.size() == grid.size()) {
-    SolutionTally tally = CountSolutions(original, 2);
-    if (tally.solutions == 1) solution = std::move(tally.solution);
-  }
+  if (original.size() == grid.size()) solution = OnlySolution(original);
   if (!solution.empty()) {
-    review.Mistakes = WrongEntries(g, grid, solution);
+    review.Mistakes = WrongEntries(grid, solution);
     if (!review.Mistakes.empty()) {
       const int cell = review.Mistakes.front();
       review.Stage = HintStage{"The " + std::string(1, grid[static_cast<std::size_t>(cell - 1)]) +

@@ -29,4 +29,8 @@ struct EntryReview {
 EntryReview ReviewEntries(std::string_view original, std::string_view grid,
                           std::span<const CandidateSet> notes = {});
 
+// The cells (1 to CellCount, in cell order) of `grid` whose entries differ from `solution`, a
+// full grid of the same size; none for grids of other sizes.
+std::vector<int> WrongEntries(std::string_view grid, std::string_view solution);
+
 }  // namespace vadivu

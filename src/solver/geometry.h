@@ -31,6 +31,10 @@ constexpr int BoxSideOfGridSide(int gridSide) {
 constexpr int BoxSideOfCellCount(std::size_t cellCount) {
   return cellCount == 256 ? 4 : 3;
 }
+// The box side of a puzzle string of any length: 4 for 256 cells, 3 for 81, 0 for no grid.
+constexpr int BoxSideOfPuzzleLength(std::size_t length) {
+  return length == 256 ? 4 : length == 81 ? 3 : 0;
+}
 
 // 0-based row and column of a cell.
 struct RowColumn {

@@ -281,6 +281,11 @@ bool HasOneSolution(std::string_view puzzle) {
   return CountSolutions(puzzle, 2).solutions == 1;
 }
 
+std::string OnlySolution(std::string_view puzzle) {
+  SolutionTally tally = CountSolutions(puzzle, 2);
+  return tally.solutions == 1 ? std::move(tally.solution) : std::string();
+}
+
 std::string SolutionTallyText(const SolutionTally& tally) {
   if (tally.conflict) {
     const GivensConflict& c = *tally.conflict;

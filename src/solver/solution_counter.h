@@ -45,6 +45,9 @@ SolutionTally CountSolutions(std::string_view puzzle, int limit = 2);
 // True when the puzzle has exactly one solution.
 bool HasOneSolution(std::string_view puzzle);
 
+// The solution of a puzzle with exactly one; empty for any other puzzle.
+std::string OnlySolution(std::string_view puzzle);
+
 // One line for the person: "one solution", "no solution", "more than one solution (cell [D5]
 // can be 3 or 7)", or the conflict, "row 1 holds 9 twice" (also "column 4 ...", "block 2 ...").
 std::string SolutionTallyText(const SolutionTally& tally);
