@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/grid_form_fixture.h"
+#include "support/hint_stage_cases.h"
 
 namespace vadivu::test {
 namespace {
@@ -49,129 +50,36 @@ struct Unitised {
   int index;  // counted from 1
 };
 
-// The last three stages of the hint of a pasted puzzle: text, the unit shaded and the cells
-// marked, then the value that "Put it in place" writes.
-struct SessionCase {
-  const char* name;
-  std::string puzzle;
-  std::vector<HintStage> deciding;
-  std::vector<Unitised> units;  // the unit of each of the three stages
-  std::size_t stages;           // all stages, walked ones included
-};
-
-std::vector<SessionCase> Cases() {
-  const std::string k16 =
-      "3200807090G005DC000002G00CD600AB00E090D0A0020004D900000B007010080304FC97002000BE0EB7D000400"
-      "50090001D000000A74300F00000100000000D"
-      "200000000A00000900DC6G000000E40004002009000CD130BG00EA00548170C0E002090060000043G0003005010"
-      "A0E00CA00G4200790000085300E060D0B00F7";
-  return {
-      {"naked single",
-       kEasyPuzzle,
-       {{"Row 2 has a cell with only one possibility left.", "row 2", {}},
-        {"Row 2 column 7 is the cell: the symbols already placed in its row, column and block "
-         "leave it only one possibility.",
-         "row 2",
-         {16}},
-        {"Row 2 column 7 could only be 7", "row 2", {16}}},
-       {{Unit::Row, 2}, {Unit::Row, 2}, {Unit::Row, 2}},
-       3},
-      {"hidden single in a block",
-       "040007003910300002003000005100095004059000261000620009000000126300006458600400937",
-       {{"There is a hidden single in block 5.", "block 5", {}},
-        {"Row 6 column 6 is the only cell of block 5 where one of the symbols it still lacks can "
-         "go.",
-         "block 5",
-         {51}},
-        {"Row 6 column 6 could only be 1", "block 5", {51}}},
-       {{Unit::Block, 5}, {Unit::Block, 5}, {Unit::Block, 5}},
-       3},
-      {"hidden single in a column",
-       "040007093910308042003249015100095304059034261030621509000003126300006458680402937",
-       {{"There is a hidden single in column 1.", "column 1", {}},
-        {"Row 1 column 1 is the only cell of column 1 where one of the symbols it still lacks "
-         "can go.",
-         "column 1",
-         {1}},
-        {"Row 1 column 1 could only be 2", "column 1", {1}}},
-       {{Unit::Column, 1}, {Unit::Column, 1}, {Unit::Column, 1}},
-       3},
-      {"line-block reduction",
-       "319600048602008013805031006080305604093000850564800030050780309030000407020003105",
-       {{"A line\u2013block reduction in row 7 removes candidates.", "row 7", {}},
-        {"In row 7 one symbol can only go in block 7, so it is struck from the other cells of "
-         "block 7: row 8 column 1 is left with one possibility.",
-         "block 7",
-         {64}},
-        {"Row 8 column 1 could only be 9", "row 7", {64}}},
-       {{Unit::Row, 7}, {Unit::Block, 7}, {Unit::Row, 7}},
-       3},
-      {"naked pair",
-       "048000510350480060970025438039054871710000045584070320867913254425060193193542080",
-       {{"A naked pair in column 4 removes candidates.", "column 4", {}},
-        {"Row 3 column 4 and row 6 column 4 hold the same two possibilities, so no other cell of "
-         "column 4 can have them: row 4 column 4 is left with one possibility.",
-         "column 4",
-         {22, 49, 31}},
-        {"By ruling out possibilities, row 4 column 4 could only be 2", "column 4", {31}}},
-       {{Unit::Column, 4}, {Unit::Column, 4}, {Unit::Column, 4}},
-       3},
-      {"cell forcing",
-       "307106000125730900800502137279653418530801790018070305703060041002315879901407603",
-       {{"Trying every possibility of a cell in block 3 decides another cell.", "block 3", {}},
-        {"Whichever possibility row 1 column 7 takes, row 1 column 2 ends up with the same "
-         "symbol.",
-         "block 3",
-         {7, 2}},
-        {"By making certain assumptions in a field it seems that row 1 column 2 could only be 9",
-         "block 3",
-         {2}}},
-       {{Unit::Block, 3}, {Unit::Block, 3}, {Unit::Block, 3}},
-       3},
-      {"hidden subsets walked, then a hidden single",
-       "705004938308090046469380072296143785173852469854000321942006800530028604680400200",
-       {{"There is a hidden single in column 5.", "column 5", {}},
-        {"Row 6 column 5 is the only cell of column 5 where one of the symbols it still lacks "
-         "can go.",
-         "column 5",
-         {50}},
-        {"Row 6 column 5 could only be 7", "column 5", {50}}},
-       {{Unit::Column, 5}, {Unit::Column, 5}, {Unit::Column, 5}},
-       7},
-      {"16 x 16 hidden single in a block",
-       k16,
-       {{"There is a hidden single in block 4.", "block 4", {}},
-        {"Row 4 column 15 is the only cell of block 4 where one of the symbols it still lacks "
-         "can go.",
-         "block 4",
-         {63}},
-        {"Row 4 column 15 could only be E", "block 4", {63}}},
-       {{Unit::Block, 4}, {Unit::Block, 4}, {Unit::Block, 4}},
-       3},
-  };
+// The unit a stage shades, from its name: "row 3", "column 4", "block 5".
+Unitised UnitNamed(const std::string& name) {
+  const std::size_t space = name.find(' ');
+  const std::string kind = name.substr(0, space);
+  const int index = std::stoi(name.substr(space + 1));
+  return {kind == "row" ? Unit::Row : kind == "column" ? Unit::Column : Unit::Block, index};
 }
 
 TEST_F(HintSessionTest, EachKindOfStepStageByStageWithItsShadesThenPutInPlace) {
-  for (const SessionCase& c : Cases()) {
+  for (const HintStageCase& c : HintStageCases()) {
     SCOPED_TRACE(c.name);
+    const std::size_t stages = c.walkedStages + 3;
     UseGridSize(c.puzzle.size() == 256 ? 4 : 3);
     Paste(form, c.puzzle);
     const std::string before = form.board().ReadGridText();
     ASSERT_TRUE(session.Start());
-    for (std::size_t shown = 1; shown < c.stages - 2; ++shown) {
+    for (std::size_t shown = 1; shown < stages - 2; ++shown) {
       EXPECT_EQ(session.Offer(), HintOffer::Nothing);
       ASSERT_TRUE(session.Next());
     }
     for (std::size_t i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
       const std::vector<HintStage> shown = session.ShownStages();
-      ASSERT_EQ(shown.size(), c.stages - 2 + i);
+      ASSERT_EQ(shown.size(), stages - 2 + i);
       EXPECT_EQ(shown.back(), c.deciding[i]);
       std::vector<int> marked = c.deciding[i].Cells;
       std::sort(marked.begin(), marked.end());
       EXPECT_EQ(Shaded(CellShade::HintCell), marked);
-      EXPECT_EQ(Shaded(CellShade::HintUnit),
-                Without(UnitCells(c.units[i].unit, c.units[i].index), marked));
+      const Unitised unit = UnitNamed(c.deciding[i].Unit);
+      EXPECT_EQ(Shaded(CellShade::HintUnit), Without(UnitCells(unit.unit, unit.index), marked));
       EXPECT_EQ(session.Offer(), i == 2 ? HintOffer::PutInPlace : HintOffer::Nothing);
       EXPECT_EQ(session.Next(), i < 2);
     }
