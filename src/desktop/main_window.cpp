@@ -230,15 +230,26 @@ void MainWindow::BuildHintPanel() {
 
 void MainWindow::ShowHintPanel(bool show) {
   if (hintDock_->isHidden() != show) return;
-  hintDock_->setVisible(show);
-  // A normal window grows by the panel (or shrinks back), the grid keeping its scale as far as
-  // the screen allows; a maximised or full-screen one makes room in the space it has.
-  if (!isVisible()) return;
-  if (windowState() == Qt::WindowNoState) {
-    ZoomTo(scale_.factor);
+  // A normal window grows by the panel (or shrinks back), the grid keeping its scale.
+  MakeRoom([this, show] { hintDock_->setVisible(show); });
+}
+
+void MainWindow::MakeRoom(const std::function<void()>& change) {
+  if (!isVisible()) {
+    change();  // a hidden window takes its size when it shows
+    return;
+  }
+  const double zoom = scale_.factor;
+  const bool normal = !isMaximized() && !isFullScreen();
+  if (normal) heldZoom_ = zoom;
+  change();
+  if (normal) {
+    ZoomTo(zoom);
   } else {
     UpdateMinimumSize();
   }
+  heldZoom_ = 0;
+  LayOutForm();
 }
 
 void MainWindow::CopyGrid() {
@@ -392,8 +403,7 @@ PixelSize MainWindow::FormSize() const {
 PixelSize MainWindow::Chrome() const {
   const QMargins frame = FrameMargins(this);
   return {frame.left() + frame.right(),
-          frame.top() + frame.bottom() + MenuHeight() + PanelHeight() +
-          StatusHeight()};
+          frame.top() + frame.bottom() + MenuHeight() + PanelHeight() + StatusHeight()};
 }
 
 int MainWindow::PanelHeight() const {
@@ -453,7 +463,8 @@ void MainWindow::LayOutForm() {
   // A hidden window's area has no size of its own yet; it is laid out when it shows.
   if (cells_.size() <= 1 || !isVisible()) return;
   const int boxSide = form_.board().Geo().BoxSide;
-  scale_ = ScaleToFit(FormSize(), {area_->width(), area_->height()});
+  const PixelSize area{area_->width(), area_->height()};
+  scale_ = heldZoom_ > 0 ? ScaleAt(FormSize(), area, heldZoom_) : ScaleToFit(FormSize(), area);
   const bool newFonts = scale_.factor != fontsFactor_;
   fontsFactor_ = scale_.factor;
   auto place = [this](QWidget* widget, const PixelRect& rect) {
@@ -487,8 +498,9 @@ void MainWindow::LayOutForm() {
     place(pad_, pad);
   }
   cover_->setGeometry(area_->rect());
-  // The size of a normal window is kept for the next start.
-  if (isVisible() && windowState() == Qt::WindowNoState) {
+  // The size of a normal window is kept for the next start; a size it only passes through
+  // while a part comes or goes is not.
+  if (heldZoom_ == 0 && isVisible() && windowState() == Qt::WindowNoState) {
     program_.Settings.ZoomPercent =
         std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
                    static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
@@ -540,17 +552,9 @@ void MainWindow::GridRebuilt() {
   levelLabel_->raise();
   pad_->SetGridSize(form_.board().Geo().BoxSide);
 
-  // The new grid keeps the scale of the old one: a normal window takes the size that shows it
-  // (within the screen), a maximised or full-screen one lays it out in the room it has.
-  // A hidden window is laid out when it shows.
+  // The new grid, in place already, keeps the scale of the old one.
   fontsFactor_ = 0;
-  if (!isVisible()) return;
-  if (isMaximized() || isFullScreen()) {
-    UpdateMinimumSize();
-  } else {
-    ZoomTo(scale_.factor);
-  }
-  LayOutForm();
+  MakeRoom([] {});
 }
 
 void MainWindow::CellTextChanged(int cell) {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -179,6 +180,11 @@ class MainWindow : public QMainWindow, private GridFormView {
   int PanelHeight() const;
   void BuildHintPanel();
   void ShowHintPanel(bool show);
+  // Makes a change to what the window holds (a part with room of its own, the hint panel or the
+  // number pad, comes or goes), then a normal window takes the size that shows the form at the
+  // zoom it had (as far as the screen allows) and a maximised or full-screen one lays the form
+  // out in the room it has.
+  void MakeRoom(const std::function<void()>& change);
   void UpdateMinimumSize();
   void BuildButtons();
   void ConnectButton(MainButton button, void (*command)(GridForm&));
@@ -218,6 +224,10 @@ class MainWindow : public QMainWindow, private GridFormView {
   QFont labelFont_;
   QFont cellFont_;
   FormScale scale_;
+  // While a part comes or goes, the zoom the form keeps (0: none). The window's layout runs as
+  // soon as a docked part shows or hides, before the window has taken its new size; the form
+  // stays at this zoom through that and no passing size is kept as the zoom for the next start.
+  double heldZoom_ = 0;
   double fontsFactor_ = 0;  // the scale the controls' fonts were last set for (0: none yet)
   bool maximisedBeforeFullScreen_ = false;
   std::unique_ptr<GameKeeper> keeper_;

@@ -160,19 +160,13 @@ void MainWindow::ShowStatistics() {
 }
 
 void MainWindow::SetNumberPadShown(bool shown) {
-  program_.Settings.NumberPadShown = shown;
   if (padAction_->isChecked() != shown) padAction_->setChecked(shown);
-  pad_->setVisible(shown && cells_.size() > 1);
-  keeper_->Changed();
-  if (!isVisible()) return;
   // The window grows or shrinks by the pad, the form keeping its scale.
-  fontsFactor_ = 0;
-  if (isMaximized() || isFullScreen()) {
-    UpdateMinimumSize();
-  } else {
-    ZoomTo(scale_.factor);
-  }
-  LayOutForm();
+  MakeRoom([this, shown] {
+    program_.Settings.NumberPadShown = shown;
+    pad_->setVisible(shown && cells_.size() > 1);
+  });
+  keeper_->Changed();
 }
 
 void MainWindow::PadSymbol(QChar symbol) {

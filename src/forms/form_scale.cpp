@@ -18,6 +18,10 @@ FormScale ScaleToFit(PixelSize form, PixelSize area) {
   const double factor =
       std::max(kMinimumScale, std::min(static_cast<double>(area.width) / form.width,
                                        static_cast<double>(area.height) / form.height));
+  return ScaleAt(form, area, factor);
+}
+
+FormScale ScaleAt(PixelSize form, PixelSize area, double factor) {
   const PixelSize used = ScaledSize(form, factor);
   return {factor, std::max(0, (area.width - used.width) / 2),
           std::max(0, (area.height - used.height) / 2)};

@@ -32,6 +32,11 @@ struct FormScale {
 // spare room split evenly, an odd pixel going to the right or bottom).
 FormScale ScaleToFit(PixelSize form, PixelSize area);
 
+// The form at a given factor in the area: centred as ScaleToFit centres it where the area has
+// room to spare, from the area's top left corner where it is too small (a window about to grow
+// to the form's size).
+FormScale ScaleAt(PixelSize form, PixelSize area, double factor);
+
 // A control's place at a scale. Each edge is scaled and rounded on its own, so controls that
 // touch at 100 % (the cells of a block) still touch, and none overlap.
 PixelRect ScaleRect(const PixelRect& rect, const FormScale& scale);

@@ -46,6 +46,31 @@ TEST(ScaleToFit, OneFactorForTheWholeFormCentredInTheSpareRoom) {
   EXPECT_DOUBLE_EQ(ScaleToFit(kSmallForm, {10, 10}).factor, kMinimumScale);
 }
 
+TEST(ScaleAt, TheFactorIsKeptAndTheFormCentredOnlyWhereThereIsRoom) {
+  struct Case {
+    const char* name;
+    PixelSize area;
+    FormScale expected;
+  };
+  // The small form at 150 % is 758 x 693.
+  const std::vector<Case> cases = {
+      {"exactly its size", {758, 693}, {1.5, 0, 0}},
+      {"room to spare both ways", {858, 793}, {1.5, 50, 50}},
+      {"room to spare, an odd pixel", {759, 694}, {1.5, 0, 0}},
+      {"too low: the panel shows before the window grows", {758, 578}, {1.5, 0, 0}},
+      {"too narrow but taller", {600, 793}, {1.5, 0, 50}},
+      {"too small both ways", {100, 100}, {1.5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FormScale scale = ScaleAt(kSmallForm, c.area, 1.5);
+    EXPECT_EQ(scale, c.expected);
+  }
+  // Where the area has room for the form, ScaleToFit's factor places it as ScaleToFit does.
+  const PixelSize area{1515, 924};
+  EXPECT_EQ(ScaleAt(kSmallForm, area, 2.0), ScaleToFit(kSmallForm, area));
+}
+
 TEST(ScaleRect, EdgesScaleOnTheirOwnSoTouchingCellsStillTouch) {
   struct Case {
     PixelRect rect;
