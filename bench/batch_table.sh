@@ -18,7 +18,11 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cli=${1:-$here/build/release/src/cli/vadivu-cli}
 count=${2:-20000}
 runs=${3:-3}
-work=$(mktemp -d /tmp/vadivu-batch-table-XXXXXX)
+# The batch and the outputs live in memory (tmpfs where there is one): on a disk, the page cache
+# may be reclaimed between runs, and a read that waits for the disk is counted as the program's.
+shm=/dev/shm
+[ -d "$shm" ] && [ -w "$shm" ] || shm=${TMPDIR:-/tmp}
+work=$(mktemp -d "$shm/vadivu-batch-table-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 python3 "$here/bench/make_batch.py" "$here/tests/fixtures" "$count" "$work/batch"
 head -n 3000 "$work/batch" >"$work/first3000"
