@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <optional>
 
@@ -174,15 +176,52 @@ void CellEdit::SetMistake(bool mistake) {
   update();
 }
 
+bool CellEdit::ShowsNotes() const {
+  return notes_ != 0 && text().isEmpty();
+}
+
+QRectF CellEdit::NotesArea() const {
+  const double unit = Unit(*this, boxSide_);
+  const double margin = boxSide_ == 3 ? unit : std::max(1.0, unit);
+  return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+}
+
 QFont CellEdit::NotesFont() const {
   QFont font = this->font();
   font.setBold(false);
-  font.setPixelSize(std::max(1, qRound(NotePixels(boxSide_) * Unit(*this, boxSide_))));
+  int pixels = std::max(1, qRound(NotePixels(boxSide_) * Unit(*this, boxSide_)));
+  font.setPixelSize(pixels);
+  if (boxSide_ == 3) return font;
+  // Sixteen notes share the cell in four rows of four: the font is made smaller where the ink of
+  // a symbol would not fit its place, so no note runs into the next one or past the cell's
+  // frame.
+  const double room = NotesArea().width() / boxSide_;
+  for (; pixels > 1; --pixels) {
+    font.setPixelSize(pixels);
+    const QFontMetricsF metrics(font);
+    bool fits = true;
+    for (int i = 0; i < boxSide_ * boxSide_ && fits; ++i) {
+      const QRectF ink =
+          metrics.tightBoundingRect(QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));
+      fits = ink.width() <= room && ink.height() <= room;
+    }
+    if (fits) break;
+  }
+  font.setPixelSize(pixels);
   return font;
 }
 
 void CellEdit::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
+  if (ShowsNotes()) {
+    // The empty text box without its text cursor, which would stand in the middle of the
+    // notes: the focus frame already shows that the cell has the focus.
+    QPainter panel(this);
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &panel, this);
+  } else {
+    QLineEdit::paintEvent(event);
+  }
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const double unit = Unit(*this, boxSide_);
@@ -206,21 +245,29 @@ void CellEdit::paintEvent(QPaintEvent* event) {
                                QPointF(width(), corner)};
     painter.drawPolygon(corners, 3);
   }
-  if (notes_ == 0 || !text().isEmpty()) return;
+  if (!ShowsNotes()) return;
   // The colour is the look's note colour, kept in the palette's placeholder role.
   painter.setRenderHint(QPainter::TextAntialiasing, true);
-  painter.setFont(NotesFont());
+  const QFont font = NotesFont();
+  painter.setFont(font);
   painter.setPen(palette().color(QPalette::PlaceholderText));
-  const double margin = (boxSide_ == 3 ? 1.0 : 0.5) * unit;
-  const QRectF area = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+  const QRectF area = NotesArea();
   const double step = area.width() / boxSide_;
+  const QFontMetricsF metrics(font);
   const CandidateSet notes(notes_);
   for (int i = 0; i < boxSide_ * boxSide_; ++i) {
     if (!notes.Contains(i)) continue;
     const QRectF place(area.left() + (i % boxSide_) * step, area.top() + (i / boxSide_) * step,
                        step, step);
-    painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip,
-                     QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));
+    const QString symbol(QChar(kAllSymbols[static_cast<std::size_t>(i)]));
+    if (boxSide_ == 3) {
+      painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip, symbol);
+      continue;
+    }
+    // The small places of the 16 x 16 grid have no room for the font's line: the symbol's ink
+    // itself is centred in its place.
+    const QRectF ink = metrics.tightBoundingRect(symbol);
+    painter.drawText(place.center() - ink.center(), symbol);
   }
 }
 

@@ -3,8 +3,9 @@
 // One cell of the main window's grid: a one-character text box. It leaves every change to the
 // form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right
 // mouse button and a middle-click paste are reported, and the cell shows what the form says. An
-// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern. The focused cell is framed (2
-// pixels; dashed while notes mode is on), and an entry found to be a mistake carries a mark.
+// empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern, and no text cursor over them. The
+// focused cell is framed (2 pixels; dashed while notes mode is on), and an entry found to be a
+// mistake carries a mark.
 #include <QColor>
 #include <QLineEdit>
 #include <cstdint>
@@ -28,6 +29,8 @@ class CellEdit : public QLineEdit {
   bool Mistake() const { return mistake_; }
   // The notes' font as it is drawn at the cell's present size.
   QFont NotesFont() const;
+  // Whether the cell shows notes (it has some and holds no value).
+  bool ShowsNotes() const;
 
  signals:
   void rightClicked(int cell);
@@ -47,6 +50,9 @@ class CellEdit : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The part of the cell that the notes share, boxSide x boxSide places.
+  QRectF NotesArea() const;
+
   int cell_;
   std::uint16_t notes_ = 0;
   int boxSide_ = 3;

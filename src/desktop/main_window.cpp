@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_window_system.h"
+#include "desktop/status_line.h"
 #include "desktop/window_place.h"
 #include "forms/grid_commands.h"
 #include "forms/number_pad_layout.h"
@@ -400,10 +402,10 @@ PixelSize MainWindow::FormSize() const {
   return size;
 }
 
-PixelSize MainWindow::Chrome() const {
+PixelSize MainWindow::Chrome(double factor) const {
   const QMargins frame = FrameMargins(this);
   return {frame.left() + frame.right(),
-          frame.top() + frame.bottom() + MenuHeight() + PanelHeight() + StatusHeight()};
+          frame.top() + frame.bottom() + MenuHeight() + PanelHeight() + StatusHeightAt(factor)};
 }
 
 int MainWindow::PanelHeight() const {
@@ -416,20 +418,21 @@ void MainWindow::UpdateMinimumSize() {
   // Never below the classic size, unless the screen is too small for it.
   const QRect available = AvailableArea(this);
   const double smallest =
-      FitScale(1.0, FormSize(), Chrome(), {available.width(), available.height()});
+      FitScale(1.0, FormSize(), Chrome(1.0), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), smallest);
-  setMinimumSize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeight());
+  setMinimumSize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeightAt(smallest));
 }
 
 void MainWindow::ZoomTo(double factor) {
   if (isFullScreen() || isMaximized()) showNormal();
   UpdateMinimumSize();
   const QRect available = AvailableArea(this);
+  // The status line is counted at the factor asked for, as high as it gets at the fitting one.
   const double fit =
-      FitScale(factor, FormSize(), Chrome(), {available.width(), available.height()});
+      FitScale(factor, FormSize(), Chrome(factor), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), fit);
   const QRect before = frameGeometry();
-  resize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeight());
+  resize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeightAt(fit));
   // A shown window grows or shrinks about its middle and stays on the screen.
   if (isVisible()) PlaceOver(this, before);
 }
@@ -464,7 +467,17 @@ void MainWindow::LayOutForm() {
   if (cells_.size() <= 1 || !isVisible()) return;
   const int boxSide = form_.board().Geo().BoxSide;
   const PixelSize area{area_->width(), area_->height()};
-  scale_ = heldZoom_ > 0 ? ScaleAt(FormSize(), area, heldZoom_) : ScaleToFit(FormSize(), area);
+  if (heldZoom_ > 0) {
+    scale_ = ScaleAt(FormSize(), area, heldZoom_);
+  } else {
+    // The form and the status line below it share the room; the line's height follows the
+    // scale, so the scale is found for both at once.
+    const bool line = !statusBar()->isHidden();
+    const PixelSize room{area.width,
+                         area.height + (line ? statusBar()->height() - statusMargin_ : 0)};
+    scale_ = ScaleToFitAboveLine(FormSize(), line ? status_->BaseHeight() : 0, room);
+  }
+  status_->SetScale(scale_.factor);
   const bool newFonts = scale_.factor != fontsFactor_;
   fontsFactor_ = scale_.factor;
   auto place = [this](QWidget* widget, const PixelRect& rect) {

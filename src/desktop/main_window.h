@@ -126,6 +126,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   void ZoomOut();           // View / "Zoom out", Ctrl+-
   void ActualSize();        // View / "Actual size", Ctrl+0
   void ToggleFullScreen();  // View / "Full screen", F11
+  // The height of the status line under the form (0 while it is hidden) for the form at a
+  // factor: it grows with the zoom within bounds, and the window's size counts it.
+  int StatusHeightAt(double factor) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -168,14 +171,12 @@ class MainWindow : public QMainWindow, private GridFormView {
   void PadErase();
   // The number pad's place at 100 %, right of the form; empty when it is hidden.
   PixelRect PadPlace() const;
-  // The status line's height when it shows.
-  int StatusHeight() const;
   // Places and sizes every control of the form at the scale that fits the area.
   void LayOutForm();
   int MenuHeight() const;
-  // What the window adds to the form at every scale: frame, caption, menu bar and the hint
-  // panel while it is shown.
-  PixelSize Chrome() const;
+  // What the window adds to the form at a scale: frame, caption, menu bar, the hint panel while
+  // it is shown and the status line.
+  PixelSize Chrome(double factor) const;
   // The height the hint panel takes below the form, 0 while it is hidden.
   int PanelHeight() const;
   void BuildHintPanel();
@@ -212,6 +213,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* padAction_ = nullptr;
   QAction* statistics_ = nullptr;
   StatusLine* status_ = nullptr;
+  int statusMargin_ = 0;  // what the window's status bar adds to the height of the status line
   PauseCover* cover_ = nullptr;
   NumberPad* pad_ = nullptr;
   SolvedMark* solvedMark_ = nullptr;

@@ -33,6 +33,7 @@ void MainWindow::BuildGameParts() {
   status_ = new StatusLine(this);
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(false);
+  statusMargin_ = statusBar()->sizeHint().height() - status_->HeightAt(1.0);
   cover_ = new PauseCover(area_);
   connect(cover_, &PauseCover::ResumeRequested, this, &MainWindow::ResumeGame);
   solvedMark_ = new SolvedMark(area_);
@@ -215,8 +216,8 @@ PixelRect MainWindow::PadPlace() const {
   return {left, CellPlace(boxSide, 1).top, layout.width, layout.height};
 }
 
-int MainWindow::StatusHeight() const {
-  return statusBar()->isHidden() ? 0 : statusBar()->sizeHint().height();
+int MainWindow::StatusHeightAt(double factor) const {
+  return statusBar()->isHidden() ? 0 : statusMargin_ + status_->HeightAt(factor);
 }
 
 }  // namespace vadivu

@@ -3,6 +3,10 @@
 
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+
+#include "desktop/qt_looks.h"
+#include "forms/cell_look.h"
 
 namespace vadivu {
 
@@ -25,7 +29,8 @@ void SolvedMark::Flash(const QRect& grid) {
 
 void SolvedMark::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  const QColor green(40, 160, 70);
+  // The green of the look in force, so the mark stands out on the light grid and the dark one.
+  const QColor green = ToQColor(SolvedMarkRgb(CurrentLook()));
   QColor wash = green;
   wash.setAlpha(40);
   painter.fillRect(rect(), wash);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The brief, quiet mark of a solved grid: a green frame around the grid and a light wash over
-// it for a moment, letting every click through. No box to close.
+// it (in the look's green) for a moment, letting every click through. No box to close.
 #include <QWidget>
 
 class QTimer;

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/status_line.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+
+#include "forms/form_scale.h"
 
 namespace vadivu {
 
@@ -10,16 +14,14 @@ StatusLine::StatusLine(QWidget* parent)
     : QWidget(parent),
       message_(new QLabel(this)),
       notes_(new QLabel(this)),
-      time_(new QLabel(this)) {
+      time_(new QLabel(this)),
+      baseFont_(font()),
+      baseHeight_(0) {
   setObjectName("StatusLine");
   message_->setObjectName("StatusMessage");
   notes_->setObjectName("NotesIndicator");
   time_->setObjectName("ElapsedTime");
   notes_->setText(kNotesModeText);
-  // Bold, so it is seen from the corner of the eye.
-  QFont bold = notes_->font();
-  bold.setBold(true);
-  notes_->setFont(bold);
   notes_->hide();
   time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   time_->setAccessibleName("Elapsed time");
@@ -29,6 +31,33 @@ StatusLine::StatusLine(QWidget* parent)
   layout->addWidget(notes_);
   layout->addSpacing(12);
   layout->addWidget(time_);
+  // One line of the text, plain or bold.
+  QFont bold = baseFont_;
+  bold.setBold(true);
+  baseHeight_ = std::max(QFontMetrics(baseFont_).height(), QFontMetrics(bold).height());
+  SetScale(1.0);
+}
+
+void StatusLine::SetScale(double formFactor) {
+  const double factor = StatusLineFactor(formFactor);
+  if (factor == factor_) return;
+  factor_ = factor;
+  QFont text = baseFont_;
+  if (baseFont_.pointSizeF() > 0) {
+    text.setPointSizeF(baseFont_.pointSizeF() * factor);
+  } else {
+    text.setPixelSize(std::max(1, qRound(baseFont_.pixelSize() * factor)));
+  }
+  message_->setFont(text);
+  time_->setFont(text);
+  // Bold, so it is seen from the corner of the eye.
+  text.setBold(true);
+  notes_->setFont(text);
+  setFixedHeight(HeightAt(formFactor));
+}
+
+int StatusLine::HeightAt(double formFactor) const {
+  return StatusLineHeight(baseHeight_, formFactor);
 }
 
 void StatusLine::SetMessage(const QString& text) {

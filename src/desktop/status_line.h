@@ -2,7 +2,9 @@
 #pragma once
 // The line at the bottom of the main window: the word about the game ("Solved in 4:32 — Easy",
 // "2 mistakes", "Paused"), the notes-mode indicator and the elapsed time (which an option
-// hides). It only shows what it is given.
+// hides). It only shows what it is given. Its text grows with the form's zoom, and its height
+// with it, within the bounds of StatusLineFactor (form_scale.h).
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +20,12 @@ class StatusLine : public QWidget {
   void SetNotesMode(bool on);
   void SetTime(const QString& text);
   void SetTimeShown(bool shown);
+  // Draws the line for a form at this factor (1.0 = 100 %): its fonts and its height grow.
+  void SetScale(double formFactor);
+  // The line's height for a form at a factor.
+  int HeightAt(double formFactor) const;
+  // Its height at 100 %.
+  int BaseHeight() const { return baseHeight_; }
 
   QLabel* Message() const { return message_; }
   QLabel* NotesIndicator() const { return notes_; }
@@ -27,6 +35,9 @@ class StatusLine : public QWidget {
   QLabel* message_;
   QLabel* notes_;
   QLabel* time_;
+  QFont baseFont_;  // the text's font at 100 %
+  int baseHeight_;
+  double factor_ = 0;  // the line's own factor now (0: not yet set)
 };
 
 // The notes-mode indicator's text.

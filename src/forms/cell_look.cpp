@@ -36,7 +36,10 @@ Rgb CellColourRgb(CellColour colour, Look look) {
 }
 
 // The dark shades keep the hues of the light ones (blue for the focused cell's units, amber for
-// its symbol, green for a hint) at a low lightness, so light text reads on all of them.
+// its symbol, green for a hint) at a low lightness, so light text reads on all of them. The
+// hint's cell and its unit lie far apart in lightness, so the cell stands out of its row and
+// column at a glance: a strong green for the cell (as dark, or in the dark look as light, as the
+// grey text allows), a wash just off the plain shade for the unit.
 Rgb CellShadeRgb(CellShade shade, Look look) {
   const bool dark = look == Look::Dark;
   switch (shade) {
@@ -47,9 +50,9 @@ Rgb CellShadeRgb(CellShade shade, Look look) {
     case CellShade::SameSymbol:
       return dark ? Rgb{72, 56, 10} : Rgb{255, 236, 170};
     case CellShade::HintCell:
-      return dark ? Rgb{22, 66, 34} : Rgb{200, 240, 200};
+      return dark ? Rgb{18, 78, 36} : Rgb{160, 240, 144};
     case CellShade::HintUnit:
-      return dark ? Rgb{28, 46, 32} : Rgb{232, 246, 232};
+      return dark ? Rgb{30, 42, 32} : Rgb{240, 250, 240};
     case CellShade::Selected:
       return dark ? Rgb{44, 66, 100} : Rgb{204, 224, 248};
   }
@@ -70,8 +73,12 @@ Rgb MistakeMarkRgb(Look look) {
   return look == Look::Dark ? Rgb{220, 150, 255} : Rgb{128, 0, 168};
 }
 
+Rgb SolvedMarkRgb(Look look) {
+  return look == Look::Dark ? Rgb{90, 220, 120} : Rgb{20, 130, 50};
+}
+
 int NotePixels(int boxSide) {
-  return boxSide == 4 ? 8 : 10;
+  return boxSide == 4 ? 7 : 10;
 }
 
 double ContrastRatio(Rgb a, Rgb b) {

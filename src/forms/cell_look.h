@@ -17,8 +17,8 @@ enum class CellShade {
   Plain,       // white
   Unit,        // the focused cell's row, column and block
   SameSymbol,  // holds the focused cell's symbol
-  HintCell,    // the cell of the hint just placed
-  HintUnit,    // the row and column that the hint's sentence names
+  HintCell,    // the cell of the hint just placed: a strong green
+  HintUnit,    // the row and column that the hint's sentence names: a pale green wash
   Selected,    // behind the selected text of the focused cell
 };
 
@@ -40,7 +40,11 @@ Rgb FocusFrameRgb(Look look, bool notesMode);
 // The mark of an entry found to be a mistake: a violet bar under the value and a corner, never
 // a change of the value's own colour (red already means a given).
 Rgb MistakeMarkRgb(Look look);
-// The height in pixels of the notes' font at 100 %: 10 on the 9 x 9 grid, 8 on the 16 x 16 one.
+// The frame and light wash over a solved grid: a green that stands out on the grid of the look
+// (a deep green on the light grid, a bright one on the dark grid).
+Rgb SolvedMarkRgb(Look look);
+// The height in pixels of the notes' font at 100 %: 10 on the 9 x 9 grid, 7 on the 16 x 16 one
+// (the most that lets four rows of four notes fit a cell of 24 pixels).
 int NotePixels(int boxSide);
 
 // The contrast ratio of two colours, from 1 (the same) to 21 (black on white), as accessibility

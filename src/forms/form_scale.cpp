@@ -27,6 +27,30 @@ FormScale ScaleAt(PixelSize form, PixelSize area, double factor) {
           std::max(0, (area.height - used.height) / 2)};
 }
 
+double StatusLineFactor(double formFactor) {
+  return std::clamp(formFactor, 1.0, kStatusLineLargest);
+}
+
+int StatusLineHeight(int height, double formFactor) {
+  return Round(height * StatusLineFactor(formFactor));
+}
+
+FormScale ScaleToFitAboveLine(PixelSize form, int line, PixelSize room) {
+  if (form.width <= 0 || form.height <= 0) return {};
+  const double across = static_cast<double>(room.width) / form.width;
+  // The line's height goes up in whole pixels with the factor. For each height it can take, the
+  // factor that leaves it just that room counts where the line is no higher there; the largest
+  // of those is the largest factor that fits. It depends on the room alone, so a window that
+  // lays its form out again after the line has taken its new height finds the same factor.
+  double best = kMinimumScale;
+  for (int height = StatusLineHeight(line, kMinimumScale); height <= StatusLineHeight(line, across);
+       ++height) {
+    const double factor = std::min(across, static_cast<double>(room.height - height) / form.height);
+    if (StatusLineHeight(line, factor) <= height) best = std::max(best, factor);
+  }
+  return ScaleAt(form, {room.width, room.height - StatusLineHeight(line, best)}, best);
+}
+
 PixelRect ScaleRect(const PixelRect& rect, const FormScale& scale) {
   const int left = Round(rect.left * scale.factor);
   const int top = Round(rect.top * scale.factor);

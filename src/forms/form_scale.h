@@ -41,6 +41,18 @@ FormScale ScaleAt(PixelSize form, PixelSize area, double factor);
 // touch at 100 % (the cells of a block) still touch, and none overlap.
 PixelRect ScaleRect(const PixelRect& rect, const FormScale& scale);
 
+// The status line under the form grows with it, so that its text keeps pace with the grid's:
+// its factor for the form's, never below its own size and at most kStatusLineLargest times it.
+inline constexpr double kStatusLineLargest = 2.0;
+double StatusLineFactor(double formFactor);
+// The height of a line that is `height` pixels high at 100 %, under a form at formFactor.
+int StatusLineHeight(int height, double formFactor);
+
+// The largest factor at which the form and, below it, a status line of `line` pixels at 100 %
+// (grown by StatusLineFactor) fit the room together; the form centred in the room the line leaves
+// above it. With no line, as ScaleToFit.
+FormScale ScaleToFitAboveLine(PixelSize form, int line, PixelSize room);
+
 // The size of a form drawn at a factor, rounded up so the whole form shows.
 PixelSize ScaledSize(PixelSize form, double factor);
 

@@ -10,16 +10,19 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QtTest/QTest>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
 #include "desktop/number_pad.h"
 #include "desktop/pause_cover.h"
+#include "desktop/qt_looks.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/solved_mark.h"
@@ -215,7 +218,7 @@ TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
     int pixels;  // the notes' font
     int ink;     // the least height of a digit's ink
   };
-  for (const Case& c : {Case{3, 10, 7}, Case{4, 8, 5}}) {
+  for (const Case& c : {Case{3, 10, 7}, Case{4, 7, 5}}) {
     SCOPED_TRACE(c.boxSide);
     ChangeGridSize(run.window->Form(), c.boxSide);
     QApplication::processEvents();
@@ -263,6 +266,107 @@ TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
   EXPECT_EQ(CountNear(focused, frame), 0);
 }
 
+// The box around the pixels where two grabs of the same widget differ.
+QRect ChangedBox(const QImage& image, const QImage& plain) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor a = image.pixelColor(x, y);
+      const QColor b = plain.pixelColor(x, y);
+      if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+              std::abs(a.blue() - b.blue()) >
+          60)
+        box = box.united(QRect(x, y, 1, 1));
+    }
+  return box;
+}
+
+std::string Describe(const QRect& r) {
+  return std::to_string(r.left()) + "," + std::to_string(r.top()) + " " +
+         std::to_string(r.width()) + "x" + std::to_string(r.height());
+}
+
+// Each of the sixteen notes of a 16 x 16 cell has a place of its own in four rows of four: its
+// ink lies inside the cell's frame, in its own quarter of the row and column, clear of every
+// other note's ink, at the classic size and zoomed.
+TEST(GameFeel, SixteenNotesOfALargeGridCellFitTheirPlacesAtEveryZoom) {
+  GameRun run;
+  ChangeGridSize(run.window->Form(), 4);
+  struct Case {
+    double zoom;
+    int ink;  // the least height of a note's ink
+  };
+  for (const Case& c : {Case{1.0, 4}, Case{1.5, 6}, Case{1.75, 7}}) {
+    SCOPED_TRACE(c.zoom);
+    run.window->ZoomTo(c.zoom);
+    QApplication::processEvents();
+    // The form's size at 100 % is odd, so a zoomed window may be a fraction larger.
+    ASSERT_NEAR(run.window->Scale(), c.zoom, 0.002);
+    CellEdit* cell = run.window->Cell(18);
+    ASSERT_TRUE(cell->text().isEmpty());
+    cell->SetNotes(0, 4);
+    const QImage plain = cell->grab().toImage();
+    const QRect inside = plain.rect().adjusted(1, 1, -1, -1);  // within the cell's frame
+    std::vector<QRect> inks;
+    for (int i = 0; i < 16; ++i) {
+      cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
+      const QRect ink = ChangedBox(cell->grab().toImage(), plain);
+      SCOPED_TRACE("note " + std::to_string(i + 1) + " at " + Describe(ink) + " in " +
+                   Describe(plain.rect()));
+      EXPECT_TRUE(inside.contains(ink));
+      EXPECT_GE(ink.height(), c.ink);
+      const QPoint middle = ink.center();
+      EXPECT_EQ(middle.x() * 4 / plain.width(), i % 4);
+      EXPECT_EQ(middle.y() * 4 / plain.height(), i / 4);
+      for (std::size_t j = 0; j < inks.size(); ++j)
+        EXPECT_FALSE(ink.intersects(inks[j])) << "runs into note " << j + 1;
+      inks.push_back(ink);
+    }
+    // All sixteen together: ink in every place.
+    cell->SetNotes(0xffff, 4);
+    const QImage full = cell->grab().toImage();
+    for (int i = 0; i < 16; ++i)
+      EXPECT_FALSE(ChangedBox(full.copy(inks[static_cast<std::size_t>(i)]),
+                              plain.copy(inks[static_cast<std::size_t>(i)]))
+                       .isEmpty())
+          << i + 1;
+  }
+}
+
+// The text cursor of a focused empty cell blinks where its notes are: while the cell shows
+// notes it is not drawn (the focus frame shows where the focus is), on both grid sizes.
+TEST(GameFeel, TheTextCursorNeverCoversTheNotesOfTheFocusedCell) {
+  GameRun run;
+  // A cursor that does not blink, drawn whenever a cell with no notes has the focus.
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
+  struct Case {
+    int boxSide;
+    int cell;
+    std::uint16_t notes;
+  };
+  for (const Case& c :
+       {Case{3, 41, 0x1ff}, Case{3, 41, 1u << 4}, Case{4, 120, 0xffff}, Case{4, 120, 1u << 5}}) {
+    SCOPED_TRACE(std::to_string(c.boxSide) + " " + std::to_string(c.notes));
+    ChangeGridSize(run.window->Form(), c.boxSide);
+    QApplication::processEvents();
+    run.Click(c.cell);
+    CellEdit* cell = run.window->Cell(c.cell);
+    ASSERT_TRUE(cell->hasFocus());
+    // The cursor is drawn inverting the cell's background; nothing else in the cell comes near
+    // that colour (the notes are a grey, the frame an accent blue).
+    const QColor base = cell->palette().color(QPalette::Base);
+    const QColor cursor(255 - base.red(), 255 - base.green(), 255 - base.blue());
+    auto cursorPixels = [&] { return CountNear(cell->grab().toImage(), cursor); };
+    cell->SetNotes(0, c.boxSide);
+    EXPECT_GT(cursorPixels(), 5);  // the cursor is there in an empty cell...
+    cell->SetNotes(c.notes, c.boxSide);
+    EXPECT_TRUE(cell->ShowsNotes());
+    EXPECT_EQ(cursorPixels(), 0);  // ...and gone while the cell shows notes
+  }
+  QApplication::setCursorFlashTime(flashTime);
+}
+
 TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
   GameRun run;
   Paste(run.window->Form(), kEasyPuzzle);
@@ -280,6 +384,26 @@ TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
   EXPECT_EQ(run.window->CheckMistakesAction()->shortcut(), QKeySequence("Ctrl+M"));
   run.window->Form().EraseCell(4);
   EXPECT_FALSE(run.window->Cell(4)->Mistake());
+}
+
+// The solved mark's frame is drawn in the green of the look in force.
+TEST(GameFeel, TheSolvedMarkIsDrawnInTheGreenOfTheLook) {
+  GameRun run;
+  struct Case {
+    Appearance appearance;
+    Look look;
+  };
+  for (const Case& c : {Case{Appearance::Light, Look::Light}, Case{Appearance::Dark, Look::Dark}}) {
+    SCOPED_TRACE(std::string(AppearanceName(c.appearance)));
+    ApplyAppearance(c.appearance);
+    QApplication::processEvents();
+    SolvedMark* mark = run.window->SolvedFlash();
+    mark->Flash(QRect(10, 10, 300, 300));
+    const QImage image = mark->grab().toImage();
+    EXPECT_EQ(image.pixelColor(1, 150), Colour(SolvedMarkRgb(c.look)));
+    EXPECT_EQ(image.pixelColor(150, 298), Colour(SolvedMarkRgb(c.look)));
+  }
+  ApplyAppearance(Appearance::System);  // the next test starts with the desktop's colours
 }
 
 TEST(GameFeel, ASolvedGameSaysSoMarksTheGridAndIsKeptInTheStatistics) {

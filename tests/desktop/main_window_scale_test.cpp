@@ -3,6 +3,7 @@
 // zoom steps, maximised and full screen, the screen's limits, the size kept; and the looks.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "desktop/qt_looks.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
+#include "desktop/status_line.h"
 #include "desktop/window_place.h"
 #include "forms/grid_commands.h"
 
@@ -41,10 +43,12 @@ class MainWindowScaleTest : public ::testing::Test {
     ApplyAppearance(Appearance::System);  // the next test starts with the desktop's colours
   }
 
-  // The window's size for its form at a whole-number percentage, menu bar included.
+  // The window's size for its form at a whole-number percentage, menu bar and status line (at
+  // that zoom) included.
   QSize SizeAt(int percent) {
     const PixelSize form = ScaledSize(window->FormSize(), percent / 100.0);
-    return {form.width, form.height + window->menuBar()->height() + window->statusBar()->height()};
+    return {form.width,
+            form.height + window->menuBar()->height() + window->StatusHeightAt(percent / 100.0)};
   }
   void ResizeTo(QSize size) {
     window->resize(size);
@@ -123,6 +127,44 @@ TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack
   EXPECT_EQ(items, (std::vector<std::string>{"Zoom &in Ctrl++", "Zoom &out Ctrl+-",
                                              "&Actual size Ctrl+0", "-", "&Full screen F11", "-",
                                              "&Pause Pause", "&Number pad ", "&Statistics "}));
+}
+
+// The status line's text grows with the grid, its height with it, and the window counts that
+// height in its size: at each zoom the form is drawn at exactly that zoom above the line.
+TEST_F(MainWindowScaleTest, TheStatusLineGrowsWithTheZoomWithinBounds) {
+  Paste(window->Form(),
+        "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
+  window->Form().SetNotesMode(true);  // the bold notes-mode word shows too
+  QApplication::processEvents();
+  StatusLine* line = window->Status();
+  const double textAt100 = line->Time()->font().pointSizeF();
+  const int heightAt100 = line->height();
+  ASSERT_GT(textAt100, 0);
+  struct Case {
+    int percent;
+    double text;  // the size of the line's text, as a multiple of its size at 100 %
+  };
+  // Up and down; past 200 % the line keeps the size it has there (240 % is about the largest
+  // 9 x 9 window on the test screen).
+  const std::vector<Case> cases = {{150, 1.5}, {200, 2.0}, {240, 2.0}, {125, 1.25}, {100, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    window->ZoomTo(c.percent / 100.0);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(window->Scale(), c.percent / 100.0);
+    EXPECT_DOUBLE_EQ(line->Time()->font().pointSizeF(), textAt100 * c.text);
+    EXPECT_DOUBLE_EQ(line->Message()->font().pointSizeF(), textAt100 * c.text);
+    EXPECT_DOUBLE_EQ(line->NotesIndicator()->font().pointSizeF(), textAt100 * c.text);
+    EXPECT_TRUE(line->NotesIndicator()->font().bold());
+    // The line is as high as the window counts it, and its text has room in it.
+    EXPECT_EQ(window->statusBar()->height(), window->StatusHeightAt(c.percent / 100.0));
+    EXPECT_EQ(window->size(), SizeAt(c.percent));
+    EXPECT_NEAR(line->height(), heightAt100 * c.text, 1);
+    EXPECT_GE(line->Time()->height(), QFontMetrics(line->Time()->font()).height());
+    EXPECT_GE(line->NotesIndicator()->height(),
+              QFontMetrics(line->NotesIndicator()->font()).height());
+  }
 }
 
 TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {

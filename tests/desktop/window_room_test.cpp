@@ -59,8 +59,8 @@ struct ZoomedWindow {
   }
 
   QDockWidget* Dock() const { return window->findChild<QDockWidget*>("HintDock"); }
-  // The window's size for its form at factor: the form, the menu bar, the status line and, while
-  // it shows, the hint panel with the dock's separator.
+  // The window's size for its form at factor: the form, the menu bar, the status line (as high
+  // as it is at that factor) and, while it shows, the hint panel with the dock's separator.
   QSize SizeFor(double factor) const {
     const PixelSize form = ScaledSize(window->FormSize(), factor);
     int panel = 0;
@@ -69,7 +69,7 @@ struct ZoomedWindow {
                                                               nullptr, window.get());
     }
     return {form.width,
-            form.height + window->menuBar()->height() + window->statusBar()->height() + panel};
+            form.height + window->menuBar()->height() + window->StatusHeightAt(factor) + panel};
   }
   // Where the grid's cells are drawn in the window: left, top, right, bottom.
   std::string Grid() const {

@@ -71,6 +71,67 @@ TEST(ScaleAt, TheFactorIsKeptAndTheFormCentredOnlyWhereThereIsRoom) {
   EXPECT_EQ(ScaleAt(kSmallForm, area, 2.0), ScaleToFit(kSmallForm, area));
 }
 
+TEST(StatusLine, GrowsWithTheFormFromItsOwnSizeUpToTwiceIt) {
+  struct Case {
+    double form;
+    double line;
+    int height;  // of a line 20 pixels high at 100 %
+  };
+  const std::vector<Case> cases = {
+      {1.0, 1.0, 20}, {1.5, 1.5, 30}, {1.37, 1.37, 27},         {2.0, 2.0, 40},
+      {4.0, 2.0, 40}, {0.5, 1.0, 20}, {kMinimumScale, 1.0, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.form);
+    EXPECT_DOUBLE_EQ(StatusLineFactor(c.form), c.line);
+    EXPECT_EQ(StatusLineHeight(20, c.form), c.height);
+  }
+}
+
+TEST(ScaleToFitAboveLine, TheFormAndItsGrowingStatusLineShareTheRoom) {
+  struct Case {
+    std::string what;
+    PixelSize room;
+    int line;
+    FormScale expected;
+  };
+  // The small form is 505 x 462; a line of 20 at 100 % is 40 high at 200 %.
+  const std::vector<Case> cases = {
+      {"the classic size", {505, 482}, 20, {1.0, 0, 0}},
+      {"twice as large, the line too", {1010, 964}, 20, {2.0, 0, 0}},
+      // Room for the form at 200 % and the line at 100 %: the line grows, the form gives way.
+      {"a line that grows takes its room", {1010, 944}, 20, {905.0 / 462, 10, 0}},
+      {"wider: the height decides", {1515, 964}, 20, {2.0, 252, 0}},
+      {"taller: the width decides", {1010, 1200}, 20, {2.0, 0, 118}},
+      {"the line stops growing at 200 %", {2020, 1888}, 20, {4.0, 0, 0}},
+      {"a small window keeps the line's own size", {253, 251}, 20, {0.5, 0, 0}},
+      {"no line", {1010, 924}, 0, {2.0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FormScale scale = ScaleToFitAboveLine(kSmallForm, c.line, c.room);
+    EXPECT_DOUBLE_EQ(scale.factor, c.expected.factor);
+    EXPECT_EQ(scale.left, c.expected.left);
+    EXPECT_EQ(scale.top, c.expected.top);
+    // The form and the line at that factor fit the room.
+    const PixelSize used = ScaledSize(kSmallForm, scale.factor);
+    EXPECT_LE(scale.left + used.width, c.room.width);
+    EXPECT_LE(scale.top + used.height + StatusLineHeight(c.line, scale.factor), c.room.height);
+  }
+  // At any height of the room the form takes what the line leaves: two pixels more of the form
+  // would no longer fit with the line at that size.
+  for (int height = 900; height <= 1000; ++height) {
+    SCOPED_TRACE(height);
+    const double factor = ScaleToFitAboveLine(kSmallForm, 20, {2000, height}).factor;
+    const double more = factor + 2.0 / kSmallForm.height;
+    EXPECT_LE(ScaledSize(kSmallForm, factor).height + StatusLineHeight(20, factor), height);
+    EXPECT_GT(ScaledSize(kSmallForm, more).height + StatusLineHeight(20, more), height);
+  }
+  // With no line, as ScaleToFit, down to the smallest usable scale.
+  for (PixelSize area : {PixelSize{1515, 924}, PixelSize{606, 2000}, PixelSize{10, 10}})
+    EXPECT_EQ(ScaleToFitAboveLine(kSmallForm, 0, area), ScaleToFit(kSmallForm, area));
+}
+
 TEST(ScaleRect, EdgesScaleOnTheirOwnSoTouchingCellsStillTouch) {
   struct Case {
     PixelRect rect;

@@ -3,7 +3,9 @@
 // givens of a puzzle, Delete, notes, highlights, copy and paste.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -72,7 +74,65 @@ TEST(CellLook, FocusFramesAndTheMistakeMarkShowOnEveryShade) {
     EXPECT_NE(marks[1].second, marks[2].second);
   }
   EXPECT_EQ(NotePixels(3), 10);
-  EXPECT_EQ(NotePixels(4), 8);
+  EXPECT_EQ(NotePixels(4), 7);
+}
+
+// The lightness a person sees (CIE L*, 0 black to 100 white), from the relative luminance that
+// the contrast ratio against black gives away.
+double PerceivedLightness(Rgb colour) {
+  const double luminance = 0.05 * ContrastRatio(colour, {0, 0, 0}) - 0.05;
+  return luminance > 216.0 / 24389 ? 116 * std::cbrt(luminance) - 16 : luminance * 24389 / 27;
+}
+
+// The hint's cell stands out of the hint's row and column at a glance: the two greens lie far
+// apart in lightness (the cell the stronger: darker on the light grid, lighter on the dark one),
+// and every text of a cell, and the notes, read on both.
+TEST(CellLook, TheHintsCellAndItsUnitAreFarApartInLightnessAndTheirTextReads) {
+  struct Case {
+    Look look;
+    double cellAboveUnit;  // the sign of the cell's lightness less the unit's
+  };
+  for (const Case& c : {Case{Look::Light, -1}, Case{Look::Dark, 1}}) {
+    SCOPED_TRACE(c.look == Look::Dark ? "dark" : "light");
+    const Rgb cell = CellShadeRgb(CellShade::HintCell, c.look);
+    const Rgb unit = CellShadeRgb(CellShade::HintUnit, c.look);
+    const double apart = PerceivedLightness(cell) - PerceivedLightness(unit);
+    EXPECT_GE(apart * c.cellAboveUnit, 9.0) << apart;
+    // Both are green: green is their strongest channel.
+    for (Rgb shade : {cell, unit})
+      EXPECT_GT(shade.green, std::max(shade.red, shade.blue));
+    // The unit is a wash near the plain shade, nearer to it than the cell is.
+    const double plain = PerceivedLightness(CellShadeRgb(CellShade::Plain, c.look));
+    EXPECT_LT(std::abs(PerceivedLightness(unit) - plain),
+              std::abs(PerceivedLightness(cell) - plain));
+    for (Rgb text :
+         {CellColourRgb(CellColour::Grey, c.look), CellColourRgb(CellColour::Red, c.look),
+          CellColourRgb(CellColour::Black, c.look), NoteRgb(c.look)}) {
+      EXPECT_GE(ContrastRatio(text, cell), 4.5);
+      EXPECT_GE(ContrastRatio(text, unit), 4.5);
+    }
+  }
+  // The measure itself: white is 100, black 0, mid grey about 53.6.
+  EXPECT_NEAR(PerceivedLightness({255, 255, 255}), 100.0, 0.01);
+  EXPECT_NEAR(PerceivedLightness({0, 0, 0}), 0.0, 0.01);
+  EXPECT_NEAR(PerceivedLightness({128, 128, 128}), 53.6, 0.1);
+}
+
+// The mark of a solved grid is the look's own green: it stands out on every shade of that look's
+// grid, and on the dark grid it is a light green, not the deep one that suits white cells.
+TEST(CellLook, TheSolvedMarkIsAGreenThatShowsOnTheGridOfEachLook) {
+  for (Look look : {Look::Light, Look::Dark}) {
+    SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
+    const Rgb mark = SolvedMarkRgb(look);
+    EXPECT_GT(mark.green, std::max(mark.red, mark.blue));
+    for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
+                            CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+      EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
+  }
+  EXPECT_NE(SolvedMarkRgb(Look::Light), SolvedMarkRgb(Look::Dark));
+  // Lighter than the light look's green on the dark grid, so it is no dim line there.
+  EXPECT_GT(PerceivedLightness(SolvedMarkRgb(Look::Dark)),
+            PerceivedLightness(SolvedMarkRgb(Look::Light)) + 20);
 }
 
 TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
