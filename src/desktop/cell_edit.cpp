@@ -187,6 +187,16 @@ QRectF CellEdit::NotesArea() const {
 }
 
 QFont CellEdit::NotesFont() const {
+  if (notesFontSize_ != size() || notesFontBase_ != font() || notesFontBox_ != boxSide_) {
+    notesFont_ = FitNotesFont();
+    notesFontSize_ = size();
+    notesFontBase_ = font();
+    notesFontBox_ = boxSide_;
+  }
+  return notesFont_;
+}
+
+QFont CellEdit::FitNotesFont() const {
   QFont font = this->font();
   font.setBold(false);
   int pixels = std::max(1, qRound(NotePixels(boxSide_) * Unit(*this, boxSide_)));

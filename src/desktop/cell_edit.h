@@ -52,10 +52,17 @@ class CellEdit : public QLineEdit {
  private:
   // The part of the cell that the notes share, boxSide x boxSide places.
   QRectF NotesArea() const;
+  // NotesFont worked out afresh; NotesFont keeps its result for the size and font it was for,
+  // since fitting the 16 x 16 notes measures every symbol at several sizes.
+  QFont FitNotesFont() const;
 
   int cell_;
   std::uint16_t notes_ = 0;
   int boxSide_ = 3;
+  mutable QFont notesFont_;      // NotesFont's last result
+  mutable QSize notesFontSize_;  // the cell's size it was for (invalid: none yet)
+  mutable QFont notesFontBase_;  // and the cell's font
+  mutable int notesFontBox_ = 0;
   bool notesMode_ = false;
   bool mistake_ = false;
   QColor frame_{Qt::blue};
