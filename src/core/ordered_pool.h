@@ -8,7 +8,10 @@
 //   some microseconds of system time) stays small beside the work; one item at a time when
 //   nothing has been measured yet or items are slow.
 // - Only a few chunks per worker are held at once (kChunksPerWorker), so an endless input runs
-//   in bounded memory.
+//   in bounded memory; the calling thread reads ahead only as far as the threads need a spare
+//   chunk each (kSparePerThread), so the items it holds stay few and warm in the cache.
+// - A worker or the calling thread that runs out of work spins a little (kSpinWait) before it
+//   sleeps: on a virtual machine, waking a sleeping core can take milliseconds.
 // - A batch starts on the calling thread with no threads at all, and stays there when it ends
 //   within a millisecond or so of work or has one worker: a single puzzle or a small batch pays
 //   nothing for threads. Past that, the calling thread works too whenever it would wait, so N
@@ -22,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -35,6 +39,18 @@ namespace vadivu {
 
 // The number of workers for a request: the number itself, or one per core when it is 0.
 int WorkerCount(int requested);
+
+// Spins until `value` differs from `seen` or the time is `until`; true when it changed.
+bool SpinWhileUnchanged(const std::atomic<std::uint64_t>& value, std::uint64_t seen,
+                        std::chrono::steady_clock::time_point until);
+
+// The core the calling thread runs on, or -1 where that cannot be told.
+int CurrentCore();
+// Moves a new thread to another core than `core` if there is one it may run on, leaving it free
+// to move later. A new thread starts on its creator's core, and a busy core keeps it for
+// several milliseconds while another core idles (on a virtual machine, an idle core may look
+// busy to the kernel); a thread that works beside the calling thread starts elsewhere.
+void StartAwayFrom(std::thread& thread, int core);
 
 // The size of the next chunk: about kChunkWork of work at the cost per item measured so far,
 // 1 to kMaxChunkItems items; 1 before anything has been measured.
@@ -82,12 +98,18 @@ class OrderedPool {
   // Chunks held at once per worker, handed out or finished: enough that one slow item does not
   // leave the other workers idle while the results after it wait for it.
   static constexpr std::size_t kChunksPerWorker = 8;
+  // Chunks handed out and not yet taken that the calling thread leaves for each thread before
+  // it takes one itself, so that a thread finishing its chunk finds the next one waiting.
+  static constexpr std::size_t kSparePerThread = 2;
+  static constexpr std::chrono::nanoseconds kSpinWait = std::chrono::microseconds(500);
 
   OrderedPool(PoolOptions options, Work work, Deliver deliver)
       : options_(std::move(options)),
         work_(std::move(work)),
         deliver_(std::move(deliver)),
-        maxChunks_(kChunksPerWorker * static_cast<std::size_t>(std::max(1, options_.workers))) {}
+        maxChunks_(kChunksPerWorker * static_cast<std::size_t>(std::max(1, options_.workers))),
+        spareChunks_(kSparePerThread *
+                     static_cast<std::size_t>(std::max(1, options_.workers - 1))) {}
   ~OrderedPool() { JoinWorkers(); }
   OrderedPool(const OrderedPool&) = delete;
   OrderedPool& operator=(const OrderedPool&) = delete;
@@ -101,7 +123,10 @@ class OrderedPool {
     while (!stop_) {
       std::optional<Item> item = next();
       if (!item || stop_) break;
-      if (!current_) current_ = std::make_unique<Chunk>();
+      if (!current_) {
+        current_ = std::make_unique<Chunk>();
+        current_->items.reserve(target_);
+      }
       current_->items.push_back(std::move(*item));
       if (current_->items.size() >= target_) {
         Dispatch();
@@ -130,6 +155,7 @@ class OrderedPool {
     {
       const std::lock_guard lock(mutex_);
       stop_ = true;
+      Changed();
     }
     workReady_.notify_all();
   }
@@ -180,9 +206,12 @@ class OrderedPool {
 
   void StartWorkers() {
     threaded_ = true;
+    const int callingCore = CurrentCore();
     // A calling thread that may work is worker 0; the threads are the others.
-    for (int w = options_.inlineStart ? 1 : 0; w < options_.workers; ++w)
+    for (int w = options_.inlineStart ? 1 : 0; w < options_.workers; ++w) {
       threads_.emplace_back([this, w] { WorkerLoop(w); });
+      if (options_.inlineStart) StartAwayFrom(threads_.back(), callingCore);
+    }
   }
 
   void JoinWorkers() {
@@ -190,6 +219,7 @@ class OrderedPool {
     {
       const std::lock_guard lock(mutex_);
       finishing_ = true;
+      Changed();
     }
     workReady_.notify_all();
     for (std::thread& t : threads_)
@@ -200,15 +230,20 @@ class OrderedPool {
   // Hands the chunk being filled to the workers.
   void Dispatch() {
     if (!current_ || current_->items.empty()) return;
+    // Made here, the results' room comes from the calling thread's heap, where it is freed.
+    current_->results.reserve(current_->items.size());
     {
       const std::lock_guard lock(mutex_);
       chunks_.push_back(std::move(current_));
+      Changed();
     }
     workReady_.notify_one();
   }
 
-  // Delivers the results of the finished chunks at the front; with `all`, waits until every
-  // chunk handed out is delivered, otherwise only until fewer than maxChunks_ are held.
+  // Delivers the results of the finished chunks at the front. With `all`, works on or waits for
+  // every chunk handed out until all are delivered; otherwise returns as soon as the calling
+  // thread is to read on: the threads have their spare chunks and fewer than maxChunks_ are
+  // held.
   void DeliverDone(bool all) {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -226,19 +261,25 @@ class OrderedPool {
         }
         lock.lock();
       }
-      if (stop_ || chunks_.empty() || (!all && chunks_.size() < maxChunks_)) return;
-      // Rather than wait, a calling thread that may work takes a chunk itself: with one
-      // thread fewer, the threads never outnumber the cores.
-      if (options_.inlineStart && taken_ < firstChunk_ + chunks_.size()) {
-        WorkOnNextChunk(lock, 0);
-        continue;
+      if (stop_ || chunks_.empty()) return;
+      const bool full = chunks_.size() >= maxChunks_;
+      // A calling thread that may work takes a chunk itself once the threads have their spares,
+      // and rather than wait: with one thread fewer, the threads never outnumber the cores.
+      if (options_.inlineStart) {
+        const std::size_t untaken = firstChunk_ + chunks_.size() - taken_;
+        if (untaken > spareChunks_ || ((all || full) && untaken > 0)) {
+          WorkOnNextChunk(lock, 0);
+          continue;
+        }
       }
+      if (!all && !full) return;
+      const auto frontDone = [&] { return chunks_.front()->done || stop_; };
+      if (SpinUntilChanged(lock, frontDone)) continue;
       if (!options_.whileWaiting) {
-        resultReady_.wait(lock, [&] { return chunks_.front()->done || stop_; });
+        resultReady_.wait(lock, frontDone);
         continue;
       }
-      if (!resultReady_.wait_for(lock, options_.waitStep,
-                                 [&] { return chunks_.front()->done || stop_; })) {
+      if (!resultReady_.wait_for(lock, options_.waitStep, frontDone)) {
         lock.unlock();
         options_.whileWaiting();
         const bool stopped = StopAsked();
@@ -248,11 +289,29 @@ class OrderedPool {
     }
   }
 
+  // Spins for up to kSpinWait, with the lock released, until something changes and `ready`
+  // holds; true when it does. The lock is held again on return.
+  template <class Ready>
+  bool SpinUntilChanged(std::unique_lock<std::mutex>& lock, const Ready& ready) {
+    const auto until = std::chrono::steady_clock::now() + kSpinWait;
+    for (;;) {
+      const std::uint64_t seen = changes_.load(std::memory_order_relaxed);
+      lock.unlock();
+      const bool changed = SpinWhileUnchanged(changes_, seen, until);
+      lock.lock();
+      if (ready()) return true;
+      if (!changed) return false;
+    }
+  }
+
+  // Counts a change the waiting threads may be waiting for; called with the lock held.
+  void Changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
   void WorkerLoop(int worker) {
     std::unique_lock lock(mutex_);
+    const auto ready = [&] { return stop_ || finishing_ || taken_ < firstChunk_ + chunks_.size(); };
     for (;;) {
-      workReady_.wait(lock,
-                      [&] { return stop_ || finishing_ || taken_ < firstChunk_ + chunks_.size(); });
+      if (!ready() && !SpinUntilChanged(lock, ready)) workReady_.wait(lock, ready);
       if (stop_) return;
       if (taken_ == firstChunk_ + chunks_.size()) return;  // finishing, nothing left
       WorkOnNextChunk(lock, worker);
@@ -264,7 +323,6 @@ class OrderedPool {
     Chunk& chunk = *chunks_[taken_++ - firstChunk_];
     lock.unlock();
     const auto start = std::chrono::steady_clock::now();
-    chunk.results.reserve(chunk.items.size());
     for (Item& item : chunk.items) {
       if (stop_.load(std::memory_order_relaxed)) break;
       chunk.results.push_back(work_(worker, item));
@@ -275,13 +333,15 @@ class OrderedPool {
     lock.lock();
     sizer_.Measured(chunk.results.size(), took);
     chunk.done = true;
+    Changed();
     if (&chunk == chunks_.front().get()) resultReady_.notify_one();
   }
 
   const PoolOptions options_;
   const Work work_;
   const Deliver deliver_;
-  const std::size_t maxChunks_;  // chunks held at once, handed out or finished
+  const std::size_t maxChunks_;    // chunks held at once, handed out or finished
+  const std::size_t spareChunks_;  // chunks left untaken for the threads (inline start)
 
   std::unique_ptr<Chunk> current_;  // being filled by the calling thread
   std::size_t target_ = 1;
@@ -297,6 +357,7 @@ class OrderedPool {
   ChunkSizer sizer_;
   bool finishing_ = false;
   std::atomic<bool> stop_{false};
+  std::atomic<std::uint64_t> changes_{0};  // counts every change a waiter may wait for
 };
 
 }  // namespace vadivu

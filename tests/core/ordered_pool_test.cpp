@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ordered worker pool: results in input order for any number of workers, bounded memory for
-// an endless input, catching up before a read that would wait, a stop at the next item, and no
-// threads for a batch too small to split.
+// an endless input, catching up before a read that would wait, a stop at the next item, no
+// threads for a batch too small to split, and the helpers that keep two cores busy.
 #include "core/ordered_pool.h"
 
 #include <gtest/gtest.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -257,6 +263,41 @@ TEST(OrderedPool, ChunksHoldAboutTwoMillisecondsOfWork) {
   middle.Measured(0, std::chrono::seconds(1));  // a stopped chunk tells nothing
   EXPECT_EQ(middle.Next(), 80u);
 }
+
+TEST(OrderedPool, AWaiterSeesAChangeOrGivesUpAtItsTime) {
+  std::atomic<std::uint64_t> value{5};
+  const auto past = std::chrono::steady_clock::now();
+  EXPECT_FALSE(SpinWhileUnchanged(value, 5, past));
+  EXPECT_TRUE(SpinWhileUnchanged(value, 4, past));  // already changed
+  // A change from another thread ends the spin long before its time.
+  std::thread changer([&] { value.store(6); });
+  EXPECT_TRUE(
+      SpinWhileUnchanged(value, 5, std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+  changer.join();
+}
+
+#if defined(__linux__)
+// Where the kernel runs a thread cannot be asserted; what must hold is that a thread moved away
+// from the calling core keeps every core it was allowed, so the kernel may move it again.
+TEST(OrderedPool, ANewThreadMovedAwayFromTheCallingCoreStaysFreeToMove) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  for (const int core : {CurrentCore(), -1, CPU_SETSIZE}) {
+    std::atomic<bool> moved{false};
+    cpu_set_t afterwards;
+    CPU_ZERO(&afterwards);
+    std::thread thread([&] {
+      while (!moved.load())
+        std::this_thread::yield();
+      sched_getaffinity(0, sizeof afterwards, &afterwards);
+    });
+    StartAwayFrom(thread, core);
+    moved.store(true);
+    thread.join();
+    EXPECT_TRUE(CPU_EQUAL(&afterwards, &allowed)) << "core " << core;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace vadivu
