@@ -9,9 +9,10 @@
 # grade --mode 2 --seed 1 (the first 3,000), generate --count 200, book fill of an empty
 # 9 x 9 book, one puzzle's run (start-up included, mean of 50), and qqwing --solve
 # --count-solutions / --solve on the same 20,000.
-# Every figure is the run of median wall time out of `runs` (3 by default), with the load
-# average (one minute) just before that run beside it: on a shared machine a figure taken under
-# load says so.
+# Then, per core, the one-worker runs and qqwing pinned to that core.
+# Every figure is the run of median wall time out of `runs` (3 by default), the commands of a row
+# taking turns run by run, with the load average (one minute) just before that run beside it: on
+# a shared machine a figure taken under load says so.
 # Usage: bench/batch_table.sh [path/to/vadivu-cli] [count] [runs]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,29 +32,37 @@ import os, resource, subprocess, sys, time
 cli, work, n, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 batch, first = os.path.join(work, "batch"), os.path.join(work, "first3000")
 
-def run_once(args, source, name):
-    """Wall, user and system time of one program, its output kept in a file, and the load
-    average (one minute) just before it."""
+def run_once(args, source, name, core=None):
+    """Wall, user and system time of one program (on the one core `core` when given), its
+    output kept in a file, and the load average (one minute) just before it."""
     # Written-back earlier outputs (250 MB for solve --json) would otherwise throttle this run.
     os.sync()
     load = os.getloadavg()[0]
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
     with open(source) if source else open(os.devnull) as i, open(os.path.join(work, name), "w") as o:
-        code = subprocess.run(args, stdin=i, stdout=o, stderr=subprocess.DEVNULL).returncode
+        pin = (lambda: os.sched_setaffinity(0, {core})) if core is not None else None
+        code = subprocess.run(args, stdin=i, stdout=o, stderr=subprocess.DEVNULL,
+                              preexec_fn=pin).returncode
     wall = time.perf_counter() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     return wall, after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, code, load
 
-def run(args, source, name):
-    """The run of median wall time out of `runs`; a book to fill is made afresh for each."""
-    results = []
+def run_side_by_side(commands, core=None):
+    """Each (args, source, name) `runs` times, the commands taking turns in every round so that
+    a machine whose speed drifts weighs on all alike; for each, the run of median wall time. A
+    book to fill is made afresh for each run."""
+    results = [[] for _ in commands]
     for _ in range(runs):
-        for arg in args:
-            if arg.endswith(".sbk") and os.path.exists(arg):
-                os.remove(arg)
-        results.append(run_once(args, source, name))
-    return sorted(results)[len(results) // 2]
+        for k, (args, source, name) in enumerate(commands):
+            for arg in args:
+                if arg.endswith(".sbk") and os.path.exists(arg):
+                    os.remove(arg)
+            results[k].append(run_once(args, source, name, core))
+    return [sorted(r)[len(r) // 2] for r in results]
+
+def run(args, source, name, core=None):
+    return run_side_by_side([(args, source, name)], core)[0]
 
 def output(name):
     with open(os.path.join(work, name), "rb") as f:
@@ -78,7 +87,7 @@ print(head)
 print("-" * len(head))
 times = {}
 for label, args, source, book in rows:
-    results, outs = {}, {}
+    commands, outputs = [], {}
     for jobs in ("1", "2", "default"):
         name = f"{label}-{jobs}".replace(" ", "_").replace("/", "_")
         extra = [] if jobs == "default" else ["--jobs", jobs]
@@ -86,8 +95,11 @@ for label, args, source, book in rows:
         if book:
             path = os.path.join(work, name + ".sbk")
             full = full + [path]
-        results[jobs] = run(full + extra, source, name)
-        outs[jobs] = output(name) if not book else open(path, "rb").read()
+        commands.append((full + extra, source, name))
+        outputs[jobs] = (lambda name=name, path=path if book else None:
+                         open(path, "rb").read() if path else output(name))
+    results = dict(zip(("1", "2", "default"), run_side_by_side(commands)))
+    outs = {jobs: read() for jobs, read in outputs.items()}
     one, two, dflt = results["1"], results["2"], results["default"]
     same = outs["1"] == outs["2"] == outs["default"] and one[3] == two[3] == dflt[3]
     times[label] = results
@@ -105,6 +117,22 @@ solve = times["solve --guess FILE"]
 json = times["solve --guess --json FILE"]
 print(f"solve --guess vs qqwing --solve (CPU, one core): {(qs[1] + qs[2]) / (solve['1'][1] + solve['1'][2]):.2f}x; "
       f"with --json {(qs[1] + qs[2]) / (json['1'][1] + json['1'][2]):.2f}x")
+
+# The cores of a virtual machine need not be equally fast (one may share its host core or take
+# the interrupts), so an unpinned one-worker run's speed depends on the core it lands on. Per
+# core, both programs pinned to it: the fair one-core comparison.
+def cpu(t):
+    return t[1] + t[2]
+
+for core in sorted(os.sched_getaffinity(0)):
+    ours, ours_json, ours_check, theirs = run_side_by_side([
+        ([cli, "solve", "--guess", "--jobs", "1", "-"], batch, "pinned-solve"),
+        ([cli, "solve", "--guess", "--json", "--jobs", "1", "-"], batch, "pinned-json"),
+        ([cli, "check", "--jobs", "1", "-"], batch, "pinned-check"),
+        (["qqwing", "--solve", "--one-line"], batch, "pinned-qqwing")], core)
+    print(f"core {core}: check --jobs 1 {ours_check[0]:.3f} s (--jobs 2 above: "
+          f"{ours_check[0] / check['2'][0]:.2f}x); solve --guess vs qqwing --solve (CPU) "
+          f"{cpu(theirs) / cpu(ours):.2f}x, with --json {cpu(theirs) / cpu(ours_json):.2f}x")
 
 # One puzzle's run, start-up included: the default against --jobs 1.
 puzzle = open(batch).readline().strip()
