@@ -41,9 +41,11 @@ def run_once(args, source, name, core=None):
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     start = time.perf_counter()
     with open(source) if source else open(os.devnull) as i, open(os.path.join(work, name), "w") as o:
-        pin = (lambda: os.sched_setaffinity(0, {core})) if core is not None else None
-        code = subprocess.run(args, stdin=i, stdout=o, stderr=subprocess.DEVNULL,
-                              preexec_fn=pin).returncode
+        # taskset rather than a preexec_fn, which would make Python fork itself: slower to
+        # start, and counted in the wall time.
+        pin = ["taskset", "-c", str(core)] if core is not None else []
+        code = subprocess.run(pin + args, stdin=i, stdout=o,
+                              stderr=subprocess.DEVNULL).returncode
     wall = time.perf_counter() - start
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     return wall, after.ru_utime - before.ru_utime, after.ru_stime - before.ru_stime, code, load
