@@ -266,7 +266,7 @@ class OrderedPool {
       // A calling thread that may work takes a chunk itself once the threads have their spares,
       // and rather than wait: with one thread fewer, the threads never outnumber the cores.
       if (options_.inlineStart) {
-        const std::size_t untaken = firstChunk_ + chunks_.size() - taken_;
+        const std::size_t untaken = Untaken();
         if (untaken > spareChunks_ || ((all || full) && untaken > 0)) {
           WorkOnNextChunk(lock, 0);
           continue;
@@ -304,16 +304,19 @@ class OrderedPool {
     }
   }
 
+  // Chunks handed out that no worker has taken yet; called with the lock held.
+  std::size_t Untaken() const { return firstChunk_ + chunks_.size() - taken_; }
+
   // Counts a change the waiting threads may be waiting for; called with the lock held.
   void Changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
 
   void WorkerLoop(int worker) {
     std::unique_lock lock(mutex_);
-    const auto ready = [&] { return stop_ || finishing_ || taken_ < firstChunk_ + chunks_.size(); };
+    const auto ready = [&] { return stop_ || finishing_ || Untaken() > 0; };
     for (;;) {
       if (!ready() && !SpinUntilChanged(lock, ready)) workReady_.wait(lock, ready);
       if (stop_) return;
-      if (taken_ == firstChunk_ + chunks_.size()) return;  // finishing, nothing left
+      if (Untaken() == 0) return;  // finishing, nothing left
       WorkOnNextChunk(lock, worker);
     }
   }
