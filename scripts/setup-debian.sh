@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   poppler-utils xvfb xauth fonts-liberation fonts-dejavu-core
-  desktop-file-utils appstream shared-mime-info librsvg2-bin
+  desktop-file-utils appstream shared-mime-info librsvg2-bin parallel
 )
 
 missing=()

@@ -66,14 +66,29 @@ fs::path HelperProgram(const fs::path& programFolder, const std::string& name) {
   return {};
 }
 
-bool IsBuildFolder(const fs::path& folder) {
+fs::path BuildFolderRoot(const fs::path& folder) {
   fs::path at = folder;
   for (int up = 0; up <= 3 && !at.empty(); ++up) {
-    if (IsFile(at / "CMakeCache.txt")) return true;
+    if (IsFile(at / "CMakeCache.txt")) return at;
     if (at == at.parent_path()) break;
     at = at.parent_path();
   }
-  return false;
+  return {};
+}
+
+bool IsBuildFolder(const fs::path& folder) {
+  return !BuildFolderRoot(folder).empty();
+}
+
+fs::path StarterBookFor(const fs::path& programFolder) {
+  const fs::path installed = SharedDataFolder(programFolder) / kBookFileName;
+  if (IsFile(installed)) return installed;
+  // The build makes its starter book in share/vadivu/ of the build folder, while the programs
+  // sit in src/desktop/ and src/cli/: a program started from its build folder hands out
+  // puzzles from that book on the first Create, as an installed one does.
+  const fs::path buildRoot = BuildFolderRoot(programFolder);
+  if (!buildRoot.empty()) return buildRoot / "share" / "vadivu" / kBookFileName;
+  return installed;
 }
 
 fs::path HelpFolder(const fs::path& programFolder) {
@@ -130,7 +145,7 @@ fs::path PrepareBook(const fs::path& programFolder, const std::string& xdgDataHo
   std::error_code ignored;  // a folder that cannot be made shows up as a failed write later
   fs::create_directories(book.parent_path(), ignored);
   if (!programFolder.empty()) {
-    CopyStarterBookIfMissing(book, SharedDataFolder(programFolder) / kBookFileName);
+    CopyStarterBookIfMissing(book, StarterBookFor(programFolder));
   }
   return book;
 }

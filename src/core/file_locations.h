@@ -6,7 +6,8 @@
 // - the help text beside the program, else in ../share/vadivu/;
 // - the puzzle book beside the program when one is already there or the program runs from its
 //   build folder (the portable layout), but never in a folder named bin; otherwise in the
-//   user's data folder, where the installed starter book is copied on first use.
+//   user's data folder, where the installed starter book is copied on first use. A program in
+//   its build folder takes the starter book the build made (share/vadivu/ of the build folder).
 #include <filesystem>
 #include <string>
 
@@ -26,9 +27,16 @@ std::filesystem::path SharedDataFolder(const std::filesystem::path& programFolde
 std::filesystem::path HelperProgram(const std::filesystem::path& programFolder,
                                     const std::string& name);
 
-// True when the folder lies in a CMake build folder (a CMakeCache.txt in it or in one of the
-// three folders above it).
+// The CMake build folder the folder lies in (the one holding CMakeCache.txt: the folder itself
+// or one of the three above it); empty when there is none.
+std::filesystem::path BuildFolderRoot(const std::filesystem::path& folder);
+
+// True when the folder lies in a CMake build folder.
 bool IsBuildFolder(const std::filesystem::path& folder);
+
+// The starter book of the program's tree: in the shared data folder of an installed or unpacked
+// tree, else, for a program in its build folder, in share/vadivu/ of that build folder.
+std::filesystem::path StarterBookFor(const std::filesystem::path& programFolder);
 
 // The folder that holds the help text: the program's folder when the file is there, else the
 // shared data folder when it is there, else the program's folder (where its absence is told).

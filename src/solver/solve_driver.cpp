@@ -127,8 +127,9 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
     LogStep(s, Step::Summary());
     // Every guess failed: nothing a guess led to is kept. The grid, the count of cells to go,
     // the log and the points are those of the snapshot taken before the first guess, so no
-    // value of a wrong guess is ever shown as decided.
-    if (guessCell == pastLastCell) RestoreState(s);
+    // value of a wrong guess is ever shown as decided. The last candidate of the last cell can
+    // also be the guess that solved the grid: that grid is kept.
+    if (!result && guessCell == pastLastCell) RestoreState(s);
   }
   if (!options.Silent) {
     s.ProgressWindows->CloseProgress(ProgressWindow::Solving);

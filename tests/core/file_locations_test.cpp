@@ -166,5 +166,37 @@ TEST(PrepareBook, WithoutAStarterBookTheFolderIsReadyAndTheBookEmpty) {
   EXPECT_FALSE(fs::exists(book));
 }
 
+// A build folder: CMakeCache.txt at its top, the starter book the build made in share/vadivu/,
+// the programs in src/desktop/ and src/cli/.
+TEST(PrepareBook, AProgramInItsBuildFolderTakesTheBuildsStarterBookBesideItself) {
+  TempFolder root;
+  const fs::path build = root.Path() / "build/release";
+  const fs::path desktop = build / "src/desktop";
+  const fs::path home = root.Path() / "home";
+  fs::create_directories(desktop);
+  fs::create_directories(build / "share/vadivu");
+  fs::create_directories(home);
+  WriteFile((build / "CMakeCache.txt").string(), "");
+  WriteFile((build / "share/vadivu/Vadivubook.sbk").string(), "[3Easy]\r\n1=HIJ\r\n");
+
+  EXPECT_EQ(StarterBookFor(desktop), build / "share/vadivu/Vadivubook.sbk");
+  const fs::path book = PrepareBook(desktop, "", home.string());
+  EXPECT_EQ(book, desktop / "Vadivubook.sbk");  // the portable layout
+  EXPECT_EQ(ReadFile(book.string()), "[3Easy]\r\n1=HIJ\r\n");
+  EXPECT_TRUE(fs::is_empty(home));
+  // The player's book is kept on later runs.
+  WriteFile(book.string(), "[3Easy]\r\n1=KLM\r\n");
+  PrepareBook(desktop, "", home.string());
+  EXPECT_EQ(ReadFile(book.string()), "[3Easy]\r\n1=KLM\r\n");
+}
+
+TEST(StarterBook, AnInstalledTreesOwnBookComesFirst) {
+  InstalledTree tree;
+  EXPECT_EQ(StarterBookFor(tree.bin), tree.starter);
+  // Neither installed nor in a build folder: the installed place, where its absence shows.
+  fs::remove(tree.starter);
+  EXPECT_EQ(StarterBookFor(tree.bin), tree.starter);
+}
+
 }  // namespace
 }  // namespace vadivu
