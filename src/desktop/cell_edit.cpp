@@ -40,11 +40,12 @@ std::optional<PlayKey> NavigationKey(const QKeyEvent& event) {
 }
 
 // Keys that belong to the main window's menus rather than to the cell: every Ctrl key (Undo,
-// Redo, Copy, Paste, Exit), N, the notes mode switch, and H, the hint step by step. Ctrl+Home
-// and Ctrl+End reach the cell all the same, as no menu claims them.
+// Redo, Copy, Paste, Exit), N, the notes mode switch, H, the hint step by step, and Escape,
+// which closes the hint. Ctrl+Home and Ctrl+End reach the cell all the same, as no menu claims
+// them.
 bool IsWindowShortcut(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
-  if (mods.testFlag(Qt::ControlModifier)) return true;
+  if (mods.testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Escape) return true;
   return (event.key() == Qt::Key_N || event.key() == Qt::Key_H) && !mods.testFlag(Qt::AltModifier);
 }
 
