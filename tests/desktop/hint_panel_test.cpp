@@ -108,7 +108,7 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
   window->HintStepsAction()->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(ShownText(), "The 6 in A2 does not belong to the solution.");
+  EXPECT_EQ(ShownText(), "The 6 in row 1 column 2 is not part of the solution.");
   EXPECT_EQ(Base(2), Shade(CellShade::HintCell));
   EXPECT_EQ(Panel()->AcceptButton()->text(), "Remove it");
   EXPECT_FALSE(Panel()->MoreButton()->isEnabled());

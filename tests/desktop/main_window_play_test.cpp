@@ -220,8 +220,8 @@ TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), CellAccessibleName(k, 9));
     EXPECT_EQ(cell->text(QAccessible::Value), run.Text(k));
   }
-  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row A, column 1");
-  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row I, column 9");
+  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row 1 column 1");
+  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row 9 column 9");
 }
 
 TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {

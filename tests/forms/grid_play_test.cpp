@@ -44,11 +44,11 @@ TEST(NavigateFrom, ArrowsStopAtTheEdgesHomeAndEndGoToTheEnds) {
   }
 }
 
-TEST(CellAccessibleName, NamesRowLetterAndColumnNumber) {
-  EXPECT_EQ(CellAccessibleName(1, 9), "row A, column 1");
-  EXPECT_EQ(CellAccessibleName(81, 9), "row I, column 9");
-  EXPECT_EQ(CellAccessibleName(17, 16), "row B, column 1");
-  EXPECT_EQ(CellAccessibleName(256, 16), "row P, column 16");
+TEST(CellAccessibleName, NamesRowAndColumnNumbers) {
+  EXPECT_EQ(CellAccessibleName(1, 9), "row 1 column 1");
+  EXPECT_EQ(CellAccessibleName(81, 9), "row 9 column 9");
+  EXPECT_EQ(CellAccessibleName(17, 16), "row 2 column 1");
+  EXPECT_EQ(CellAccessibleName(256, 16), "row 16 column 16");
 }
 
 // The focus frame (both kinds) and the mistake mark stand out from every shade they can lie on
