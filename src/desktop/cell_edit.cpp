@@ -245,13 +245,13 @@ void CellEdit::paintEvent(QPaintEvent* event) {
     painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
   }
   if (mistake_ && !text().isEmpty()) {
-    // A bar under the value and a corner at the top right.
+    // Over the tint of the whole cell: a bold bar under the value and a corner at the top right.
     const QColor colour = mistakeColour_;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    const double bar = std::max(2.0, 2 * unit);
-    painter.drawRect(QRectF(width() * 0.25, height() - 4 * unit - bar, width() * 0.5, bar));
-    const double corner = 7 * unit;
+    const double bar = std::max(2.0, 3 * unit);
+    painter.drawRect(QRectF(width() * 0.2, height() - 3 * unit - bar, width() * 0.6, bar));
+    const double corner = 10 * unit;
     const QPointF corners[] = {QPointF(width() - corner, 0), QPointF(width(), 0),
                                QPointF(width(), corner)};
     painter.drawPolygon(corners, 3);

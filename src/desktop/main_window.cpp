@@ -619,6 +619,8 @@ void MainWindow::ApplyCellLook(int cell) {
   edit->setPalette(palette);
   edit->SetMarkColours(ToQColor(FocusFrameRgb(look, false)), ToQColor(FocusFrameRgb(look, true)),
                        ToQColor(MistakeMarkRgb(look)));
+  // The mistake look: the tint (the shade) and the mark over it.
+  edit->SetMistake(form_.board().ShadeOf(cell) == CellShade::Mistake);
 }
 
 void MainWindow::CellNotesChanged(int cell) {

@@ -109,14 +109,10 @@ void MainWindow::RefreshStatusLine() {
 }
 
 void MainWindow::RefreshMistakeMarks() {
-  std::vector<bool> marked(cells_.size(), false);
-  for (int cell : program_.Game.Marked())
-    if (cell >= 1 && cell < static_cast<int>(marked.size()))
-      marked[static_cast<std::size_t>(cell)] = true;
-  for (std::size_t k = 1; k < cells_.size(); ++k) {
-    cells_[k]->SetMistake(marked[k]);
+  // The marks are shades of the form's cells (the mistake look); the cells follow them.
+  form_.RefreshHighlights();
+  for (std::size_t k = 1; k < cells_.size(); ++k)
     cells_[k]->SetNotesMode(form_.NotesMode());
-  }
 }
 
 void MainWindow::GameOptionsChanged() {

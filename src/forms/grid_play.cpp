@@ -147,7 +147,12 @@ void GridForm::MarkHint(HintMarks marks) {
 }
 
 void GridForm::RefreshHighlights() {
-  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights));
+  // The entries the game marks as wrong; a mark whose entry has gone is gone with it.
+  std::vector<int> mistakes;
+  for (const int k : program_.Game.Marked()) {
+    if (board_.ValidCell(k) && !board_.CellText(k).empty()) mistakes.push_back(k);
+  }
+  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights, mistakes));
 }
 
 // ---------------------------------------------------------------- paste

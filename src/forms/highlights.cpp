@@ -17,10 +17,18 @@ HintMarks ClassicHintMarks(const Geometry& geo, int cell) {
 }
 
 std::vector<CellShade> CellShades(const Board& board, int focusedCell, const HintMarks& hint,
-                                  bool focus) {
+                                  bool focus, const std::vector<int>& mistakes) {
   const int cellCount = board.CellCount();
   const Geometry& geo = board.Geo();
   std::vector<CellShade> shades(static_cast<std::size_t>(cellCount) + 1, CellShade::Plain);
+  auto markWrong = [&] {
+    for (const std::vector<int>* cells : {&hint.Wrong, &mistakes}) {
+      for (const int k : *cells) {
+        if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::Mistake;
+      }
+    }
+    return shades;
+  };
 
   if (!hint.IsEmpty()) {
     for (const int k : hint.Unit) {
@@ -29,9 +37,9 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
     for (const int k : hint.Cells) {
       if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintCell;
     }
-    return shades;
+    return markWrong();
   }
-  if (!focus || !board.ValidCell(focusedCell)) return shades;
+  if (!focus || !board.ValidCell(focusedCell)) return markWrong();
   const std::string& symbol = board.CellText(focusedCell);
   for (int k = 1; k <= cellCount; ++k) {
     CellShade& shade = shades[static_cast<std::size_t>(k)];
@@ -43,7 +51,7 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
       shade = CellShade::Unit;
     }
   }
-  return shades;
+  return markWrong();
 }
 
 }  // namespace vadivu

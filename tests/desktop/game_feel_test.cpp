@@ -381,6 +381,10 @@ TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
             Colour(CellColourRgb(CellColour::Black, Look::Light)));
   const QColor mark = Colour(MistakeMarkRgb(Look::Light));
   EXPECT_GT(CountNear(run.window->Cell(4)->grab().toImage(), mark), 10);
+  // The mistake look: the tint over the whole cell, under the mark.
+  EXPECT_EQ(run.window->Cell(4)->palette().color(QPalette::Base),
+            Colour(CellShadeRgb(CellShade::Mistake, Look::Light)));
+  EXPECT_EQ(run.window->Form().board().ShadeOf(4), CellShade::Mistake);
   EXPECT_EQ(run.window->CheckMistakesAction()->shortcut(), QKeySequence("Ctrl+M"));
   run.window->Form().EraseCell(4);
   EXPECT_FALSE(run.window->Cell(4)->Mistake());

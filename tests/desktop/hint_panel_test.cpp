@@ -109,7 +109,8 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
   QApplication::processEvents();
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(ShownText(), "The 6 in row 1 column 2 is not part of the solution.");
-  EXPECT_EQ(Base(2), Shade(CellShade::HintCell));
+  EXPECT_EQ(Base(2), Shade(CellShade::Mistake));
+  EXPECT_TRUE(window->Cell(2)->Mistake());  // the mark over the tint
   EXPECT_EQ(Panel()->AcceptButton()->text(), "Remove it");
   EXPECT_FALSE(Panel()->MoreButton()->isEnabled());
   QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);

@@ -63,8 +63,9 @@ TEST(CellLook, FocusFramesAndTheMistakeMarkShowOnEveryShade) {
         {"mistake", MistakeMarkRgb(look)}};
     for (const auto& [name, mark] : marks) {
       SCOPED_TRACE(name);
-      for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
-                              CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+      for (CellShade shade :
+           {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol, CellShade::HintCell,
+            CellShade::HintUnit, CellShade::Selected, CellShade::Mistake})
         EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
       for (CellColour colour : {CellColour::Grey, CellColour::Red, CellColour::Black})
         EXPECT_NE(mark, CellColourRgb(colour, look));
@@ -125,8 +126,9 @@ TEST(CellLook, TheSolvedMarkIsAGreenThatShowsOnTheGridOfEachLook) {
     SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
     const Rgb mark = SolvedMarkRgb(look);
     EXPECT_GT(mark.green, std::max(mark.red, mark.blue));
-    for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
-                            CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+    for (CellShade shade :
+         {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol, CellShade::HintCell,
+          CellShade::HintUnit, CellShade::Selected, CellShade::Mistake})
       EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
   }
   EXPECT_NE(SolvedMarkRgb(Look::Light), SolvedMarkRgb(Look::Dark));
@@ -137,9 +139,9 @@ TEST(CellLook, TheSolvedMarkIsAGreenThatShowsOnTheGridOfEachLook) {
 
 TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
   const std::vector<CellColour> colours = {CellColour::Grey, CellColour::Red, CellColour::Black};
-  const std::vector<CellShade> shades = {CellShade::Plain,      CellShade::Unit,
-                                         CellShade::SameSymbol, CellShade::HintCell,
-                                         CellShade::HintUnit,   CellShade::Selected};
+  const std::vector<CellShade> shades = {
+      CellShade::Plain,    CellShade::Unit,     CellShade::SameSymbol, CellShade::HintCell,
+      CellShade::HintUnit, CellShade::Selected, CellShade::Mistake};
   for (Look look : {Look::Light, Look::Dark}) {
     SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
     for (CellShade shade : shades) {
@@ -152,8 +154,8 @@ TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
       EXPECT_GE(ContrastRatio(NoteRgb(look), back), 4.5);
     }
     // Every meaning keeps a colour of its own: the three text colours (where a value came
-    // from) and the six shades (plain, the focused cell's units, its symbol, the hint cell and
-    // the hint's lines, the focused cell's selection) differ from each other.
+    // from) and the seven shades (plain, the focused cell's units, its symbol, the hint cell and
+    // the hint's lines, the focused cell's selection, a mistake) differ from each other.
     for (std::size_t i = 0; i < colours.size(); ++i) {
       for (std::size_t j = i + 1; j < colours.size(); ++j)
         EXPECT_NE(CellColourRgb(colours[i], look), CellColourRgb(colours[j], look));

@@ -108,7 +108,9 @@ TEST_F(HintSessionTest, AWrongEntryComesFirstAndIsRemovedAsOneStep) {
   EXPECT_EQ(
       session.ShownStages(),
       (std::vector<HintStage>{{"The 6 in row 1 column 2 is not part of the solution.", "", {2}}}));
-  EXPECT_EQ(Shaded(CellShade::HintCell), std::vector<int>{2});
+  // The wrong entry in the mistake look, never in the hint's green.
+  EXPECT_EQ(Shaded(CellShade::Mistake), std::vector<int>{2});
+  EXPECT_EQ(Shaded(CellShade::HintCell), std::vector<int>{});
   EXPECT_EQ(Shaded(CellShade::HintUnit), std::vector<int>{});
   EXPECT_TRUE(session.AtLastStage());
   EXPECT_FALSE(session.Next());
