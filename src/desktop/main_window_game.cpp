@@ -80,7 +80,7 @@ void MainWindow::FollowGame() {
   GameSession& game = program_.Game;
   if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
     game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, form_.board());
-  const SessionNews news = game.Follow(form_.board());
+  const SessionNews news = game.Follow(form_.board(), form_.ChangedThroughHistory());
   // A change of the game (a menu command, Undo) ends a pause.
   if (cover_ != nullptr && cover_->isVisible()) ResumeGame();
   if (news.solved && solvedMark_ != nullptr && cells_.size() > 1 && isVisible()) {

@@ -115,9 +115,11 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [this](bool ticked) { SetHighlights(form_, ticked); });
   connect(showTimerBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.Settings.ShowTimer = ticked; });
+  // Marks or clears at once, as the other switches act at once.
   connect(showMistakesBox_, &QCheckBox::clicked, this, [this, &program](bool ticked) {
     program.Settings.ShowMistakesAsTyped = ticked;
     program.Game.SetShowMistakesAsTyped(ticked, form_.board());
+    form_.RefreshHighlights();
   });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {

@@ -38,30 +38,41 @@ std::string LevelNameOf(const std::string& levelLabel) {
 
 GameSession::GameSession(MonotonicNow now) : clock_(std::move(now)) {}
 
-SessionNews GameSession::Follow(const Board& board) {
+SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
   SessionNews news;
   const bool pending = std::exchange(solvePending_, false);
   const std::string grid = board.ReadGridText();
   const std::string original = GivensText(board);
   const bool wasOpen = record_.Open();
+  auto forget = [&] {
+    marked_.clear();
+    line_.clear();
+    checked_ = false;
+  };
   auto begin = [&](std::string_view levelName) {
     record_.Begin(statistics_, board.UnitSize(), levelName);
     if (pending) record_.NoteSolveCommand();
     clock_.Start();
-    marked_.clear();
-    line_.clear();
+    forget();
     news.began = news.statisticsChanged = true;
   };
   if (original != original_) {
     SetOriginal(original);
-    if (!original.empty()) {
-      begin(LevelNameOf(board.LevelLabel()));
-    } else {
+    if (original.empty()) {
       record_.GiveUp(statistics_);
       news.statisticsChanged = wasOpen;
       clock_.Reset();
-      marked_.clear();
-      line_.clear();
+      forget();
+    } else if (const bool counted = !begun_.insert(original).second; !counted || !throughHistory) {
+      begin(LevelNameOf(board.LevelLabel()));
+    } else {
+      // Undo or Redo brought back a game already counted: it is played on, not counted again
+      // (the one left behind is given up, as for any other change of game).
+      record_.GiveUp(statistics_);
+      record_.Restore(board.UnitSize(), LevelSlot(LevelNameOf(board.LevelLabel())), {}, true);
+      clock_.Start();
+      forget();
+      news.began = news.statisticsChanged = true;
     }
   }
   if (original_.empty()) {
@@ -72,8 +83,7 @@ SessionNews GameSession::Follow(const Board& board) {
         news.statisticsChanged = true;
       }
       clock_.Reset();
-      marked_.clear();
-      line_.clear();
+      forget();
     } else if (!record_.Open() && clock_.State() == ClockState::Idle) {
       begin("");
     }
@@ -82,6 +92,7 @@ SessionNews GameSession::Follow(const Board& board) {
     clock_.Stop();
     line_ = record_.Finish(statistics_, clock_.ElapsedSeconds());
     marked_.clear();
+    checked_ = false;
     news.solved = news.statisticsChanged = true;
     return news;
   }
@@ -110,12 +121,25 @@ std::string GameSession::CheckMistakes(const Board& board) {
   const GameOutcome outcome = JudgeAgainst(solution_, board.ReadGridText());
   marked_ = outcome.mistakes;
   line_ = MistakesText(outcome);
-  return line_;
+  // On the bases with one solution the line is the count of the marks from now on.
+  checked_ =
+      outcome.basis == OutcomeBasis::OnlySolution || outcome.basis == OutcomeBasis::GridSolution;
+  return Line();
 }
 
 void GameSession::SetShowMistakesAsTyped(bool on, const Board& board) {
+  if (showAsTyped_ == on) return;
   showAsTyped_ = on;
-  if (on) RefreshMarks(board);
+  // Switched off, the marks it made go with it.
+  if (!on) marked_.clear();
+  RefreshMarks(board);
+}
+
+std::string GameSession::Line() const {
+  if (clock_.State() == ClockState::Stopped) return line_;  // the solved line
+  if (checked_ || (showAsTyped_ && !solution_.empty()) || !marked_.empty())
+    return MistakeCountText(marked_.size());
+  return line_;
 }
 
 void GameSession::RefreshMarks(const Board& board) {
@@ -148,8 +172,10 @@ SessionPicture GameSession::Picture() const {
 
 void GameSession::Restore(const Board& board, const SessionPicture& picture) {
   SetOriginal(GivensText(board));
+  if (!original_.empty()) begun_.insert(original_);
   solvePending_ = false;
   marked_.clear();
+  checked_ = false;
   line_ = picture.stopped ? picture.line : "";
   record_.Restore(board.UnitSize(), picture.slot, picture.help, picture.open);
   if (AnyValue(board.ReadGridText())) {

@@ -84,6 +84,8 @@ class GridForm {
   void Undo();
   void Redo();
   const UndoStack& History() const { return history_; }
+  // Whether the last change of the game was an Undo or a Redo (not a new step).
+  bool ChangedThroughHistory() const { return throughHistory_; }
   // Shows a picture of the game; a picture taken on the other grid size rebuilds the grid in
   // that size first. A picture that does not fit its size changes nothing.
   void RestoreState(const PlayState& state);
@@ -135,6 +137,7 @@ class GridForm {
   bool notesMode_ = false;
   UndoStack history_;
   int stepDepth_ = 0;
+  bool throughHistory_ = false;
   int bulkDepth_ = 0;
 };
 

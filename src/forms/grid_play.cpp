@@ -96,21 +96,25 @@ void GridForm::RestoreState(const PlayState& state) {
 }
 
 void GridForm::ResetHistory() {
+  throughHistory_ = false;
   history_.Reset(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
 void GridForm::RecordStep() {
+  throughHistory_ = false;
   history_.Record(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
 void GridForm::Undo() {
+  throughHistory_ = true;
   if (const PlayState* state = history_.Undo()) RestoreState(*state);
   view_->PlayStateChanged();
 }
 
 void GridForm::Redo() {
+  throughHistory_ = true;
   if (const PlayState* state = history_.Redo()) RestoreState(*state);
   view_->PlayStateChanged();
 }

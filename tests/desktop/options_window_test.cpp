@@ -15,6 +15,7 @@
 #include "desktop/screenshot.h"
 #include "forms/grid_commands.h"
 #include "forms/program.h"
+#include "support/sample_puzzles.h"
 #include "support/scripted_window_system.h"
 #include "support/test_files.h"
 
@@ -90,6 +91,27 @@ TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   EXPECT_TRUE(program.Settings.RightClickEnabled);
   EXPECT_TRUE(program.Settings.AutoCreate);
   EXPECT_FALSE(program.Settings.UseGuessing);
+}
+
+// "Show mistakes as I type" marks a wrong entry the moment it is ticked and clears the mark the
+// moment it is unticked, with the window still open, as the other switches act at once.
+TEST_F(OptionsWindowTest, ShowMistakesAsITypeMarksAndClearsAtOnce) {
+  Paste(form, test::kEasyPuzzle);
+  program.Game.Follow(form.board());
+  form.TypeInCell(4, "7");  // A4 holds 4 in the only solution; 7 breaks no rule there
+  program.Game.Follow(form.board());
+  ASSERT_EQ(form.board().CellText(4), "7");
+  ASSERT_NE(form.board().ShadeOf(4), CellShade::Mistake);
+  OptionsWindow& options = Open();
+  options.ShowMistakesBox()->click();
+  EXPECT_TRUE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_EQ(form.board().ShadeOf(4), CellShade::Mistake);
+  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  options.ShowMistakesBox()->click();
+  EXPECT_FALSE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_NE(form.board().ShadeOf(4), CellShade::Mistake);
+  EXPECT_EQ(program.Game.Line(), "");
+  Close(options);
 }
 
 TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
