@@ -136,9 +136,12 @@ void MainWindow::PauseGame() {
 void MainWindow::ResumeGame() {
   program_.Game.Clock().Resume();
   if (cover_->isVisible()) {
-    cover_->hide();
+    // The focus goes back to its cell before the cover goes: hiding the cover while it has the
+    // focus would hand it to the first cell, which would then count as the focused one.
     const int cell = form_.FocusedCell();
-    if (cell >= 1 && cell < static_cast<int>(cells_.size())) Cell(cell)->setFocus();
+    if (cell >= 1 && cell < static_cast<int>(cells_.size()))
+      Cell(cell)->setFocus(Qt::OtherFocusReason);
+    cover_->hide();
   }
   RefreshStatusLine();
 }

@@ -73,7 +73,8 @@ class GridForm {
   void Navigate(PlayKey key);
   // The person typed text into a cell. Like any change of the cell, the value is checked and
   // the focus moves on, past the givens of the puzzle; a given itself is never replaced. In
-  // notes mode a symbol toggles a note of an empty cell instead, and the focus stays.
+  // notes mode a symbol toggles a note of an empty cell instead, and the focus stays. On the
+  // 16 x 16 grid a to g are typed as A to G.
   void TypeInCell(int cell, std::string_view text);
   // Delete or Backspace: empties the cell (or, when empty, drops its notes); the focus stays.
   void EraseCell(int cell);

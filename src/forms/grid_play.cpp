@@ -10,6 +10,18 @@
 #include "solver/solver_state.h"
 
 namespace vadivu {
+namespace {
+
+// The letters of the 16 x 16 grid may be typed small: a to g are A to G. (A value written into
+// a cell any other way is taken exactly as it is.)
+std::string TypedSymbol(const Geometry& geo, std::string_view text) {
+  std::string typed(text);
+  if (geo.BoxSide == 4 && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'g')
+    typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+  return typed;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- focus and keys
 
@@ -22,8 +34,10 @@ void GridForm::Navigate(PlayKey key) {
   MoveFocus(NavigateFrom(focusedCell_, key, board_.UnitSize()));
 }
 
-void GridForm::TypeInCell(int cell, std::string_view text) {
+void GridForm::TypeInCell(int cell, std::string_view typedText) {
   if (!board_.ValidCell(cell)) return;
+  const std::string typed = TypedSymbol(board_.Geo(), typedText);
+  const std::string_view text = typed;
   const PlayStep step(*this);
   if (notesMode_) {
     const int symbol = text.size() == 1 ? board_.Geo().SymbolIndexOf(text.front()) : -1;

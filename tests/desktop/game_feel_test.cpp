@@ -203,6 +203,24 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   EXPECT_FALSE(run.window->Cover()->isVisible());
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
 
+  // The focus comes back to the cell that had it, by a key or a click, and the next key acts
+  // there.
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "key" : "click");
+    run.Click(41);
+    ASSERT_EQ(run.Focus(), run.window->Cell(41));
+    QTest::keyClick(run.Focus(), Qt::Key_Pause);
+    ASSERT_TRUE(run.window->Cover()->isVisible());
+    if (byKey) {
+      QTest::keyClick(run.Focus(), Qt::Key_Space);
+    } else {
+      QTest::mouseClick(run.window->Cover(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(run.window->Cover()->isVisible());
+    EXPECT_EQ(run.Focus(), run.window->Cell(41));
+    EXPECT_EQ(run.window->Form().FocusedCell(), 41);
+  }
+
   // Minimised, the clock stands still without hiding anything.
   run.window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);

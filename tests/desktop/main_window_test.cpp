@@ -380,8 +380,11 @@ TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(256, 'G');
   EXPECT_EQ(CellText(256), "G");
   EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  // The letters may be typed small: a to g are A to G.
   TypeInto(81, 'a');
-  EXPECT_EQ(CellText(81), "");
+  EXPECT_EQ(CellText(81), "A");
+  TypeInto(100, 'g');
+  EXPECT_EQ(CellText(100), "G");
 }
 
 }  // namespace
