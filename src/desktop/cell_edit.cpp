@@ -171,6 +171,12 @@ void CellEdit::SetNotesMode(bool on) {
   update();
 }
 
+void CellEdit::SetOutline(bool outline) {
+  if (outline_ == outline) return;
+  outline_ = outline;
+  update();
+}
+
 void CellEdit::SetMistake(bool mistake) {
   if (mistake_ == mistake) return;
   mistake_ = mistake;
@@ -236,6 +242,12 @@ void CellEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const double unit = Unit(*this, boxSide_);
+  if (outline_) {
+    const int width = std::max(2, qRound(2 * unit));
+    painter.setPen(QPen(mistakeColour_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
   if (hasFocus()) {
     const int width = std::max(2, qRound(2 * unit));
     QPen pen(notesMode_ ? notesFrame_ : frame_, width, notesMode_ ? Qt::DashLine : Qt::SolidLine,

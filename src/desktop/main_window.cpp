@@ -621,6 +621,7 @@ void MainWindow::ApplyCellLook(int cell) {
                        ToQColor(MistakeMarkRgb(look)));
   // The mistake look: the tint (the shade) and the mark over it.
   edit->SetMistake(form_.board().ShadeOf(cell) == CellShade::Mistake);
+  edit->SetOutline(form_.board().IsOutlined(cell));
 }
 
 void MainWindow::CellNotesChanged(int cell) {

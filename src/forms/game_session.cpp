@@ -2,9 +2,11 @@
 #include "forms/game_session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "forms/board.h"
+#include "forms/highlights.h"
 #include "solver/solution_counter.h"
 
 namespace vadivu {
@@ -16,6 +18,15 @@ bool AnyValue(const std::string& grid) {
 
 bool Complete(const std::string& grid) {
   return !grid.empty() && grid.find('0') == std::string::npos;
+}
+
+// The marks with the symbols that clash in place added: a clash shown is a mistake marked.
+std::vector<int> WithClashes(const std::vector<int>& marks, const Board& board) {
+  const std::vector<int> clashes = FindClashes(board).Entries;
+  std::vector<int> all;
+  std::set_union(marks.begin(), marks.end(), clashes.begin(), clashes.end(),
+                 std::back_inserter(all));
+  return all;
 }
 
 }  // namespace
@@ -45,6 +56,7 @@ SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
   const std::string original = GivensText(board);
   const bool wasOpen = record_.Open();
   auto forget = [&] {
+    wrongMarked_.clear();
     marked_.clear();
     line_.clear();
     checked_ = false;
@@ -91,6 +103,7 @@ SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
   if (record_.Open() && Complete(grid) && JudgeAgainst(solution_, grid).solved) {
     clock_.Stop();
     line_ = record_.Finish(statistics_, clock_.ElapsedSeconds());
+    wrongMarked_.clear();
     marked_.clear();
     checked_ = false;
     news.solved = news.statisticsChanged = true;
@@ -119,7 +132,8 @@ void GameSession::NoteSolveCommand() {
 
 std::string GameSession::CheckMistakes(const Board& board) {
   const GameOutcome outcome = JudgeAgainst(solution_, board.ReadGridText());
-  marked_ = outcome.mistakes;
+  wrongMarked_ = outcome.mistakes;
+  marked_ = WithClashes(wrongMarked_, board);
   line_ = MistakesText(outcome);
   // On the bases with one solution the line is the count of the marks from now on.
   checked_ =
@@ -131,7 +145,7 @@ void GameSession::SetShowMistakesAsTyped(bool on, const Board& board) {
   if (showAsTyped_ == on) return;
   showAsTyped_ = on;
   // Switched off, the marks it made go with it.
-  if (!on) marked_.clear();
+  if (!on) wrongMarked_.clear();
   RefreshMarks(board);
 }
 
@@ -143,20 +157,21 @@ std::string GameSession::Line() const {
 }
 
 void GameSession::RefreshMarks(const Board& board) {
-  if (!showAsTyped_ && marked_.empty()) return;
+  // The wrong entries marked: all of them as typed, else those checked and still wrong.
   if (original_.empty()) {
-    marked_.clear();
-    return;
+    wrongMarked_.clear();
+  } else if (showAsTyped_ || !wrongMarked_.empty()) {
+    const std::vector<int> wrong = JudgeAgainst(solution_, board.ReadGridText()).mistakes;
+    if (showAsTyped_) {
+      wrongMarked_ = wrong;
+    } else {
+      std::vector<int> still;
+      std::set_intersection(wrongMarked_.begin(), wrongMarked_.end(), wrong.begin(), wrong.end(),
+                            std::back_inserter(still));
+      wrongMarked_ = std::move(still);
+    }
   }
-  const std::vector<int> wrong = JudgeAgainst(solution_, board.ReadGridText()).mistakes;
-  if (showAsTyped_) {
-    marked_ = wrong;
-    return;
-  }
-  std::vector<int> still;
-  std::set_intersection(marked_.begin(), marked_.end(), wrong.begin(), wrong.end(),
-                        std::back_inserter(still));
-  marked_ = std::move(still);
+  marked_ = WithClashes(wrongMarked_, board);
 }
 
 SessionPicture GameSession::Picture() const {
@@ -174,6 +189,7 @@ void GameSession::Restore(const Board& board, const SessionPicture& picture) {
   SetOriginal(GivensText(board));
   if (!original_.empty()) begun_.insert(original_);
   solvePending_ = false;
+  wrongMarked_.clear();
   marked_.clear();
   checked_ = false;
   line_ = picture.stopped ? picture.line : "";

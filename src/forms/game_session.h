@@ -78,7 +78,7 @@ class GameSession {
 
  private:
   // Re-marks the mistakes after a step: every wrong entry when they show as typed, otherwise
-  // only those still marked and still wrong.
+  // only those still marked and still wrong; and every symbol that clashes in place.
   void RefreshMarks(const Board& board);
 
   GameClock clock_;
@@ -93,7 +93,8 @@ class GameSession {
   bool solvePending_ = false;
   bool showAsTyped_ = false;
   bool checked_ = false;  // the entries of this game were checked: the line counts the marks
-  std::vector<int> marked_;
+  std::vector<int> wrongMarked_;  // the wrong entries marked (checked, or as typed)
+  std::vector<int> marked_;       // those and the symbols that clash in place
   std::string line_;
 };
 

@@ -59,7 +59,9 @@ void GridForm::TypeInCell(int cell, std::string_view typedText) {
   if (board_.CellText(cell) == text) {
     MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);  // typing over a value with itself
   } else {
+    typing_ = true;
     SetCellText(cell, text);
+    typing_ = false;
   }
   if (board_.IsGiven(focusedCell_)) MoveFocus(board_.NextOpenCell(focusedCell_));
 }
@@ -165,12 +167,18 @@ void GridForm::MarkHint(HintMarks marks) {
 }
 
 void GridForm::RefreshHighlights() {
-  // The entries the game marks as wrong; a mark whose entry has gone is gone with it.
-  std::vector<int> mistakes;
+  // The entries the game marks as wrong (a mark whose entry has gone is gone with it) and the
+  // symbols that clash in place, with the cells they clash with outlined.
+  const Clashes clashes = FindClashes(board_);
+  std::vector<int> mistakes = clashes.Entries;
   for (const int k : program_.Game.Marked()) {
     if (board_.ValidCell(k) && !board_.CellText(k).empty()) mistakes.push_back(k);
   }
   board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights, mistakes));
+  std::vector<bool> outlined(static_cast<std::size_t>(board_.CellCount()) + 1, false);
+  for (const int k : clashes.Peers)
+    outlined[static_cast<std::size_t>(k)] = true;
+  board_.SetOutlines(outlined);
 }
 
 // ---------------------------------------------------------------- paste

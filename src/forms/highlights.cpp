@@ -16,6 +16,29 @@ HintMarks ClassicHintMarks(const Geometry& geo, int cell) {
   return marks;
 }
 
+Clashes FindClashes(const Board& board) {
+  Clashes clashes;
+  const Geometry& geo = board.Geo();
+  std::vector<bool> peer(static_cast<std::size_t>(board.CellCount()) + 1, false);
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    const std::string& symbol = board.CellText(k);
+    if (symbol.empty() || board.IsGiven(k)) continue;
+    bool clashing = false;
+    const auto& peers = geo.PeerTable[static_cast<std::size_t>(k)];
+    for (int i = 0; i < geo.PeerCount; ++i) {
+      const int other = peers[static_cast<std::size_t>(i)];
+      if (board.CellText(other) != symbol) continue;
+      clashing = true;
+      peer[static_cast<std::size_t>(other)] = true;
+    }
+    if (clashing) clashes.Entries.push_back(k);
+  }
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (peer[static_cast<std::size_t>(k)]) clashes.Peers.push_back(k);
+  }
+  return clashes;
+}
+
 std::vector<CellShade> CellShades(const Board& board, int focusedCell, const HintMarks& hint,
                                   bool focus, const std::vector<int>& mistakes) {
   const int cellCount = board.CellCount();

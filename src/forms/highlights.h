@@ -28,6 +28,15 @@ struct HintMarks {
 // The classic hint's mark: the cell, over its row and column.
 HintMarks ClassicHintMarks(const Geometry& geo, int cell);
 
+// Symbols that clash with their peers, kept in place (the "Mark clashes in place" option): the
+// entries (no givens) whose symbol another cell of their row, column or block holds too, and
+// those other cells. Both in cell order.
+struct Clashes {
+  std::vector<int> Entries;  // shown in the mistake look
+  std::vector<int> Peers;    // outlined
+};
+Clashes FindClashes(const Board& board);
+
 // One shade per cell, index 1..CellCount (index 0 unused). The mistake look of `mistakes` (the
 // entries the game marks as wrong, a clash shown in place) and of the hint's wrong entries goes
 // over everything; the hint's marks (cells outside the grid ignored) take precedence over the

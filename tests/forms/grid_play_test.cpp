@@ -479,5 +479,68 @@ TEST_F(GridFormTest, APastedConflictIsRefusedCellByCellAsInALoadedFile) {
   EXPECT_FALSE(form.board().IsGiven(2));
 }
 
+// With "Mark clashes in place" a typed symbol that its row, column or block holds already stays
+// in its cell, in the mistake look, with the cells it clashes with outlined; no box, the cursor
+// stays, the game's count includes it and Undo takes it away. A file or a paste still refuses a
+// clash as the change handler always did.
+TEST_F(GridFormTest, AClashTypedWithTheOptionOnStaysInPlaceMarked) {
+  Paste(form, kEasyPuzzle);
+  program.Game.Follow(form.board());
+  program.Settings.ClashInPlace = true;
+  form.CellFocused(2);
+  windows.Clear();
+  form.TypeInCell(2, "3");  // A1 holds the 3 of row 1 (and of block 1)
+  program.Game.Follow(form.board());
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_EQ(form.board().CellText(2), "3");
+  EXPECT_EQ(form.FocusedCell(), 2);
+  EXPECT_EQ(form.board().ShadeOf(2), CellShade::Mistake);
+  std::vector<int> outlined;
+  for (int k = 1; k <= 81; ++k)
+    if (form.board().IsOutlined(k)) outlined.push_back(k);
+  EXPECT_EQ(outlined, std::vector<int>{1});
+  EXPECT_EQ(program.Game.Marked(), std::vector<int>{2});
+  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  EXPECT_EQ(form.board().RowLabel(1), "4678");  // the row's label counts what it holds
+
+  // A second clash: row 2 holds its 5 in column 3.
+  form.CellFocused(11);
+  form.TypeInCell(11, "5");
+  program.Game.Follow(form.board());
+  EXPECT_EQ(program.Game.Marked(), (std::vector<int>{2, 11}));
+  EXPECT_EQ(program.Game.Line(), "2 mistakes");
+
+  form.Undo();
+  program.Game.Follow(form.board(), true);
+  form.Undo();
+  program.Game.Follow(form.board(), true);
+  EXPECT_EQ(form.board().CellText(2), "");
+  EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
+  EXPECT_FALSE(form.board().IsOutlined(1));
+  EXPECT_TRUE(program.Game.Marked().empty());
+
+  // Typed over with the right symbol, the clash is gone.
+  form.TypeInCell(2, "3");
+  form.TypeInCell(2, "7");
+  program.Game.Follow(form.board());
+  EXPECT_EQ(form.board().CellText(2), "7");
+  EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
+  EXPECT_FALSE(form.board().IsOutlined(1));
+
+  // A paste is no typing: the box refuses the clash as before.
+  windows.Clear();
+  Paste(form, "55" + std::string(79, '.'));
+  EXPECT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(form.board().CellText(2), "");
+
+  // Off (the default), a typed clash gets the classic box and leaves the cell empty.
+  program.Settings.ClashInPlace = false;
+  Paste(form, kEasyPuzzle);
+  windows.Clear();
+  form.TypeInCell(2, "3");
+  EXPECT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(form.board().CellText(2), "");
+}
+
 }  // namespace
 }  // namespace vadivu::test
