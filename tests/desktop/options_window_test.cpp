@@ -54,7 +54,29 @@ class OptionsWindowTest : public ::testing::Test {
 TEST_F(OptionsWindowTest, LoadsTheOptions) {
   OptionsWindow& start = Open();
   EXPECT_EQ(start.windowTitle(), "Options");
-  EXPECT_EQ(start.size(), QSize(312, 279));
+  // The classic form of 312 x 239 with its controls in their places; the newer switches stand
+  // below it, under a separator, each wholly below the classic form.
+  EXPECT_EQ(start.size(), QSize(312, 336));
+  EXPECT_EQ(start.OkButton()->geometry(), QRect(96, 192, 105, 33));
+  EXPECT_EQ(start.GuessingBox()->geometry(), QRect(32, 104, 249, 17));
+  EXPECT_EQ(start.AutoCreateBox()->geometry(), QRect(32, 128, 193, 17));
+  EXPECT_EQ(start.RightClickBox()->geometry(), QRect(32, 152, 193, 17));
+  EXPECT_EQ(start.GridSizeButton(0)->parentWidget()->geometry(), QRect(32, 24, 97, 65));
+  const QWidget* separator = start.findChild<QWidget*>("linMore");
+  ASSERT_NE(separator, nullptr);
+  EXPECT_EQ(separator->geometry().top(), 239);
+  for (const QWidget* newer :
+       {static_cast<const QWidget*>(start.HighlightsBox()), start.ShowTimerBox(),
+        start.ShowMistakesBox(), start.ClashInPlaceBox(),
+        start.AppearanceButton(Appearance::System)->parentWidget()}) {
+    SCOPED_TRACE(newer->objectName().toStdString());
+    EXPECT_GT(newer->geometry().top(), 239);
+    EXPECT_LE(newer->geometry().bottom(), start.height());
+    // Each caption fits its box.
+    if (const auto* box = qobject_cast<const QCheckBox*>(newer))
+      EXPECT_LE(box->sizeHint().width(), box->width());
+  }
+  EXPECT_FALSE(start.ClashInPlaceBox()->isChecked());  // off by default
   EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
   EXPECT_FALSE(start.GuessingBox()->isChecked());
   EXPECT_FALSE(start.AutoCreateBox()->isChecked());
@@ -86,6 +108,8 @@ TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   EXPECT_TRUE(program.Settings.AutoCreate);
   options.GuessingBox()->click();
   EXPECT_FALSE(program.Settings.UseGuessing);
+  options.ClashInPlaceBox()->click();
+  EXPECT_TRUE(program.Settings.ClashInPlace);
   Close(options);
   EXPECT_TRUE(window_.isNull());
   EXPECT_TRUE(program.Settings.RightClickEnabled);
