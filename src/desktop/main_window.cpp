@@ -138,6 +138,27 @@ CurrentPrinter& MainWindow::Printer() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
+  // The buttons' file commands with the desktop's keys for them; each does exactly what its
+  // button does (Save and Print open the button's menu).
+  struct FileCommand {
+    const char* name;
+    const char* caption;
+    MainButton button;
+    QKeySequence::StandardKey standard;
+    Qt::Key key;
+  };
+  for (const FileCommand& command :
+       {FileCommand{"mnuLoad", "&Load\u2026", MainButton::Load, QKeySequence::Open, Qt::Key_O},
+        FileCommand{"mnuSave", "&Save\u2026", MainButton::Save, QKeySequence::Save, Qt::Key_S},
+        FileCommand{"mnuPrint", "&Print\u2026", MainButton::Print, QKeySequence::Print,
+                    Qt::Key_P}}) {
+    QAction* action = file->addAction(QString::fromUtf8(command.caption));
+    action->setObjectName(command.name);
+    action->setShortcuts(CommandKeys(command.standard, {QKeySequence(Qt::CTRL | command.key)}));
+    const MainButton button = command.button;
+    connect(action, &QAction::triggered, this, [this, button] { Button(button)->click(); });
+  }
+  file->addSeparator();
   QAction* help = file->addAction("Help");
   help->setObjectName("mnuhelp2");
   connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
