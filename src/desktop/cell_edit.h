@@ -34,6 +34,9 @@ class CellEdit : public QLineEdit {
   QFont NotesFont() const;
   // Whether the cell shows notes (it has some and holds no value).
   bool ShowsNotes() const;
+  // The place of note `index` (0 for the first symbol) of the 16 x 16 grid: whole pixels, inside
+  // the cell's frame, sharing no pixel with another place.
+  QRect NotePlace(int index) const;
 
  signals:
   void rightClicked(int cell);
@@ -55,6 +58,8 @@ class CellEdit : public QLineEdit {
  private:
   // The part of the cell that the notes share, boxSide x boxSide places.
   QRectF NotesArea() const;
+  // The room kept free between two 16 x 16 notes, in pixels.
+  int NoteGap() const;
   // NotesFont worked out afresh; NotesFont keeps its result for the size and font it was for,
   // since fitting the 16 x 16 notes measures every symbol at several sizes.
   QFont FitNotesFont() const;

@@ -325,7 +325,6 @@ TEST(GameFeel, SixteenNotesOfALargeGridCellFitTheirPlacesAtEveryZoom) {
     cell->SetNotes(0, 4);
     const QImage plain = cell->grab().toImage();
     const QRect inside = plain.rect().adjusted(1, 1, -1, -1);  // within the cell's frame
-    std::vector<QRect> inks;
     for (int i = 0; i < 16; ++i) {
       cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
       const QRect ink = ChangedBox(cell->grab().toImage(), plain);
@@ -383,6 +382,52 @@ TEST(GameFeel, TheTextCursorNeverCoversTheNotesOfTheFocusedCell) {
     EXPECT_EQ(cursorPixels(), 0);  // ...and gone while the cell shows notes
   }
   QApplication::setCursorFlashTime(flashTime);
+}
+
+// The pixels where two pictures of the same size differ.
+QRect Difference(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) box = box.united(QRect(x, y, 1, 1));
+  return box;
+}
+
+// Every note of the 16 x 16 grid is drawn inside a place of its own, inside the cell's frame, at
+// every zoom: no note can share a pixel with another or cross the cell's edge. At 100 % the
+// notes' font is 7 pixels and a note's ink 5 pixels high, and the ink grows with the zoom.
+TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
+  GameRun run;
+  ChangeGridSize(run.window->Form(), 4);
+  QApplication::processEvents();
+  for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5}) {
+    SCOPED_TRACE(zoom);
+    run.window->ZoomTo(zoom);
+    QApplication::processEvents();
+    if (run.window->Scale() != zoom) continue;  // a screen too small for this zoom
+    CellEdit* cell = run.window->Cell(18);      // not the focused cell: no frame over it
+    ASSERT_FALSE(cell->hasFocus());
+    cell->SetNotes(0, 4);
+    const QImage empty = cell->grab().toImage();
+    const QRect inside = cell->rect().adjusted(1, 1, -1, -1);
+    for (int i = 0; i < 16; ++i) {
+      SCOPED_TRACE(i);
+      const QRect place = cell->NotePlace(i);
+      EXPECT_TRUE(inside.contains(place)) << place.x() << "," << place.y();
+      for (int j = 0; j < i; ++j)
+        EXPECT_FALSE(place.intersects(cell->NotePlace(j))) << j;
+      cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
+      const QRect ink = Difference(empty, cell->grab().toImage());
+      ASSERT_FALSE(ink.isEmpty());
+      EXPECT_TRUE(place.contains(ink))
+          << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+          << " place " << place.x() << "," << place.y() << " " << place.width() << "x"
+          << place.height();
+      EXPECT_GE(ink.height(), static_cast<int>(4.5 * zoom)) << ink.height();
+    }
+    if (zoom == 1.0) EXPECT_GE(cell->NotesFont().pixelSize(), 7);
+    cell->SetNotes(0, 4);
+  }
 }
 
 TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
