@@ -325,6 +325,7 @@ TEST(GameFeel, SixteenNotesOfALargeGridCellFitTheirPlacesAtEveryZoom) {
     cell->SetNotes(0, 4);
     const QImage plain = cell->grab().toImage();
     const QRect inside = plain.rect().adjusted(1, 1, -1, -1);  // within the cell's frame
+    std::vector<QRect> inks;
     for (int i = 0; i < 16; ++i) {
       cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
       const QRect ink = ChangedBox(cell->grab().toImage(), plain);
@@ -384,17 +385,9 @@ TEST(GameFeel, TheTextCursorNeverCoversTheNotesOfTheFocusedCell) {
   QApplication::setCursorFlashTime(flashTime);
 }
 
-// The pixels where two pictures of the same size differ.
-QRect Difference(const QImage& a, const QImage& b) {
-  QRect box;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) box = box.united(QRect(x, y, 1, 1));
-  return box;
-}
-
-// Every note of the 16 x 16 grid is drawn inside a place of its own, inside the cell's frame, at
-// every zoom: no note can share a pixel with another or cross the cell's edge. At 100 % the
+// Beyond that: every note of the 16 x 16 grid is drawn inside a place of its own in whole
+// pixels, inside the cell's frame, at every zoom up to 250 %, so no note can share a pixel with
+// another or cross the cell's edge. At 100 % the
 // notes' font is 7 pixels and a note's ink 5 pixels high, and the ink grows with the zoom.
 TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
   GameRun run;
@@ -417,7 +410,7 @@ TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
       for (int j = 0; j < i; ++j)
         EXPECT_FALSE(place.intersects(cell->NotePlace(j))) << j;
       cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
-      const QRect ink = Difference(empty, cell->grab().toImage());
+      const QRect ink = ChangedBox(cell->grab().toImage(), empty);
       ASSERT_FALSE(ink.isEmpty());
       EXPECT_TRUE(place.contains(ink))
           << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
@@ -425,7 +418,9 @@ TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
           << place.height();
       EXPECT_GE(ink.height(), static_cast<int>(4.5 * zoom)) << ink.height();
     }
-    if (zoom == 1.0) EXPECT_GE(cell->NotesFont().pixelSize(), 7);
+    if (zoom == 1.0) {
+      EXPECT_GE(cell->NotesFont().pixelSize(), 7);
+    }
     cell->SetNotes(0, 4);
   }
 }

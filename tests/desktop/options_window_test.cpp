@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "desktop/qt_test_app.h"
 #include "desktop/screenshot.h"
@@ -65,16 +66,17 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   const QWidget* separator = start.findChild<QWidget*>("linMore");
   ASSERT_NE(separator, nullptr);
   EXPECT_EQ(separator->geometry().top(), 239);
-  for (const QWidget* newer :
-       {static_cast<const QWidget*>(start.HighlightsBox()), start.ShowTimerBox(),
-        start.ShowMistakesBox(), start.ClashInPlaceBox(),
-        start.AppearanceButton(Appearance::System)->parentWidget()}) {
-    SCOPED_TRACE(newer->objectName().toStdString());
-    EXPECT_GT(newer->geometry().top(), 239);
-    EXPECT_LE(newer->geometry().bottom(), start.height());
+  const std::vector<const QWidget*> newer = {
+      start.HighlightsBox(), start.ShowTimerBox(), start.ShowMistakesBox(), start.ClashInPlaceBox(),
+      start.AppearanceButton(Appearance::System)->parentWidget()};
+  for (const QWidget* control : newer) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_GT(control->geometry().top(), 239);
+    EXPECT_LE(control->geometry().bottom(), start.height());
     // Each caption fits its box.
-    if (const auto* box = qobject_cast<const QCheckBox*>(newer))
+    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
       EXPECT_LE(box->sizeHint().width(), box->width());
+    }
   }
   EXPECT_FALSE(start.ClashInPlaceBox()->isChecked());  // off by default
   EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
