@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QSysInfo>
+#include <QtGlobal>
 #include <algorithm>
 
 #include "desktop/qt_fonts.h"
@@ -109,7 +111,10 @@ AboutWindow::AboutWindow(QWidget* owner)
                              QRect(8, 136, 265, 49));
   licence->setObjectName("lblLicence");
   AddLabel(this, "Solver, grading and book: the Vadivu team", QRect(8, 192, 265, 17));
-  AddLabel(this, "Windows built with Qt 6", QRect(8, 224, 265, 17));
+  QLabel* toolkit = AddLabel(
+      this, QString::fromStdString(ToolkitLine(qVersion(), QSysInfo::kernelType().toStdString())),
+      QRect(8, 224, 265, 17));
+  toolkit->setObjectName("lblToolkit");
 
   closeButton_->setObjectName("Command1");
   closeButton_->setGeometry(304, 264, 81, 33);

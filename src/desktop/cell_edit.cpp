@@ -40,11 +40,12 @@ std::optional<PlayKey> NavigationKey(const QKeyEvent& event) {
 }
 
 // Keys that belong to the main window's menus rather than to the cell: every Ctrl key (Undo,
-// Redo, Copy, Paste, Exit), N, the notes mode switch, and H, the hint step by step. Ctrl+Home
-// and Ctrl+End reach the cell all the same, as no menu claims them.
+// Redo, Copy, Paste, Exit), N, the notes mode switch, H, the hint step by step, and Escape,
+// which closes the hint. Ctrl+Home and Ctrl+End reach the cell all the same, as no menu claims
+// them.
 bool IsWindowShortcut(const QKeyEvent& event) {
   const Qt::KeyboardModifiers mods = event.modifiers();
-  if (mods.testFlag(Qt::ControlModifier)) return true;
+  if (mods.testFlag(Qt::ControlModifier) || event.key() == Qt::Key_Escape) return true;
   return (event.key() == Qt::Key_N || event.key() == Qt::Key_H) && !mods.testFlag(Qt::AltModifier);
 }
 
@@ -170,6 +171,12 @@ void CellEdit::SetNotesMode(bool on) {
   update();
 }
 
+void CellEdit::SetOutline(bool outline) {
+  if (outline_ == outline) return;
+  outline_ = outline;
+  update();
+}
+
 void CellEdit::SetMistake(bool mistake) {
   if (mistake_ == mistake) return;
   mistake_ = mistake;
@@ -182,8 +189,30 @@ bool CellEdit::ShowsNotes() const {
 
 QRectF CellEdit::NotesArea() const {
   const double unit = Unit(*this, boxSide_);
-  const double margin = boxSide_ == 3 ? unit : std::max(1.0, unit);
-  return QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+  if (boxSide_ == 3) return QRectF(rect()).adjusted(unit, unit, -unit, -unit);
+  // Inside the frame, in whole pixels: the places of the 16 x 16 notes are whole pixels wide.
+  const int margin = std::max(1, qRound(unit));
+  return QRectF(rect().adjusted(margin, margin, -margin, -margin));
+}
+
+QRect CellEdit::NotePlace(int index) const {
+  const QRect area = NotesArea().toRect();
+  // Edges at whole pixels, as even as the area allows; the places share no pixel.
+  auto edge = [&](int start, int length, int i) {
+    return start + (length * i + boxSide_ / 2) / boxSide_;
+  };
+  const int column = index % boxSide_;
+  const int row = index / boxSide_;
+  const int left = edge(area.left(), area.width(), column);
+  const int top = edge(area.top(), area.height(), row);
+  return {left, top, edge(area.left(), area.width(), column + 1) - left,
+          edge(area.top(), area.height(), row + 1) - top};
+}
+
+int CellEdit::NoteGap() const {
+  // At the classic size the places are as small as a note; from about twice that size on a
+  // pixel of room stays between two notes.
+  return Unit(*this, boxSide_) >= 1.5 ? 1 : 0;
 }
 
 QFont CellEdit::NotesFont() const {
@@ -203,17 +232,23 @@ QFont CellEdit::FitNotesFont() const {
   font.setPixelSize(pixels);
   if (boxSide_ == 3) return font;
   // Sixteen notes share the cell in four rows of four: the font is made smaller where the ink of
-  // a symbol would not fit its place, so no note runs into the next one or past the cell's
-  // frame.
-  const double room = NotesArea().width() / boxSide_;
+  // a symbol (in whole pixels) would not fit its place, so no note runs into the next one or
+  // past the cell's frame.
+  int roomWidth = width();
+  int roomHeight = height();
+  for (int i = 0; i < boxSide_ * boxSide_; ++i) {
+    const QRect place = NotePlace(i);
+    roomWidth = std::min(roomWidth, place.width() - NoteGap());
+    roomHeight = std::min(roomHeight, place.height() - NoteGap());
+  }
   for (; pixels > 1; --pixels) {
     font.setPixelSize(pixels);
-    const QFontMetricsF metrics(font);
+    const QFontMetrics metrics(font);
     bool fits = true;
     for (int i = 0; i < boxSide_ * boxSide_ && fits; ++i) {
-      const QRectF ink =
+      const QRect ink =
           metrics.tightBoundingRect(QString(QChar(kAllSymbols[static_cast<std::size_t>(i)])));
-      fits = ink.width() <= room && ink.height() <= room;
+      fits = ink.width() <= roomWidth && ink.height() <= roomHeight;
     }
     if (fits) break;
   }
@@ -235,6 +270,12 @@ void CellEdit::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, false);
   const double unit = Unit(*this, boxSide_);
+  if (outline_) {
+    const int width = std::max(2, qRound(2 * unit));
+    painter.setPen(QPen(mistakeColour_, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  }
   if (hasFocus()) {
     const int width = std::max(2, qRound(2 * unit));
     QPen pen(notesMode_ ? notesFrame_ : frame_, width, notesMode_ ? Qt::DashLine : Qt::SolidLine,
@@ -244,13 +285,13 @@ void CellEdit::paintEvent(QPaintEvent* event) {
     painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
   }
   if (mistake_ && !text().isEmpty()) {
-    // A bar under the value and a corner at the top right.
+    // Over the tint of the whole cell: a bold bar under the value and a corner at the top right.
     const QColor colour = mistakeColour_;
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
-    const double bar = std::max(2.0, 2 * unit);
-    painter.drawRect(QRectF(width() * 0.25, height() - 4 * unit - bar, width() * 0.5, bar));
-    const double corner = 7 * unit;
+    const double bar = std::max(2.0, 3 * unit);
+    painter.drawRect(QRectF(width() * 0.2, height() - 3 * unit - bar, width() * 0.6, bar));
+    const double corner = 10 * unit;
     const QPointF corners[] = {QPointF(width() - corner, 0), QPointF(width(), 0),
                                QPointF(width(), corner)};
     painter.drawPolygon(corners, 3);
@@ -263,21 +304,24 @@ void CellEdit::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::PlaceholderText));
   const QRectF area = NotesArea();
   const double step = area.width() / boxSide_;
-  const QFontMetricsF metrics(font);
+  const QFontMetrics metrics(font);
   const CandidateSet notes(notes_);
   for (int i = 0; i < boxSide_ * boxSide_; ++i) {
     if (!notes.Contains(i)) continue;
-    const QRectF place(area.left() + (i % boxSide_) * step, area.top() + (i / boxSide_) * step,
-                       step, step);
     const QString symbol(QChar(kAllSymbols[static_cast<std::size_t>(i)]));
     if (boxSide_ == 3) {
+      const QRectF place(area.left() + (i % boxSide_) * step, area.top() + (i / boxSide_) * step,
+                         step, step);
       painter.drawText(place, Qt::AlignCenter | Qt::TextDontClip, symbol);
       continue;
     }
     // The small places of the 16 x 16 grid have no room for the font's line: the symbol's ink
-    // itself is centred in its place.
-    const QRectF ink = metrics.tightBoundingRect(symbol);
-    painter.drawText(place.center() - ink.center(), symbol);
+    // itself is centred in its place, at a whole pixel, so it is drawn crisp and stays inside.
+    const QRect place = NotePlace(i);
+    const QRect ink = metrics.tightBoundingRect(symbol);
+    const QPoint at(place.left() + (place.width() - ink.width()) / 2 - ink.left(),
+                    place.top() + (place.height() - ink.height()) / 2 - ink.top());
+    painter.drawText(at, symbol);
   }
 }
 

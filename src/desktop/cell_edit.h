@@ -4,8 +4,8 @@
 // form logic: typed symbols, the arrow, Home and End keys, Delete and Backspace, the right
 // mouse button and a middle-click paste are reported, and the cell shows what the form says. An
 // empty cell draws its notes small, in a 3 x 3 (4 x 4) pattern, and no text cursor over them. The
-// focused cell is framed (2 pixels; dashed while notes mode is on), and an entry found to be a
-// mistake carries a mark.
+// focused cell is framed (2 pixels; dashed while notes mode is on), an entry found to be a
+// mistake carries a mark, and a cell a clash repeats is outlined.
 #include <QColor>
 #include <QLineEdit>
 #include <cstdint>
@@ -27,10 +27,16 @@ class CellEdit : public QLineEdit {
   void SetNotesMode(bool on);
   void SetMistake(bool mistake);
   bool Mistake() const { return mistake_; }
+  // A frame in the mistake colour: the cell holds a symbol that a clash shown in place repeats.
+  void SetOutline(bool outline);
+  bool Outline() const { return outline_; }
   // The notes' font as it is drawn at the cell's present size.
   QFont NotesFont() const;
   // Whether the cell shows notes (it has some and holds no value).
   bool ShowsNotes() const;
+  // The place of note `index` (0 for the first symbol) of the 16 x 16 grid: whole pixels, inside
+  // the cell's frame, sharing no pixel with another place.
+  QRect NotePlace(int index) const;
 
  signals:
   void rightClicked(int cell);
@@ -52,6 +58,8 @@ class CellEdit : public QLineEdit {
  private:
   // The part of the cell that the notes share, boxSide x boxSide places.
   QRectF NotesArea() const;
+  // The room kept free between two 16 x 16 notes, in pixels.
+  int NoteGap() const;
   // NotesFont worked out afresh; NotesFont keeps its result for the size and font it was for,
   // since fitting the 16 x 16 notes measures every symbol at several sizes.
   QFont FitNotesFont() const;
@@ -65,6 +73,7 @@ class CellEdit : public QLineEdit {
   mutable int notesFontBox_ = 0;
   bool notesMode_ = false;
   bool mistake_ = false;
+  bool outline_ = false;
   QColor frame_{Qt::blue};
   QColor notesFrame_{Qt::darkYellow};
   QColor mistakeColour_{Qt::magenta};

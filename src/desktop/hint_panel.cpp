@@ -3,17 +3,22 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "forms/window_system.h"
 
 namespace vadivu {
 namespace {
 
-// Lines of stage text the panel has room for; more scroll.
-constexpr int kTextLines = 5;
+// Lines of stage text the panel grows to at most; more scroll.
+constexpr int kMostTextLines = 8;
 
 }  // namespace
 
@@ -35,9 +40,7 @@ HintPanel::HintPanel(GridForm& form, QWidget* parent)
   for (QPushButton* button : {more_, accept_, close_})
     button->setAutoDefault(false);
 
-  const QFontMetrics metrics(stages_->font());
-  stages_->setFixedHeight(metrics.lineSpacing() * kTextLines + 2 * stages_->frameWidth() +
-                          static_cast<int>(2 * stages_->document()->documentMargin()));
+  stages_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -48,7 +51,7 @@ HintPanel::HintPanel(GridForm& form, QWidget* parent)
   layout->setContentsMargins(6, 4, 6, 4);
   layout->addWidget(stages_);
   layout->addLayout(buttons);
-  setFixedHeight(sizeHint().height());
+  FitText();
 
   connect(more_, &QPushButton::clicked, this, &HintPanel::StepCommand);
   connect(accept_, &QPushButton::clicked, this, &HintPanel::Accept);
@@ -98,12 +101,39 @@ void HintPanel::Refresh() {
     html += i + 1 == shown.size() ? "<p><b>" + text + "</b></p>" : "<p>" + text + "</p>";
   }
   stages_->setHtml(html);
+  FitText();
   stages_->moveCursor(QTextCursor::End);
   stages_->ensureCursorVisible();
   more_->setEnabled(session_.Active() && !session_.AtLastStage());
   const HintOffer offer = session_.Offer();
   accept_->setText(offer == HintOffer::RemoveEntry ? "Remove it" : "Put it in place");
   accept_->setEnabled(offer != HintOffer::Nothing);
+}
+
+void HintPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitText();  // a new width wraps the text anew
+}
+
+void HintPanel::FitText() {
+  // The text's height at the width the box gets in the panel, between one line and the limit;
+  // the paragraphs' own spacing is counted, so a short hint shows whole, without a scroll bar.
+  const QMargins around = layout()->contentsMargins();
+  const int frame = 2 * stages_->frameWidth();
+  QTextDocument* document = stages_->document();
+  // A panel not shown yet will be as wide as the window it lies in.
+  const int panelWidth = isVisible() ? width() : window()->width();
+  document->setTextWidth(std::max(1, panelWidth - around.left() - around.right() - frame));
+  const QFontMetrics metrics(stages_->font());
+  const int margins = static_cast<int>(std::ceil(2 * document->documentMargin()));
+  const int least = metrics.lineSpacing() + margins;
+  const int most = metrics.lineSpacing() * kMostTextLines + margins;
+  const int text = static_cast<int>(std::ceil(document->size().height()));
+  stages_->setFixedHeight(std::clamp(text, least, most) + frame);
+  const int height = sizeHint().height();
+  if (minimumHeight() == height && maximumHeight() == height) return;
+  setFixedHeight(height);
+  emit heightChanged();
 }
 
 }  // namespace vadivu

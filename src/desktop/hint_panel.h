@@ -2,7 +2,8 @@
 #pragma once
 // The hint panel of the main window: a hint told step by step (forms/hint_session.h), one stage
 // more at every press of "Hint step by step" or "Tell me more", beside the grid that it shades.
-// It is no box of its own: the grid stays in reach while it is shown.
+// It is no box of its own: the grid stays in reach while it is shown. It is as tall as the
+// stages told need, up to a few lines (more scroll); Escape in the main window closes it.
 #include <QWidget>
 
 #include "forms/hint_session.h"
@@ -36,8 +37,15 @@ class HintPanel : public QWidget {
   // The panel wants to be shown (a hint began) or hidden (it ended).
   void opened();
   void closed();
+  // The stages shown need another height (a stage more, another width): the window makes room.
+  void heightChanged();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Gives the stages' box the height its text needs at its width, within the limit.
+  void FitText();
   void Accept();
   // Shows the stages told so far and the buttons that fit the stage.
   void Refresh();

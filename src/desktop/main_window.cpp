@@ -138,6 +138,27 @@ CurrentPrinter& MainWindow::Printer() {
 
 void MainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu("&File");
+  // The buttons' file commands with the desktop's keys for them; each does exactly what its
+  // button does (Save and Print open the button's menu).
+  struct FileCommand {
+    const char* name;
+    const char* caption;
+    MainButton button;
+    QKeySequence::StandardKey standard;
+    Qt::Key key;
+  };
+  for (const FileCommand& command :
+       {FileCommand{"mnuLoad", "&Load\u2026", MainButton::Load, QKeySequence::Open, Qt::Key_O},
+        FileCommand{"mnuSave", "&Save\u2026", MainButton::Save, QKeySequence::Save, Qt::Key_S},
+        FileCommand{"mnuPrint", "&Print\u2026", MainButton::Print, QKeySequence::Print,
+                    Qt::Key_P}}) {
+    QAction* action = file->addAction(QString::fromUtf8(command.caption));
+    action->setObjectName(command.name);
+    action->setShortcuts(CommandKeys(command.standard, {QKeySequence(Qt::CTRL | command.key)}));
+    const MainButton button = command.button;
+    connect(action, &QAction::triggered, this, [this, button] { Button(button)->click(); });
+  }
+  file->addSeparator();
   QAction* help = file->addAction("Help");
   help->setObjectName("mnuhelp2");
   connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
@@ -228,12 +249,24 @@ void MainWindow::BuildHintPanel() {
   hintDock_->hide();
   connect(hintPanel_, &HintPanel::opened, this, [this] { ShowHintPanel(true); });
   connect(hintPanel_, &HintPanel::closed, this, [this] { ShowHintPanel(false); });
+  connect(hintPanel_, &HintPanel::heightChanged, this, [this] {
+    if (!hintDock_->isHidden()) MakeRoom([] {});
+  });
+  // Escape closes the panel, wherever the focus is in the window; it does nothing else.
+  closeHint_ = new QAction("Close the hint", this);
+  closeHint_->setObjectName("actCloseHint");
+  closeHint_->setShortcut(QKeySequence(Qt::Key_Escape));
+  closeHint_->setShortcutContext(Qt::WindowShortcut);
+  closeHint_->setEnabled(false);
+  addAction(closeHint_);
+  connect(closeHint_, &QAction::triggered, hintPanel_, &HintPanel::Close);
 }
 
 void MainWindow::ShowHintPanel(bool show) {
   if (hintDock_->isHidden() != show) return;
   // A normal window grows by the panel (or shrinks back), the grid keeping its scale.
   MakeRoom([this, show] { hintDock_->setVisible(show); });
+  closeHint_->setEnabled(show);
 }
 
 void MainWindow::MakeRoom(const std::function<void()>& change) {
@@ -431,10 +464,16 @@ void MainWindow::ZoomTo(double factor) {
   const double fit =
       FitScale(factor, FormSize(), Chrome(factor), {available.width(), available.height()});
   const PixelSize form = ScaledSize(FormSize(), fit);
-  const QRect before = frameGeometry();
+  // A shown window keeps its top-left corner where the person put it: it grows to the right and
+  // down, and moves only as far as it must to stay on the screen. Pushed away from that corner
+  // once, it goes back to it when it is small enough again.
+  const QPoint corner = frameGeometry().topLeft();
+  if (corner != movedTo_) personsCorner_ = corner;
   resize(form.width, form.height + MenuHeight() + PanelHeight() + StatusHeightAt(fit));
-  // A shown window grows or shrinks about its middle and stays on the screen.
-  if (isVisible()) PlaceOver(this, before);
+  if (isVisible()) {
+    KeepCorner(this, personsCorner_);
+    movedTo_ = frameGeometry().topLeft();
+  }
 }
 
 void MainWindow::ZoomIn() {
@@ -601,6 +640,9 @@ void MainWindow::ApplyCellLook(int cell) {
   edit->setPalette(palette);
   edit->SetMarkColours(ToQColor(FocusFrameRgb(look, false)), ToQColor(FocusFrameRgb(look, true)),
                        ToQColor(MistakeMarkRgb(look)));
+  // The mistake look: the tint (the shade) and the mark over it.
+  edit->SetMistake(form_.board().ShadeOf(cell) == CellShade::Mistake);
+  edit->SetOutline(form_.board().IsOutlined(cell));
 }
 
 void MainWindow::CellNotesChanged(int cell) {

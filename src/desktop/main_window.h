@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPointer>
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* NotesAction() const { return notes_; }
   QAction* FullScreenAction() const { return fullScreen_; }
   QAction* HintStepsAction() const { return hintSteps_; }
+  QAction* CloseHintAction() const { return closeHint_; }
   // The hint panel below the grid, shown while a hint is told step by step.
   HintPanel* Hints() const { return hintPanel_; }
 
@@ -206,6 +208,7 @@ class MainWindow : public QMainWindow, private GridFormView {
   QAction* notes_ = nullptr;
   QAction* fullScreen_ = nullptr;
   QAction* hintSteps_ = nullptr;
+  QAction* closeHint_ = nullptr;  // Escape, while the hint panel shows
   QDockWidget* hintDock_ = nullptr;
   HintPanel* hintPanel_ = nullptr;
   QAction* pause_ = nullptr;
@@ -231,6 +234,10 @@ class MainWindow : public QMainWindow, private GridFormView {
   // stays at this zoom through that and no passing size is kept as the zoom for the next start.
   double heldZoom_ = 0;
   double fontsFactor_ = 0;  // the scale the controls' fonts were last set for (0: none yet)
+  // Where the person put the window's frame (its top-left corner), and where a change of size
+  // last moved it to keep it on the screen: a window found anywhere else was moved since.
+  QPoint personsCorner_;
+  QPoint movedTo_{-100000, -100000};
   bool maximisedBeforeFullScreen_ = false;
   std::unique_ptr<GameKeeper> keeper_;
   QString pendingNotice_;  // told once the window shows

@@ -80,7 +80,7 @@ void MainWindow::FollowGame() {
   GameSession& game = program_.Game;
   if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
     game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, form_.board());
-  const SessionNews news = game.Follow(form_.board());
+  const SessionNews news = game.Follow(form_.board(), form_.ChangedThroughHistory());
   // A change of the game (a menu command, Undo) ends a pause.
   if (cover_ != nullptr && cover_->isVisible()) ResumeGame();
   if (news.solved && solvedMark_ != nullptr && cells_.size() > 1 && isVisible()) {
@@ -109,14 +109,10 @@ void MainWindow::RefreshStatusLine() {
 }
 
 void MainWindow::RefreshMistakeMarks() {
-  std::vector<bool> marked(cells_.size(), false);
-  for (int cell : program_.Game.Marked())
-    if (cell >= 1 && cell < static_cast<int>(marked.size()))
-      marked[static_cast<std::size_t>(cell)] = true;
-  for (std::size_t k = 1; k < cells_.size(); ++k) {
-    cells_[k]->SetMistake(marked[k]);
+  // The marks are shades of the form's cells (the mistake look); the cells follow them.
+  form_.RefreshHighlights();
+  for (std::size_t k = 1; k < cells_.size(); ++k)
     cells_[k]->SetNotesMode(form_.NotesMode());
-  }
 }
 
 void MainWindow::GameOptionsChanged() {
@@ -140,9 +136,12 @@ void MainWindow::PauseGame() {
 void MainWindow::ResumeGame() {
   program_.Game.Clock().Resume();
   if (cover_->isVisible()) {
-    cover_->hide();
+    // The focus goes back to its cell before the cover goes: hiding the cover while it has the
+    // focus would hand it to the first cell, which would then count as the focused one.
     const int cell = form_.FocusedCell();
-    if (cell >= 1 && cell < static_cast<int>(cells_.size())) Cell(cell)->setFocus();
+    if (cell >= 1 && cell < static_cast<int>(cells_.size()))
+      Cell(cell)->setFocus(Qt::OtherFocusReason);
+    cover_->hide();
   }
   RefreshStatusLine();
 }

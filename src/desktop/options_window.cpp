@@ -2,6 +2,7 @@
 #include "desktop/options_window.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,8 +18,11 @@
 namespace vadivu {
 namespace {
 
+// The classic form is 312 x 239 and keeps every control of its own in its place; the switches
+// added since stand below it, under a separator, so the window is taller by that part alone.
 constexpr int kClientWidth = 312;
-constexpr int kClientHeight = 279;
+constexpr int kClassicHeight = 239;
+constexpr int kClientHeight = 336;
 
 constexpr char kCreateBookWarning[] =
     "This option will fill the book until 15 puzzles of every level is reached\r\n"
@@ -43,23 +47,25 @@ const ControlPlace kAutoCreateBox = {
     "chkAutoCreate", "Auto create new puzzles if needed", {32, 128, 193, 17}};
 const ControlPlace kRightClickBox = {
     "chkRightClick", "Use right click to show possibilities", {32, 152, 193, 17}};
-// Beside the grid size: the look of every window.
-const ControlPlace kAppearanceFrame = {"fraAppearance", "Appearance", {160, 24, 129, 73}};
-const std::array<ControlPlace, 3> kAppearanceOptions = {{
-    {"OptAppearance0", "System", {16, 18, 97, 17}},
-    {"OptAppearance1", "Light", {16, 36, 97, 17}},
-    {"OptAppearance2", "Dark", {16, 54, 97, 17}},
-}};
-// Below the other switches, above "OK".
-const ControlPlace kHighlightsBox = {
-    "chkHighlights", "Highlight related cells", {32, 172, 193, 17}};
-// The game's switches, under those.
-const ControlPlace kShowTimerBox = {"chkShowTimer", "Show the time", {32, 192, 249, 17}};
-const ControlPlace kShowMistakesBox = {
-    "chkShowMistakes", "Show mistakes as I type", {32, 212, 249, 17}};
 // The button is narrow; its caption "Create book" wraps onto two lines.
 const ControlPlace kCreateBookButton = {"Command1", "Create\nbook", {232, 120, 57, 33}};
-const ControlPlace kOkButton = {"btnOK", "OK", {96, 236, 105, 33}};
+const ControlPlace kOkButton = {"btnOK", "OK", {96, 192, 105, 33}};
+// Below the classic form: a separator, the play switches on the left, the look of every window
+// on the right.
+const QRect kSeparator = {8, kClassicHeight, 296, 2};
+const ControlPlace kHighlightsBox = {
+    "chkHighlights", "Highlight related cells", {32, 251, 153, 17}};
+const ControlPlace kShowTimerBox = {"chkShowTimer", "Show the time", {32, 271, 153, 17}};
+const ControlPlace kShowMistakesBox = {
+    "chkShowMistakes", "Show mistakes as I type", {32, 291, 153, 17}};
+const ControlPlace kClashInPlaceBox = {
+    "chkClashInPlace", "Mark clashes in place", {32, 311, 153, 17}};
+const ControlPlace kAppearanceFrame = {"fraAppearance", "Appearance", {192, 247, 97, 81}};
+const std::array<ControlPlace, 3> kAppearanceOptions = {{
+    {"OptAppearance0", "System", {12, 18, 77, 17}},
+    {"OptAppearance1", "Light", {12, 38, 77, 17}},
+    {"OptAppearance2", "Dark", {12, 58, 77, 17}},
+}};
 
 template <typename Widget>
 Widget* Place(QWidget* parent, const ControlPlace& control) {
@@ -93,6 +99,12 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   highlightsBox_ = Place<QCheckBox>(this, kHighlightsBox);
   showTimerBox_ = Place<QCheckBox>(this, kShowTimerBox);
   showMistakesBox_ = Place<QCheckBox>(this, kShowMistakesBox);
+  clashInPlaceBox_ = Place<QCheckBox>(this, kClashInPlaceBox);
+  auto* separator = new QFrame(this);
+  separator->setObjectName("linMore");
+  separator->setFrameShape(QFrame::HLine);
+  separator->setFrameShadow(QFrame::Sunken);
+  separator->setGeometry(kSeparator);
   createBookButton_ = Place<QPushButton>(this, kCreateBookButton);
   okButton_ = Place<QPushButton>(this, kOkButton);
   okButton_->setDefault(true);
@@ -115,10 +127,14 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
           [this](bool ticked) { SetHighlights(form_, ticked); });
   connect(showTimerBox_, &QCheckBox::clicked, this,
           [&program](bool ticked) { program.Settings.ShowTimer = ticked; });
+  // Marks or clears at once, as the other switches act at once.
   connect(showMistakesBox_, &QCheckBox::clicked, this, [this, &program](bool ticked) {
     program.Settings.ShowMistakesAsTyped = ticked;
     program.Game.SetShowMistakesAsTyped(ticked, form_.board());
+    form_.RefreshHighlights();
   });
+  connect(clashInPlaceBox_, &QCheckBox::clicked, this,
+          [&program](bool ticked) { program.Settings.ClashInPlace = ticked; });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
       program.Settings.ChosenAppearance = appearance;
@@ -138,6 +154,7 @@ void OptionsWindow::LoadOptions() {
   highlightsBox_->setChecked(program.Settings.Highlights);
   showTimerBox_->setChecked(program.Settings.ShowTimer);
   showMistakesBox_->setChecked(program.Settings.ShowMistakesAsTyped);
+  clashInPlaceBox_->setChecked(program.Settings.ClashInPlace);
   AppearanceButton(program.Settings.ChosenAppearance)->setChecked(true);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FrmOptions, "Options": the grid size (taking effect on "OK"), the switches and the appearance
-// (acting at once) and "Create book", which fills the puzzle book for the current grid size.
+// (acting at once) and "Create book", which fills the puzzle book for the current grid size. The
+// classic form (312 x 239) keeps its controls in their places; the newer switches and the
+// appearance stand below it, under a separator.
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -34,6 +36,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* HighlightsBox() const { return highlightsBox_; }
   QCheckBox* ShowTimerBox() const { return showTimerBox_; }
   QCheckBox* ShowMistakesBox() const { return showMistakesBox_; }
+  QCheckBox* ClashInPlaceBox() const { return clashInPlaceBox_; }
   // "System", "Light", "Dark".
   QRadioButton* AppearanceButton(Appearance appearance) const {
     return appearanceButtons_.at(static_cast<size_t>(appearance));
@@ -55,6 +58,7 @@ class OptionsWindow : public QDialog {
   QCheckBox* highlightsBox_ = nullptr;
   QCheckBox* showTimerBox_ = nullptr;
   QCheckBox* showMistakesBox_ = nullptr;
+  QCheckBox* clashInPlaceBox_ = nullptr;
   QPushButton* createBookButton_ = nullptr;
   QPushButton* okButton_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "desktop/window_place.h"
 
 #include <QGuiApplication>
+#include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -48,13 +49,10 @@ QMargins FrameMargins(const QWidget* measured) {
 
 namespace {
 
-void PlaceInArea(QWidget* window, const QRect& over, const QRect& available,
-                 const QMargins& margins) {
+// Moves the window's frame to place, shrinking the window when the place is smaller.
+void MoveFrameTo(QWidget* window, const PixelRect& place, const QMargins& margins) {
   const int extraWidth = margins.left() + margins.right();
   const int extraHeight = margins.top() + margins.bottom();
-  const PixelRect place =
-      PlaceInside({window->width() + extraWidth, window->height() + extraHeight}, ToPixelRect(over),
-                  ToPixelRect(available));
   const int width = place.width - extraWidth;
   const int height = place.height - extraHeight;
   if (width < window->width() || height < window->height()) {
@@ -62,6 +60,18 @@ void PlaceInArea(QWidget* window, const QRect& over, const QRect& available,
                    std::max(height, window->minimumHeight()));
   }
   window->move(place.left, place.top);  // the frame's top left corner
+}
+
+PixelSize FrameSize(const QWidget* window, const QMargins& margins) {
+  return {window->width() + margins.left() + margins.right(),
+          window->height() + margins.top() + margins.bottom()};
+}
+
+void PlaceInArea(QWidget* window, const QRect& over, const QRect& available,
+                 const QMargins& margins) {
+  MoveFrameTo(window,
+              PlaceInside(FrameSize(window, margins), ToPixelRect(over), ToPixelRect(available)),
+              margins);
 }
 
 }  // namespace
@@ -73,8 +83,12 @@ void PlaceOver(QWidget* window, const QWidget* owner) {
               FrameMargins(window->isVisible() ? window : owner));
 }
 
-void PlaceOver(QWidget* window, const QRect& over) {
-  PlaceInArea(window, over, AvailableArea(window), FrameMargins(window));
+void KeepCorner(QWidget* window, const QPoint& corner) {
+  const QMargins margins = FrameMargins(window);
+  MoveFrameTo(window,
+              PlaceFromCorner(FrameSize(window, margins), corner.x(), corner.y(),
+                              ToPixelRect(AvailableArea(window))),
+              margins);
 }
 
 }  // namespace vadivu

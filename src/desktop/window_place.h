@@ -4,6 +4,7 @@
 // screen) and inside the screen's available area, shrunk to it when it is larger.
 #include <QMargins>
 
+class QPoint;
 class QWidget;
 class QScreen;
 class QRect;
@@ -23,7 +24,8 @@ QMargins FrameMargins(const QWidget* measured);
 // Moves (and, when needed, shrinks) a top-level window so that it lies over owner, centred on
 // it, inside owner's screen; over the screen itself when there is no owner or it is hidden.
 void PlaceOver(QWidget* window, const QWidget* owner);
-// The same over a given frame rectangle (the window's own, when it grows in place).
-void PlaceOver(QWidget* window, const QRect& over);
+// Moves a top-level window that has just changed its size so that its frame's top-left corner
+// is at `corner` again, or as near to it as keeps the window inside its screen.
+void KeepCorner(QWidget* window, const QPoint& corner);
 
 }  // namespace vadivu

@@ -20,6 +20,7 @@ void Board::Build(int boxSide) {
   const auto count = static_cast<std::size_t>(geometry_->CellCount) + 1;
   cells_.assign(count, PlayCell{});
   shades_.assign(count, CellShade::Plain);
+  outlined_.assign(count, false);
   // Copies of the label templates carry the template text.
   const auto labels = static_cast<std::size_t>(geometry_->UnitSize) + 1;
   rowLabels_.assign(labels, "123456789");
@@ -67,6 +68,15 @@ void Board::SetShades(const std::vector<CellShade>& shades) {
   for (int k = 1; k <= CellCount(); ++k) {
     if (shades_[Index(k)] == shades[Index(k)]) continue;
     shades_[Index(k)] = shades[Index(k)];
+    view_->CellShadeChanged(k);
+  }
+}
+
+void Board::SetOutlines(const std::vector<bool>& outlined) {
+  if (outlined.size() != outlined_.size()) return;
+  for (int k = 1; k <= CellCount(); ++k) {
+    if (outlined_[Index(k)] == outlined[Index(k)]) continue;
+    outlined_[Index(k)] = outlined[Index(k)];
     view_->CellShadeChanged(k);
   }
 }

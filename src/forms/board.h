@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The grid of the main window as data: every cell's text, colour, given mark, notes and shade,
+// The grid of the main window as data: every cell's text, colour, given mark, notes, shade and
+// outline,
 // the labels of the symbols each row and column still lacks, and the level label. It checks
 // nothing on its own; it answers questions about the grid (what a row lacks, what a cell may
 // hold, the grid as text) and tells its view about every change.
@@ -47,6 +48,8 @@ class Board {
   bool IsGiven(int cell) const { return cells_.at(Index(cell)).given; }
   CandidateSet NotesOf(int cell) const { return cells_.at(Index(cell)).notes; }
   CellShade ShadeOf(int cell) const { return shades_.at(Index(cell)); }
+  // Outlined: a cell that a symbol shown in place clashes with.
+  bool IsOutlined(int cell) const { return outlined_.at(Index(cell)); }
   const std::string& RowLabel(int row) const { return rowLabels_.at(Index(row)); }
   const std::string& ColumnLabel(int column) const { return columnLabels_.at(Index(column)); }
   const std::string& LevelLabel() const { return levelLabel_; }
@@ -59,6 +62,9 @@ class Board {
   void SetNotes(int cell, CandidateSet notes);
   // shades holds one shade per cell, index 0 unused; one of another grid changes nothing.
   void SetShades(const std::vector<CellShade>& shades);
+  // outlined holds one flag per cell, index 0 unused, as shades do; the view hears of it as of
+  // a shade.
+  void SetOutlines(const std::vector<bool>& outlined);
   void SetRowLabel(int row, std::string text);
   void SetColumnLabel(int column, std::string text);
   void SetLevelLabel(std::string text);
@@ -87,6 +93,7 @@ class Board {
   GridFormView noView_;
   std::vector<PlayCell> cells_{1};  // index 0 is the hidden template
   std::vector<CellShade> shades_{1};
+  std::vector<bool> outlined_ = std::vector<bool>(1, false);
   std::vector<std::string> rowLabels_{1};
   std::vector<std::string> columnLabels_{1};
   std::string levelLabel_{kLevelLabelPrefix};

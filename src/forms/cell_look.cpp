@@ -20,15 +20,16 @@ double RelativeLuminance(Rgb rgb) {
 }  // namespace
 
 // Pure red (255, 0, 0) and mid grey (128, 128, 128) reach only about 4:1 on white; these
-// darker shades keep their meaning and read well on every background shade. On the dark
+// darker shades keep their meaning and read well on every background shade, the hint's strong
+// green cell included. On the dark
 // backgrounds the same meanings turn light: a soft red, a light grey and near-white.
 Rgb CellColourRgb(CellColour colour, Look look) {
   const bool dark = look == Look::Dark;
   switch (colour) {
     case CellColour::Grey:
-      return dark ? Rgb{184, 184, 184} : Rgb{96, 96, 96};
+      return dark ? Rgb{184, 184, 184} : Rgb{80, 80, 80};
     case CellColour::Red:
-      return dark ? Rgb{255, 150, 140} : Rgb{192, 0, 0};
+      return dark ? Rgb{255, 160, 150} : Rgb{160, 0, 0};
     case CellColour::Black:
       return dark ? Rgb{242, 242, 242} : Rgb{0, 0, 0};
   }
@@ -39,7 +40,8 @@ Rgb CellColourRgb(CellColour colour, Look look) {
 // its symbol, green for a hint) at a low lightness, so light text reads on all of them. The
 // hint's cell and its unit lie far apart in lightness, so the cell stands out of its row and
 // column at a glance: a strong green for the cell (as dark, or in the dark look as light, as the
-// grey text allows), a wash just off the plain shade for the unit.
+// grey text allows), a wash for the unit that still stands out of the plain cells (1.3:1). A
+// mistake is a pink tint (a dark red one in the dark look): wrong at a glance, never green.
 Rgb CellShadeRgb(CellShade shade, Look look) {
   const bool dark = look == Look::Dark;
   switch (shade) {
@@ -50,11 +52,13 @@ Rgb CellShadeRgb(CellShade shade, Look look) {
     case CellShade::SameSymbol:
       return dark ? Rgb{72, 56, 10} : Rgb{255, 236, 170};
     case CellShade::HintCell:
-      return dark ? Rgb{18, 78, 36} : Rgb{160, 240, 144};
+      return dark ? Rgb{22, 84, 38} : Rgb{146, 214, 136};
     case CellShade::HintUnit:
-      return dark ? Rgb{30, 42, 32} : Rgb{240, 250, 240};
+      return dark ? Rgb{34, 56, 38} : Rgb{196, 234, 196};
     case CellShade::Selected:
       return dark ? Rgb{44, 66, 100} : Rgb{204, 224, 248};
+    case CellShade::Mistake:
+      return dark ? Rgb{100, 32, 36} : Rgb{255, 208, 208};
   }
   return CellShadeRgb(CellShade::Plain, look);
 }
@@ -70,11 +74,11 @@ Rgb FocusFrameRgb(Look look, bool notesMode) {
 }
 
 Rgb MistakeMarkRgb(Look look) {
-  return look == Look::Dark ? Rgb{220, 150, 255} : Rgb{128, 0, 168};
+  return look == Look::Dark ? Rgb{255, 110, 110} : Rgb{200, 0, 0};
 }
 
 Rgb SolvedMarkRgb(Look look) {
-  return look == Look::Dark ? Rgb{90, 220, 120} : Rgb{20, 130, 50};
+  return look == Look::Dark ? Rgb{90, 220, 120} : Rgb{12, 110, 40};
 }
 
 int NotePixels(int boxSide) {

@@ -20,6 +20,9 @@ enum class CellShade {
   HintCell,    // the cell of the hint just placed: a strong green
   HintUnit,    // the row and column that the hint's sentence names: a pale green wash
   Selected,    // behind the selected text of the focused cell
+  // An entry found wrong (named by a hint, marked by "Check for mistakes" or as typed) or a
+  // symbol that clashes with its peers: a red tint over the whole cell, under the mistake mark.
+  Mistake,
 };
 
 struct Rgb {
@@ -37,8 +40,8 @@ Rgb NoteRgb(Look look);
 // The frame around the focused cell (2 pixels): an accent blue, amber while notes mode is on
 // (then drawn dashed), so the cell the next key acts on shows on every shade.
 Rgb FocusFrameRgb(Look look, bool notesMode);
-// The mark of an entry found to be a mistake: a violet bar under the value and a corner, never
-// a change of the value's own colour (red already means a given).
+// The mark drawn over the mistake tint: a red bar under the value and a corner, never a change
+// of the value's own colour (red already means a given).
 Rgb MistakeMarkRgb(Look look);
 // The frame and light wash over a solved grid: a green that stands out on the grid of the look
 // (a deep green on the light grid, a bright one on the dark grid).

@@ -95,8 +95,13 @@ double FitScale(double wanted, PixelSize form, PixelSize chrome, PixelSize avail
 PixelRect PlaceInside(PixelSize window, const PixelRect& over, const PixelRect& available) {
   const int width = std::min(window.width, available.width);
   const int height = std::min(window.height, available.height);
-  int left = over.left + (over.width - width) / 2;
-  int top = over.top + (over.height - height) / 2;
+  return PlaceFromCorner(window, over.left + (over.width - width) / 2,
+                         over.top + (over.height - height) / 2, available);
+}
+
+PixelRect PlaceFromCorner(PixelSize window, int left, int top, const PixelRect& available) {
+  const int width = std::min(window.width, available.width);
+  const int height = std::min(window.height, available.height);
   left = std::clamp(left, available.left, available.left + available.width - width);
   top = std::clamp(top, available.top, available.top + available.height - height);
   return {left, top, width, height};

@@ -73,4 +73,9 @@ double FitScale(double wanted, PixelSize form, PixelSize chrome, PixelSize avail
 // the available area.
 PixelRect PlaceInside(PixelSize window, const PixelRect& over, const PixelRect& available);
 
+// Where a window that changes its size goes: its top-left corner stays at (left, top), the
+// place the person gave it, unless the window would then leave the available area; then it is
+// moved only as far as it must (and shrunk when it is larger than the area).
+PixelRect PlaceFromCorner(PixelSize window, int left, int top, const PixelRect& available);
+
 }  // namespace vadivu

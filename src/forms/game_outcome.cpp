@@ -51,7 +51,10 @@ std::string MistakesText(const GameOutcome& outcome) {
     case OutcomeBasis::GridSolution:
       break;
   }
-  const std::size_t count = outcome.mistakes.size();
+  return MistakeCountText(outcome.mistakes.size());
+}
+
+std::string MistakeCountText(std::size_t count) {
   if (count == 0) return "No mistakes so far";
   if (count == 1) return "1 mistake";
   return std::to_string(count) + " mistakes";

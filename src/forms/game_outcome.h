@@ -44,6 +44,8 @@ GameOutcome JudgeAgainst(std::string_view solution, std::string_view grid);
 // The answer of "Check for mistakes": "No mistakes so far", "1 mistake", "2 mistakes"; on the
 // bases without one solution a sentence that says why there is nothing to check against.
 std::string MistakesText(const GameOutcome& outcome);
+// "No mistakes so far", "1 mistake", "2 mistakes": the count of the mistakes marked.
+std::string MistakeCountText(std::size_t count);
 
 // What the player used on the way to the solution.
 struct HelpUsed {

@@ -293,6 +293,7 @@ std::string ResumeText(GridForm& form) {
   text += std::string("ShowTimer=") + flag(program.Settings.ShowTimer) + "\n";
   text += std::string("ShowMistakesAsTyped=") + flag(program.Settings.ShowMistakesAsTyped) + "\n";
   text += std::string("NumberPad=") + flag(program.Settings.NumberPadShown) + "\n";
+  text += std::string("ClashInPlace=") + flag(program.Settings.ClashInPlace) + "\n";
   text += "Level=" + Escape(state.levelLabel) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
@@ -361,6 +362,7 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     program.Game.SetShowMistakesAsTyped(on, form.board());
   });
   flag("NumberPad", [&](bool on) { program.Settings.NumberPadShown = on; });
+  flag("ClashInPlace", [&](bool on) { program.Settings.ClashInPlace = on; });
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {

@@ -2,9 +2,11 @@
 #include "forms/game_session.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "forms/board.h"
+#include "forms/highlights.h"
 #include "solver/solution_counter.h"
 
 namespace vadivu {
@@ -16,6 +18,15 @@ bool AnyValue(const std::string& grid) {
 
 bool Complete(const std::string& grid) {
   return !grid.empty() && grid.find('0') == std::string::npos;
+}
+
+// The marks with the symbols that clash in place added: a clash shown is a mistake marked.
+std::vector<int> WithClashes(const std::vector<int>& marks, const Board& board) {
+  const std::vector<int> clashes = FindClashes(board).Entries;
+  std::vector<int> all;
+  std::set_union(marks.begin(), marks.end(), clashes.begin(), clashes.end(),
+                 std::back_inserter(all));
+  return all;
 }
 
 }  // namespace
@@ -38,30 +49,42 @@ std::string LevelNameOf(const std::string& levelLabel) {
 
 GameSession::GameSession(MonotonicNow now) : clock_(std::move(now)) {}
 
-SessionNews GameSession::Follow(const Board& board) {
+SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
   SessionNews news;
   const bool pending = std::exchange(solvePending_, false);
   const std::string grid = board.ReadGridText();
   const std::string original = GivensText(board);
   const bool wasOpen = record_.Open();
+  auto forget = [&] {
+    wrongMarked_.clear();
+    marked_.clear();
+    line_.clear();
+    checked_ = false;
+  };
   auto begin = [&](std::string_view levelName) {
     record_.Begin(statistics_, board.UnitSize(), levelName);
     if (pending) record_.NoteSolveCommand();
     clock_.Start();
-    marked_.clear();
-    line_.clear();
+    forget();
     news.began = news.statisticsChanged = true;
   };
   if (original != original_) {
     SetOriginal(original);
-    if (!original.empty()) {
-      begin(LevelNameOf(board.LevelLabel()));
-    } else {
+    if (original.empty()) {
       record_.GiveUp(statistics_);
       news.statisticsChanged = wasOpen;
       clock_.Reset();
-      marked_.clear();
-      line_.clear();
+      forget();
+    } else if (const bool counted = !begun_.insert(original).second; !counted || !throughHistory) {
+      begin(LevelNameOf(board.LevelLabel()));
+    } else {
+      // Undo or Redo brought back a game already counted: it is played on, not counted again
+      // (the one left behind is given up, as for any other change of game).
+      record_.GiveUp(statistics_);
+      record_.Restore(board.UnitSize(), LevelSlot(LevelNameOf(board.LevelLabel())), {}, true);
+      clock_.Start();
+      forget();
+      news.began = news.statisticsChanged = true;
     }
   }
   if (original_.empty()) {
@@ -72,8 +95,7 @@ SessionNews GameSession::Follow(const Board& board) {
         news.statisticsChanged = true;
       }
       clock_.Reset();
-      marked_.clear();
-      line_.clear();
+      forget();
     } else if (!record_.Open() && clock_.State() == ClockState::Idle) {
       begin("");
     }
@@ -81,7 +103,9 @@ SessionNews GameSession::Follow(const Board& board) {
   if (record_.Open() && Complete(grid) && JudgeAgainst(solution_, grid).solved) {
     clock_.Stop();
     line_ = record_.Finish(statistics_, clock_.ElapsedSeconds());
+    wrongMarked_.clear();
     marked_.clear();
+    checked_ = false;
     news.solved = news.statisticsChanged = true;
     return news;
   }
@@ -108,31 +132,46 @@ void GameSession::NoteSolveCommand() {
 
 std::string GameSession::CheckMistakes(const Board& board) {
   const GameOutcome outcome = JudgeAgainst(solution_, board.ReadGridText());
-  marked_ = outcome.mistakes;
+  wrongMarked_ = outcome.mistakes;
+  marked_ = WithClashes(wrongMarked_, board);
   line_ = MistakesText(outcome);
-  return line_;
+  // On the bases with one solution the line is the count of the marks from now on.
+  checked_ =
+      outcome.basis == OutcomeBasis::OnlySolution || outcome.basis == OutcomeBasis::GridSolution;
+  return Line();
 }
 
 void GameSession::SetShowMistakesAsTyped(bool on, const Board& board) {
+  if (showAsTyped_ == on) return;
   showAsTyped_ = on;
-  if (on) RefreshMarks(board);
+  // Switched off, the marks it made go with it.
+  if (!on) wrongMarked_.clear();
+  RefreshMarks(board);
+}
+
+std::string GameSession::Line() const {
+  if (clock_.State() == ClockState::Stopped) return line_;  // the solved line
+  if (checked_ || (showAsTyped_ && !solution_.empty()) || !marked_.empty())
+    return MistakeCountText(marked_.size());
+  return line_;
 }
 
 void GameSession::RefreshMarks(const Board& board) {
-  if (!showAsTyped_ && marked_.empty()) return;
+  // The wrong entries marked: all of them as typed, else those checked and still wrong.
   if (original_.empty()) {
-    marked_.clear();
-    return;
+    wrongMarked_.clear();
+  } else if (showAsTyped_ || !wrongMarked_.empty()) {
+    const std::vector<int> wrong = JudgeAgainst(solution_, board.ReadGridText()).mistakes;
+    if (showAsTyped_) {
+      wrongMarked_ = wrong;
+    } else {
+      std::vector<int> still;
+      std::set_intersection(wrongMarked_.begin(), wrongMarked_.end(), wrong.begin(), wrong.end(),
+                            std::back_inserter(still));
+      wrongMarked_ = std::move(still);
+    }
   }
-  const std::vector<int> wrong = JudgeAgainst(solution_, board.ReadGridText()).mistakes;
-  if (showAsTyped_) {
-    marked_ = wrong;
-    return;
-  }
-  std::vector<int> still;
-  std::set_intersection(marked_.begin(), marked_.end(), wrong.begin(), wrong.end(),
-                        std::back_inserter(still));
-  marked_ = std::move(still);
+  marked_ = WithClashes(wrongMarked_, board);
 }
 
 SessionPicture GameSession::Picture() const {
@@ -148,8 +187,11 @@ SessionPicture GameSession::Picture() const {
 
 void GameSession::Restore(const Board& board, const SessionPicture& picture) {
   SetOriginal(GivensText(board));
+  if (!original_.empty()) begun_.insert(original_);
   solvePending_ = false;
+  wrongMarked_.clear();
   marked_.clear();
+  checked_ = false;
   line_ = picture.stopped ? picture.line : "";
   record_.Restore(board.UnitSize(), picture.slot, picture.help, picture.open);
   if (AnyValue(board.ReadGridText())) {

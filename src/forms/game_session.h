@@ -9,8 +9,11 @@
 // - on a grid without givens, the first entry begins a typed game ("Other");
 // - a grid with no value left (Clear, a new grid size) ends the game unsolved;
 // - an open game whose grid is complete and right is solved: the clock stops and the game is
-//   recorded once.
+//   recorded once;
+// - a puzzle that Undo or Redo brings back (its givens began a game in this run already) is
+//   the same game again: it is never counted as played twice.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,8 @@ class GameSession {
  public:
   explicit GameSession(MonotonicNow now = SteadyNow);
 
-  // Follows the grid after a step, an undo or redo, or a restore.
-  SessionNews Follow(const Board& board);
+  // Follows the grid after a step, an undo or redo (throughHistory), or a restore.
+  SessionNews Follow(const Board& board, bool throughHistory = false);
   // Help about to be taken: the Hint and Solve commands.
   void NoteHint();
   void NoteSolveCommand();
@@ -54,12 +57,14 @@ class GameSession {
   // line that says how many (or why there is nothing to check against).
   std::string CheckMistakes(const Board& board);
   // The cells marked as mistakes now. A mark goes when its entry changes; with "Show mistakes
-  // as I type" every wrong entry is marked after each step.
+  // as I type" every wrong entry is marked after each step (and none when it is switched off).
   const std::vector<int>& Marked() const { return marked_; }
   void SetShowMistakesAsTyped(bool on, const Board& board);
   bool ShowMistakesAsTyped() const { return showAsTyped_; }
-  // The line about the game: the solved line, or the last word about mistakes; "" for none.
-  const std::string& Line() const { return line_; }
+  // The line about the game: the solved line; once the entries were checked, while they show as
+  // typed or while any is marked, the count of the marks shown ("2 mistakes"); else the check's
+  // word on a grid without one solution, or "".
+  std::string Line() const;
 
   GameClock& Clock() { return clock_; }
   const GameClock& Clock() const { return clock_; }
@@ -73,7 +78,7 @@ class GameSession {
 
  private:
   // Re-marks the mistakes after a step: every wrong entry when they show as typed, otherwise
-  // only those still marked and still wrong.
+  // only those still marked and still wrong; and every symbol that clashes in place.
   void RefreshMarks(const Board& board);
 
   GameClock clock_;
@@ -82,11 +87,14 @@ class GameSession {
   // A new puzzle: its givens, and its only solution counted once for every later check.
   void SetOriginal(const std::string& original);
 
-  std::string original_;  // the givens of the game's puzzle, "" for a typed one or none
-  std::string solution_;  // the only solution of original_; "" when it has none or several
+  std::string original_;         // the givens of the game's puzzle, "" for a typed one or none
+  std::set<std::string> begun_;  // the givens of every game begun in this run
+  std::string solution_;         // the only solution of original_; "" when it has none or several
   bool solvePending_ = false;
   bool showAsTyped_ = false;
-  std::vector<int> marked_;
+  bool checked_ = false;  // the entries of this game were checked: the line counts the marks
+  std::vector<int> wrongMarked_;  // the wrong entries marked (checked, or as typed)
+  std::vector<int> marked_;       // those and the symbols that clash in place
   std::string line_;
 };
 

@@ -79,6 +79,13 @@ void GridForm::CellChanged(int cell) {
   const std::string text = board_.CellText(cell);
   if (!text.empty()) {
     if (board_.ComputeCellPossibilities(cell).find(text) == std::string::npos) {
+      if (typing_ && program_.Settings.ClashInPlace) {
+        // The clash stays in place, shown as a mistake with its peers outlined (the highlights
+        // find it); the cursor stays so the person can type over it.
+        MoveFocus(cell);
+        RefreshLinesOf(cell);
+        return;
+      }
       ShowMessage(program_.Windows, "the digit " + text + " is not possible here." + "\r\n" +
                                         "It must already have been used in this row,column or "
                                         "3x3 block");
@@ -88,12 +95,15 @@ void GridForm::CellChanged(int cell) {
     StrikeNotes(board_, cell);
   }
   MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);
-  if (!InBulkUpdate()) {
-    RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
-    const RowColumn place = board_.Geo().PlaceOf(cell);
-    board_.SetRowLabel(place.Row + 1, std::move(missing.row));
-    board_.SetColumnLabel(place.Column + 1, std::move(missing.column));
-  }
+  RefreshLinesOf(cell);
+}
+
+void GridForm::RefreshLinesOf(int cell) {
+  if (InBulkUpdate()) return;
+  RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
+  const RowColumn place = board_.Geo().PlaceOf(cell);
+  board_.SetRowLabel(place.Row + 1, std::move(missing.row));
+  board_.SetColumnLabel(place.Column + 1, std::move(missing.column));
 }
 
 void GridForm::MoveFocus(int cell) {

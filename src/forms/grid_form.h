@@ -73,7 +73,9 @@ class GridForm {
   void Navigate(PlayKey key);
   // The person typed text into a cell. Like any change of the cell, the value is checked and
   // the focus moves on, past the givens of the puzzle; a given itself is never replaced. In
-  // notes mode a symbol toggles a note of an empty cell instead, and the focus stays.
+  // notes mode a symbol toggles a note of an empty cell instead, and the focus stays. On the
+  // 16 x 16 grid a to g are typed as A to G. With "Mark clashes in place" a symbol that its
+  // row, column or block holds already stays in the cell, marked, and the focus stays too.
   void TypeInCell(int cell, std::string_view text);
   // Delete or Backspace: empties the cell (or, when empty, drops its notes); the focus stays.
   void EraseCell(int cell);
@@ -84,6 +86,8 @@ class GridForm {
   void Undo();
   void Redo();
   const UndoStack& History() const { return history_; }
+  // Whether the last change of the game was an Undo or a Redo (not a new step).
+  bool ChangedThroughHistory() const { return throughHistory_; }
   // Shows a picture of the game; a picture taken on the other grid size rebuilds the grid in
   // that size first. A picture that does not fit its size changes nothing.
   void RestoreState(const PlayState& state);
@@ -121,6 +125,8 @@ class GridForm {
  private:
   // The change handler of a cell.
   void CellChanged(int cell);
+  // The labels of what the cell's row and column lack, unless a bulk update is running.
+  void RefreshLinesOf(int cell);
   void RecordStep();
 
   Program& program_;
@@ -135,6 +141,8 @@ class GridForm {
   bool notesMode_ = false;
   UndoStack history_;
   int stepDepth_ = 0;
+  bool throughHistory_ = false;
+  bool typing_ = false;  // the change handler runs for a symbol the person typed
   int bulkDepth_ = 0;
 };
 

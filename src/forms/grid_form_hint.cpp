@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Hint and Show status commands of the main window.
 #include <optional>
+#include <utility>
 
 #include "forms/grid_commands.h"
 #include "forms/highlights.h"
@@ -28,8 +29,12 @@ void HintCommand(GridForm& form) {
   // cannot be finished at all.
   const EntryReview review = ReviewEntries(OriginalPuzzle(board), board.ReadGridText());
   if (review.Stage) {
-    if (!review.Stage->Cells.empty())
-      form.MarkHint(ClassicHintMarks(board.Geo(), review.Stage->Cells.front()));
+    // The wrong entry in the mistake look, as a check for mistakes shows it.
+    if (!review.Mistakes.empty()) {
+      HintMarks marks;
+      marks.Wrong.push_back(review.Mistakes.front());
+      form.MarkHint(std::move(marks));
+    }
     ShowMessage(windows, review.Stage->Text);
     return;
   }

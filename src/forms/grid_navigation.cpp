@@ -34,8 +34,7 @@ std::string CellAccessibleName(int cell, int unitSize) {
   if (unitSize <= 0 || cell < 1) return {};
   const int row = (cell - 1) / unitSize;
   const int column = (cell - 1) % unitSize;
-  return "row " + std::string(1, static_cast<char>('A' + row)) + ", column " +
-         std::to_string(column + 1);
+  return "row " + std::to_string(row + 1) + " column " + std::to_string(column + 1);
 }
 
 }  // namespace vadivu

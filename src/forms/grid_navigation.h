@@ -21,8 +21,8 @@ enum class PlayKey {
 // rows and columns. The arrows stop at the edges. From no cell (0) every key goes to cell 1.
 int NavigateFrom(int cell, PlayKey key, int unitSize);
 
-// "row A, column 1": the row letter and the 1-based column number, spelled out for a screen
-// reader.
+// "row 1 column 1": the 1-based row and column numbers, spelled out for a screen reader as
+// every text of the program names a cell.
 std::string CellAccessibleName(int cell, int unitSize);
 
 }  // namespace vadivu

@@ -10,6 +10,18 @@
 #include "solver/solver_state.h"
 
 namespace vadivu {
+namespace {
+
+// The letters of the 16 x 16 grid may be typed small: a to g are A to G. (A value written into
+// a cell any other way is taken exactly as it is.)
+std::string TypedSymbol(const Geometry& geo, std::string_view text) {
+  std::string typed(text);
+  if (geo.BoxSide == 4 && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'g')
+    typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
+  return typed;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- focus and keys
 
@@ -22,8 +34,10 @@ void GridForm::Navigate(PlayKey key) {
   MoveFocus(NavigateFrom(focusedCell_, key, board_.UnitSize()));
 }
 
-void GridForm::TypeInCell(int cell, std::string_view text) {
+void GridForm::TypeInCell(int cell, std::string_view typedText) {
   if (!board_.ValidCell(cell)) return;
+  const std::string typed = TypedSymbol(board_.Geo(), typedText);
+  const std::string_view text = typed;
   const PlayStep step(*this);
   if (notesMode_) {
     const int symbol = text.size() == 1 ? board_.Geo().SymbolIndexOf(text.front()) : -1;
@@ -45,7 +59,9 @@ void GridForm::TypeInCell(int cell, std::string_view text) {
   if (board_.CellText(cell) == text) {
     MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);  // typing over a value with itself
   } else {
+    typing_ = true;
     SetCellText(cell, text);
+    typing_ = false;
   }
   if (board_.IsGiven(focusedCell_)) MoveFocus(board_.NextOpenCell(focusedCell_));
 }
@@ -96,21 +112,25 @@ void GridForm::RestoreState(const PlayState& state) {
 }
 
 void GridForm::ResetHistory() {
+  throughHistory_ = false;
   history_.Reset(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
 void GridForm::RecordStep() {
+  throughHistory_ = false;
   history_.Record(CaptureState(*this));
   view_->PlayStateChanged();
 }
 
 void GridForm::Undo() {
+  throughHistory_ = true;
   if (const PlayState* state = history_.Undo()) RestoreState(*state);
   view_->PlayStateChanged();
 }
 
 void GridForm::Redo() {
+  throughHistory_ = true;
   if (const PlayState* state = history_.Redo()) RestoreState(*state);
   view_->PlayStateChanged();
 }
@@ -147,7 +167,18 @@ void GridForm::MarkHint(HintMarks marks) {
 }
 
 void GridForm::RefreshHighlights() {
-  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights));
+  // The entries the game marks as wrong (a mark whose entry has gone is gone with it) and the
+  // symbols that clash in place, with the cells they clash with outlined.
+  const Clashes clashes = FindClashes(board_);
+  std::vector<int> mistakes = clashes.Entries;
+  for (const int k : program_.Game.Marked()) {
+    if (board_.ValidCell(k) && !board_.CellText(k).empty()) mistakes.push_back(k);
+  }
+  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights, mistakes));
+  std::vector<bool> outlined(static_cast<std::size_t>(board_.CellCount()) + 1, false);
+  for (const int k : clashes.Peers)
+    outlined[static_cast<std::size_t>(k)] = true;
+  board_.SetOutlines(outlined);
 }
 
 // ---------------------------------------------------------------- paste

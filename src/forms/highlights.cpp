@@ -16,11 +16,42 @@ HintMarks ClassicHintMarks(const Geometry& geo, int cell) {
   return marks;
 }
 
+Clashes FindClashes(const Board& board) {
+  Clashes clashes;
+  const Geometry& geo = board.Geo();
+  std::vector<bool> peer(static_cast<std::size_t>(board.CellCount()) + 1, false);
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    const std::string& symbol = board.CellText(k);
+    if (symbol.empty() || board.IsGiven(k)) continue;
+    bool clashing = false;
+    const auto& peers = geo.PeerTable[static_cast<std::size_t>(k)];
+    for (int i = 0; i < geo.PeerCount; ++i) {
+      const int other = peers[static_cast<std::size_t>(i)];
+      if (board.CellText(other) != symbol) continue;
+      clashing = true;
+      peer[static_cast<std::size_t>(other)] = true;
+    }
+    if (clashing) clashes.Entries.push_back(k);
+  }
+  for (int k = 1; k <= board.CellCount(); ++k) {
+    if (peer[static_cast<std::size_t>(k)]) clashes.Peers.push_back(k);
+  }
+  return clashes;
+}
+
 std::vector<CellShade> CellShades(const Board& board, int focusedCell, const HintMarks& hint,
-                                  bool focus) {
+                                  bool focus, const std::vector<int>& mistakes) {
   const int cellCount = board.CellCount();
   const Geometry& geo = board.Geo();
   std::vector<CellShade> shades(static_cast<std::size_t>(cellCount) + 1, CellShade::Plain);
+  auto markWrong = [&] {
+    for (const std::vector<int>* cells : {&hint.Wrong, &mistakes}) {
+      for (const int k : *cells) {
+        if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::Mistake;
+      }
+    }
+    return shades;
+  };
 
   if (!hint.IsEmpty()) {
     for (const int k : hint.Unit) {
@@ -29,9 +60,9 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
     for (const int k : hint.Cells) {
       if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintCell;
     }
-    return shades;
+    return markWrong();
   }
-  if (!focus || !board.ValidCell(focusedCell)) return shades;
+  if (!focus || !board.ValidCell(focusedCell)) return markWrong();
   const std::string& symbol = board.CellText(focusedCell);
   for (int k = 1; k <= cellCount; ++k) {
     CellShade& shade = shades[static_cast<std::size_t>(k)];
@@ -43,7 +74,7 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
       shade = CellShade::Unit;
     }
   }
-  return shades;
+  return markWrong();
 }
 
 }  // namespace vadivu

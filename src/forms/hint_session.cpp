@@ -99,7 +99,8 @@ void HintSession::ShowStage() {
   Board& board = form_.board();
   HintMarks marks;
   marks.Unit = UnitCells(board.Geo(), stage.Unit);
-  marks.Cells = stage.Cells;
+  // The stage that names wrong entries shows them in the mistake look, as a check would.
+  (shown_ == 1 && offer_ == HintOffer::RemoveEntry ? marks.Wrong : marks.Cells) = stage.Cells;
   marks.UntilFocusMoves = false;
   form_.MarkHint(std::move(marks));
 

@@ -29,6 +29,9 @@ struct Options {
   bool ShowTimer = true;
   bool ShowMistakesAsTyped = false;
   bool NumberPadShown = false;
+  // A typed symbol that its row, column or block already holds stays in its cell in the mistake
+  // look, its peers outlined, instead of the classic box that refuses it.
+  bool ClashInPlace = false;
 };
 
 }  // namespace vadivu

@@ -17,6 +17,11 @@ inline constexpr char kLicenceName[] = "GNU General Public License, version 3 or
 // The version of the build, "0.1" for instance.
 std::string_view ProgramVersion();
 
+// The About window's line about the toolkit, with the Qt version and the kind of system it runs
+// on as Qt reports them (its kernel type: "linux", "winnt", "darwin", ...): "Made with Qt 6.4.2
+// for Linux".
+std::string ToolkitLine(std::string_view qtVersion, std::string_view kernelType);
+
 // The answer to --version, without a final line break: "<binary> <version>" on the first line,
 // then the copyright, the licence, the warranty and the web address.
 std::string VersionText(std::string_view binary);

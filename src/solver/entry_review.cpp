@@ -3,6 +3,7 @@
 
 #include "solver/geometry.h"
 #include "solver/solution_counter.h"
+#include "solver/stage_text.h"
 
 namespace vadivu {
 namespace {
@@ -51,7 +52,7 @@ EntryReview ReviewEntries(std::string_view original, std::string_view grid,
     if (!review.Mistakes.empty()) {
       const int cell = review.Mistakes.front();
       review.Stage = HintStage{"The " + std::string(1, grid[static_cast<std::size_t>(cell - 1)]) +
-                                   " in " + g.CellName(cell) + " does not belong to the solution.",
+                                   " in " + CellPhrase(g, cell) + " is not part of the solution.",
                                "",
                                {cell}};
       return review;
@@ -67,7 +68,7 @@ EntryReview ReviewEntries(std::string_view original, std::string_view grid,
   if (!solution.empty()) {
     if (const int cell = NotesMissingTheSolution(g, grid, solution, notes); cell != 0) {
       review.Stage = HintStage{
-          "Your notes in " + g.CellName(cell) + " leave out a symbol that the cell needs.",
+          "Your notes in " + CellPhrase(g, cell) + " leave out a symbol that the cell needs.",
           "",
           {cell}};
     }

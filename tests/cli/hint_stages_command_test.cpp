@@ -43,14 +43,15 @@ TEST(HintStagesCommand, JsonStagesWithUnitsCellsAndTheHint) {
 
 TEST(HintStagesCommand, WrongEntryComesFirstAndNoHintIsBuiltOnIt) {
   test::CliResult r = RunCli({"hint", "--stages", "--original", kEasyPuzzle, kNoSolution});
-  EXPECT_EQ(r.out, "The 6 in A2 does not belong to the solution.\n");
+  EXPECT_EQ(r.out, "The 6 in row 1 column 2 is not part of the solution.\n");
   EXPECT_EQ(r.exitCode, 0);
 
   r = RunCli({"hint", "--stages", "--json", "--original", kEasyPuzzle, kNoSolution});
-  EXPECT_EQ(nlohmann::json::parse(r.out),
-            nlohmann::json::parse(R"({"stages": [{"text": "The 6 in A2 does not belong to the )"
-                                  R"(solution.", "unit": null, "cells": ["A2"]}],)"
-                                  R"( "mistakes": ["A2"], "hint": "", "HintText": ""})"));
+  EXPECT_EQ(
+      nlohmann::json::parse(r.out),
+      nlohmann::json::parse(R"({"stages": [{"text": "The 6 in row 1 column 2 is not part of the )"
+                            R"(solution.", "unit": null, "cells": ["A2"]}],)"
+                            R"( "mistakes": ["A2"], "hint": "", "HintText": ""})"));
 
   // Without the original the grid is still seen to have no solution.
   r = RunCli({"hint", "--stages", kNoSolution});

@@ -203,6 +203,24 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   EXPECT_FALSE(run.window->Cover()->isVisible());
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
 
+  // The focus comes back to the cell that had it, by a key or a click, and the next key acts
+  // there.
+  for (bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "key" : "click");
+    run.Click(41);
+    ASSERT_EQ(run.Focus(), run.window->Cell(41));
+    QTest::keyClick(run.Focus(), Qt::Key_Pause);
+    ASSERT_TRUE(run.window->Cover()->isVisible());
+    if (byKey) {
+      QTest::keyClick(run.Focus(), Qt::Key_Space);
+    } else {
+      QTest::mouseClick(run.window->Cover(), Qt::LeftButton);
+    }
+    EXPECT_FALSE(run.window->Cover()->isVisible());
+    EXPECT_EQ(run.Focus(), run.window->Cell(41));
+    EXPECT_EQ(run.window->Form().FocusedCell(), 41);
+  }
+
   // Minimised, the clock stands still without hiding anything.
   run.window->setWindowState(Qt::WindowMinimized);
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
@@ -367,6 +385,46 @@ TEST(GameFeel, TheTextCursorNeverCoversTheNotesOfTheFocusedCell) {
   QApplication::setCursorFlashTime(flashTime);
 }
 
+// Beyond that: every note of the 16 x 16 grid is drawn inside a place of its own in whole
+// pixels, inside the cell's frame, at every zoom up to 250 %, so no note can share a pixel with
+// another or cross the cell's edge. At 100 % the
+// notes' font is 7 pixels and a note's ink 5 pixels high, and the ink grows with the zoom.
+TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
+  GameRun run;
+  ChangeGridSize(run.window->Form(), 4);
+  QApplication::processEvents();
+  for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5}) {
+    SCOPED_TRACE(zoom);
+    run.window->ZoomTo(zoom);
+    QApplication::processEvents();
+    if (run.window->Scale() != zoom) continue;  // a screen too small for this zoom
+    CellEdit* cell = run.window->Cell(18);      // not the focused cell: no frame over it
+    ASSERT_FALSE(cell->hasFocus());
+    cell->SetNotes(0, 4);
+    const QImage empty = cell->grab().toImage();
+    const QRect inside = cell->rect().adjusted(1, 1, -1, -1);
+    for (int i = 0; i < 16; ++i) {
+      SCOPED_TRACE(i);
+      const QRect place = cell->NotePlace(i);
+      EXPECT_TRUE(inside.contains(place)) << place.x() << "," << place.y();
+      for (int j = 0; j < i; ++j)
+        EXPECT_FALSE(place.intersects(cell->NotePlace(j))) << j;
+      cell->SetNotes(static_cast<std::uint16_t>(1u << i), 4);
+      const QRect ink = ChangedBox(cell->grab().toImage(), empty);
+      ASSERT_FALSE(ink.isEmpty());
+      EXPECT_TRUE(place.contains(ink))
+          << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+          << " place " << place.x() << "," << place.y() << " " << place.width() << "x"
+          << place.height();
+      EXPECT_GE(ink.height(), static_cast<int>(4.5 * zoom)) << ink.height();
+    }
+    if (zoom == 1.0) {
+      EXPECT_GE(cell->NotesFont().pixelSize(), 7);
+    }
+    cell->SetNotes(0, 4);
+  }
+}
+
 TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
   GameRun run;
   Paste(run.window->Form(), kEasyPuzzle);
@@ -381,6 +439,10 @@ TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
             Colour(CellColourRgb(CellColour::Black, Look::Light)));
   const QColor mark = Colour(MistakeMarkRgb(Look::Light));
   EXPECT_GT(CountNear(run.window->Cell(4)->grab().toImage(), mark), 10);
+  // The mistake look: the tint over the whole cell, under the mark.
+  EXPECT_EQ(run.window->Cell(4)->palette().color(QPalette::Base),
+            Colour(CellShadeRgb(CellShade::Mistake, Look::Light)));
+  EXPECT_EQ(run.window->Form().board().ShadeOf(4), CellShade::Mistake);
   EXPECT_EQ(run.window->CheckMistakesAction()->shortcut(), QKeySequence("Ctrl+M"));
   run.window->Form().EraseCell(4);
   EXPECT_FALSE(run.window->Cell(4)->Mistake());

@@ -10,8 +10,10 @@
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QtTest/QTest>
+#include <cmath>
 #include <memory>
 
 #include "desktop/cell_edit.h"
@@ -106,8 +108,9 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
   window->HintStepsAction()->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(ShownText(), "The 6 in A2 does not belong to the solution.");
-  EXPECT_EQ(Base(2), Shade(CellShade::HintCell));
+  EXPECT_EQ(ShownText(), "The 6 in row 1 column 2 is not part of the solution.");
+  EXPECT_EQ(Base(2), Shade(CellShade::Mistake));
+  EXPECT_TRUE(window->Cell(2)->Mistake());  // the mark over the tint
   EXPECT_EQ(Panel()->AcceptButton()->text(), "Remove it");
   EXPECT_FALSE(Panel()->MoreButton()->isEnabled());
   QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);
@@ -146,6 +149,38 @@ TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(window->size(), before);
   EXPECT_NE(Base(63), Shade(CellShade::HintUnit));
+}
+
+// The panel is as tall as the stages told need: a one-line stage shows whole with no empty
+// room under it and no scroll bar, and each stage more makes it (and the window) taller.
+TEST_F(HintPanelTest, ThePanelIsAsTallAsItsTextNeeds) {
+  Paste(window->Form(), kEasyPuzzle);
+  QTest::mouseClick(window->Cell(41), Qt::LeftButton);
+  QTextBrowser* stages = Panel()->Stages();
+  auto fits = [&](const char* what) {
+    SCOPED_TRACE(what);
+    QApplication::processEvents();
+    const int text = static_cast<int>(std::ceil(stages->document()->size().height()));
+    EXPECT_FALSE(stages->verticalScrollBar()->isVisible());
+    EXPECT_GE(stages->viewport()->height(), text);
+    EXPECT_LE(stages->viewport()->height(), text + 2);  // no empty part
+  };
+  PressH();
+  ASSERT_TRUE(PanelShown());
+  fits("one stage");
+  const int oneStage = window->height();
+  PressH();
+  fits("two stages");
+  PressH();
+  fits("three stages");
+  EXPECT_GT(window->height(), oneStage);
+  QTest::keyClick(window->focusWidget(), Qt::Key_Escape);  // Escape closes it
+  QApplication::processEvents();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_FALSE(Panel()->Session().Active());
+  // With no panel Escape does nothing at all.
+  QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(window->Form().board().ReadGridText(), kEasyPuzzle);
 }
 
 }  // namespace

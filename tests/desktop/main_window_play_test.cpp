@@ -86,9 +86,10 @@ TEST(MainWindowPlay, TheMenuCommandsAnswerTheDesktopsStandardKeys) {
     return nullptr;
   };
   const std::vector<std::tuple<int, QString, QKeySequence::StandardKey>> commands = {
-      {0, "E&xit", QKeySequence::Quit},   {1, "&Undo", QKeySequence::Undo},
-      {1, "&Redo", QKeySequence::Redo},   {1, "&Copy", QKeySequence::Copy},
-      {1, "&Paste", QKeySequence::Paste},
+      {0, "&Load\u2026", QKeySequence::Open},   {0, "&Save\u2026", QKeySequence::Save},
+      {0, "&Print\u2026", QKeySequence::Print}, {0, "E&xit", QKeySequence::Quit},
+      {1, "&Undo", QKeySequence::Undo},         {1, "&Redo", QKeySequence::Redo},
+      {1, "&Copy", QKeySequence::Copy},         {1, "&Paste", QKeySequence::Paste},
   };
   for (const auto& [menu, text, standard] : commands) {
     QAction* a = action(menu, text);
@@ -220,8 +221,8 @@ TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), CellAccessibleName(k, 9));
     EXPECT_EQ(cell->text(QAccessible::Value), run.Text(k));
   }
-  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row A, column 1");
-  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row I, column 9");
+  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row 1 column 1");
+  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row 9 column 9");
 }
 
 TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {

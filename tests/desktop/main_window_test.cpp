@@ -2,12 +2,16 @@
 // The real main window, driven through its widgets on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QtTest/QTest>
+#include <chrono>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -24,6 +28,7 @@
 #include "forms/grid_commands.h"
 #include "support/sample_puzzles.h"
 #include "support/test_files.h"
+#include "support/watchdog.h"
 
 namespace vadivu::test {
 namespace {
@@ -79,7 +84,11 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   std::vector<std::string> items;
   for (QAction* a : file->actions())
     items.push_back(a->isSeparator() ? "-" : a->text().toStdString());
-  EXPECT_EQ(items, (std::vector<std::string>{"Help", "About", "-", "E&xit"}));
+  EXPECT_EQ(items, (std::vector<std::string>{"&Load\u2026", "&Save\u2026", "&Print\u2026", "-",
+                                             "Help", "About", "-", "E&xit"}));
+  EXPECT_EQ(file->actions().at(0)->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(file->actions().at(1)->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(file->actions().at(2)->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence("Ctrl+Q"));
 
   EXPECT_EQ(window->Button(MainButton::Create)->geometry(), QRect(8, 16, 73, 25));
@@ -288,6 +297,49 @@ TEST_F(MainWindowTest, SaveAndPrintOpenTheirMenus) {
   EXPECT_EQ(answers.seen[1].text, "There is no Puzzle to print");
 }
 
+// The File menu's Load, Save and Print do what their buttons do, from the menu and from their
+// keys typed in a cell: the open dialog of Load, the menus of Save and Print.
+TEST_F(MainWindowTest, TheFileMenusFileCommandsDoWhatTheirButtonsDo) {
+  const Watchdog watchdog("the File menu's commands", std::chrono::seconds(60));
+  BoxAnswerer answers({});
+  auto action = [&](const char* name) { return window->findChild<QAction*>(name); };
+  struct Case {
+    const char* name;
+    std::vector<std::string> menu;  // the button's menu
+  };
+  for (const Case& c : {Case{"mnuSave", {"Save as File", "Save in Book"}},
+                        Case{"mnuPrint", {"This Puzzle", "Print more puzzles"}}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(action(c.name), nullptr);
+    MenuChooser chooser("");
+    action(c.name)->trigger();
+    EXPECT_EQ(chooser.shown, c.menu);
+  }
+  {  // Ctrl+S typed in a cell reaches the menu too
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Cell(5)->setFocus();
+    MenuChooser chooser("");
+    QTest::keyClick(window->Cell(5), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Save as File", "Save in Book"}));
+  }
+  // Load: the open dialog with the button's title, cancelled here.
+  QString title;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      title = dialog->windowTitle();
+      dialog->reject();
+    }
+  });
+  closer.start(5);
+  TypeInto(1, '5');
+  action("mnuLoad")->trigger();
+  EXPECT_EQ(title, "Select the file you want to load");
+  EXPECT_EQ(CellText(1), "5");  // cancelled: nothing loaded, nothing cleared
+  EXPECT_TRUE(answers.seen.empty());
+}
+
 TEST_F(MainWindowTest, SolvingAnEmptyGridReportsTheFailure) {
   BoxAnswerer answers({QMessageBox::Ok});
   Click(MainButton::Solve);
@@ -380,8 +432,11 @@ TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(256, 'G');
   EXPECT_EQ(CellText(256), "G");
   EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  // The letters may be typed small: a to g are A to G.
   TypeInto(81, 'a');
-  EXPECT_EQ(CellText(81), "");
+  EXPECT_EQ(CellText(81), "A");
+  TypeInto(100, 'g');
+  EXPECT_EQ(CellText(100), "G");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <QRadioButton>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "desktop/qt_test_app.h"
 #include "desktop/screenshot.h"
 #include "forms/grid_commands.h"
 #include "forms/program.h"
+#include "support/sample_puzzles.h"
 #include "support/scripted_window_system.h"
 #include "support/test_files.h"
 
@@ -53,7 +55,30 @@ class OptionsWindowTest : public ::testing::Test {
 TEST_F(OptionsWindowTest, LoadsTheOptions) {
   OptionsWindow& start = Open();
   EXPECT_EQ(start.windowTitle(), "Options");
-  EXPECT_EQ(start.size(), QSize(312, 279));
+  // The classic form of 312 x 239 with its controls in their places; the newer switches stand
+  // below it, under a separator, each wholly below the classic form.
+  EXPECT_EQ(start.size(), QSize(312, 336));
+  EXPECT_EQ(start.OkButton()->geometry(), QRect(96, 192, 105, 33));
+  EXPECT_EQ(start.GuessingBox()->geometry(), QRect(32, 104, 249, 17));
+  EXPECT_EQ(start.AutoCreateBox()->geometry(), QRect(32, 128, 193, 17));
+  EXPECT_EQ(start.RightClickBox()->geometry(), QRect(32, 152, 193, 17));
+  EXPECT_EQ(start.GridSizeButton(0)->parentWidget()->geometry(), QRect(32, 24, 97, 65));
+  const QWidget* separator = start.findChild<QWidget*>("linMore");
+  ASSERT_NE(separator, nullptr);
+  EXPECT_EQ(separator->geometry().top(), 239);
+  const std::vector<const QWidget*> newer = {
+      start.HighlightsBox(), start.ShowTimerBox(), start.ShowMistakesBox(), start.ClashInPlaceBox(),
+      start.AppearanceButton(Appearance::System)->parentWidget()};
+  for (const QWidget* control : newer) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    EXPECT_GT(control->geometry().top(), 239);
+    EXPECT_LE(control->geometry().bottom(), start.height());
+    // Each caption fits its box.
+    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+      EXPECT_LE(box->sizeHint().width(), box->width());
+    }
+  }
+  EXPECT_FALSE(start.ClashInPlaceBox()->isChecked());  // off by default
   EXPECT_TRUE(start.GridSizeButton(0)->isChecked());
   EXPECT_FALSE(start.GuessingBox()->isChecked());
   EXPECT_FALSE(start.AutoCreateBox()->isChecked());
@@ -85,11 +110,34 @@ TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   EXPECT_TRUE(program.Settings.AutoCreate);
   options.GuessingBox()->click();
   EXPECT_FALSE(program.Settings.UseGuessing);
+  options.ClashInPlaceBox()->click();
+  EXPECT_TRUE(program.Settings.ClashInPlace);
   Close(options);
   EXPECT_TRUE(window_.isNull());
   EXPECT_TRUE(program.Settings.RightClickEnabled);
   EXPECT_TRUE(program.Settings.AutoCreate);
   EXPECT_FALSE(program.Settings.UseGuessing);
+}
+
+// "Show mistakes as I type" marks a wrong entry the moment it is ticked and clears the mark the
+// moment it is unticked, with the window still open, as the other switches act at once.
+TEST_F(OptionsWindowTest, ShowMistakesAsITypeMarksAndClearsAtOnce) {
+  Paste(form, test::kEasyPuzzle);
+  program.Game.Follow(form.board());
+  form.TypeInCell(4, "7");  // A4 holds 4 in the only solution; 7 breaks no rule there
+  program.Game.Follow(form.board());
+  ASSERT_EQ(form.board().CellText(4), "7");
+  ASSERT_NE(form.board().ShadeOf(4), CellShade::Mistake);
+  OptionsWindow& options = Open();
+  options.ShowMistakesBox()->click();
+  EXPECT_TRUE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_EQ(form.board().ShadeOf(4), CellShade::Mistake);
+  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  options.ShowMistakesBox()->click();
+  EXPECT_FALSE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_NE(form.board().ShadeOf(4), CellShade::Mistake);
+  EXPECT_EQ(program.Game.Line(), "");
+  Close(options);
 }
 
 TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
 #include <memory>
 
 #include "desktop/about_window.h"
@@ -100,6 +101,12 @@ TEST(AboutWindow, ShowsOnceAndCloses) {
   EXPECT_EQ(label("lblLicence"),
             "Licence: GPL-3.0-or-later (GNU General Public License, version 3 or later), with no "
             "warranty. Qt is used under the LGPL.");
+  // The toolkit and the system as Qt reports them; never a system it does not run on.
+  EXPECT_EQ(label("lblToolkit"),
+            QString::fromStdString(ToolkitLine(qVersion(), QSysInfo::kernelType().toStdString())));
+#ifdef Q_OS_LINUX
+  EXPECT_EQ(label("lblToolkit"), QString("Made with Qt ") + qVersion() + " for Linux");
+#endif
   for (const QLabel* l : about->findChildren<QLabel*>()) {
     EXPECT_FALSE(l->text().contains("VaDivu")) << l->text().toStdString();
     EXPECT_FALSE(l->text().contains("All rights reserved")) << l->text().toStdString();

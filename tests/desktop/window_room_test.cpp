@@ -2,14 +2,17 @@
 // A part of the main window that needs room of its own (the hint panel below the grid, the
 // number pad beside it) comes and goes on a normal window zoomed to 150 %: the window grows by
 // the part and shrinks back, the grid keeps its zoom and its place, and 150 % stays the zoom kept
-// for the next start. ctest runs these cases once more under a virtual X server, where a window's
-// new size arrives a while after it was asked for and the window's layout can run in between.
+// for the next start; the window's top-left corner stays where it was. ctest runs these cases
+// once more under a virtual X server, where a window's new size arrives a while after it was
+// asked for and the window's layout can run in between, and once under a window manager, which
+// places the frames of windows itself.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -159,6 +162,49 @@ TEST(WindowMakesRoom, ZoomStepsInARowAndAResizeAfterThemAreFollowed) {
   run.window->resize(run.SizeFor(1.25));
   EXPECT_TRUE(run.SettlesAt(1.25)) << run.Seen();
   EXPECT_EQ(run.program.Settings.ZoomPercent, 125);
+}
+
+// H opens the hint panel and Escape closes it, three times over; a zoom step in and back; the
+// number pad shown and hidden: the frame's top-left corner never moves.
+TEST(WindowMakesRoom, TheWindowsCornerStaysWherePartsComeAndGoAndTheZoomSteps) {
+  ZoomedWindow run(100, false);
+  ASSERT_TRUE(run.SettlesAt(1.0)) << run.Seen();
+  run.window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.get()));
+  run.window->Cell(41)->setFocus();
+  // A window manager may take a while to place a frame; the corner is read once it is still.
+  QTest::qWait(300);
+  const QPoint corner = run.window->frameGeometry().topLeft();
+  const QSize before = run.window->size();
+  auto cornerStays = [&](const char* after) {
+    QTest::qWait(300);
+    EXPECT_EQ(run.window->frameGeometry().topLeft(), corner) << after << ": " << run.Seen();
+  };
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    QTest::keyClick(run.window->focusWidget(), Qt::Key_H);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.Dock()->isVisible(); }, kSettleMs));
+    EXPECT_TRUE(run.SettlesAt(1.0)) << run.Seen();
+    cornerStays("the panel opened");
+    QTest::keyClick(run.window->focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->size() == before; }, kSettleMs))
+        << run.Seen();
+    EXPECT_FALSE(run.Dock()->isVisible());
+    EXPECT_FALSE(run.window->Hints()->Session().Active());
+    cornerStays("the panel closed");
+  }
+  run.window->ZoomIn();
+  EXPECT_TRUE(run.SettlesAt(1.25)) << run.Seen();
+  cornerStays("a zoom step in");
+  run.window->ZoomOut();
+  EXPECT_TRUE(run.SettlesAt(1.0)) << run.Seen();
+  cornerStays("a zoom step out");
+  run.window->NumberPadAction()->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->width() > before.width(); }, kSettleMs));
+  cornerStays("the number pad shown");
+  run.window->NumberPadAction()->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->size() == before; }, kSettleMs));
+  cornerStays("the number pad hidden");
 }
 
 }  // namespace

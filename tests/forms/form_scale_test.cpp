@@ -242,5 +242,32 @@ TEST(PlaceInside, WindowsOpenOverTheirOwnerAndInsideTheScreen) {
             (PixelRect{1380, 30, 300, 200}));
 }
 
+// A window that grows or shrinks keeps its top-left corner where the person put it, and moves
+// only as far as it must to stay on the screen.
+TEST(PlaceFromCorner, AWindowKeepsItsCornerUnlessItWouldLeaveTheScreen) {
+  const PixelRect screen{0, 0, 1280, 1000};
+  struct Case {
+    std::string what;
+    PixelSize window;
+    int left;
+    int top;
+    PixelRect expected;
+  };
+  const std::vector<Case> cases = {
+      {"grows down in place", {500, 620}, 300, 200, {300, 200, 500, 620}},
+      {"shrinks in place", {500, 500}, 300, 200, {300, 200, 500, 500}},
+      {"grows past the bottom: up by as much", {500, 620}, 300, 500, {300, 380, 500, 620}},
+      {"grows past the right edge: left by as much", {700, 500}, 700, 100, {580, 100, 700, 500}},
+      {"a corner above the screen comes down", {500, 500}, 300, -40, {300, 0, 500, 500}},
+      {"larger than the screen: shrunk to it", {1400, 1200}, 50, 60, {0, 0, 1280, 1000}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PlaceFromCorner(c.window, c.left, c.top, screen), c.expected);
+  }
+  EXPECT_EQ(PlaceFromCorner({300, 200}, 1300, 10, {1280, 30, 1024, 738}),
+            (PixelRect{1300, 30, 300, 200}));
+}
+
 }  // namespace
 }  // namespace vadivu::test

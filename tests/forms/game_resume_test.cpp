@@ -257,8 +257,10 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
   program.Settings.ShowTimer = false;
   program.Settings.ShowMistakesAsTyped = true;
   program.Settings.NumberPadShown = true;
+  program.Settings.ClashInPlace = true;
   const std::string text = WithValue(ResumeText(form), "Time", "272");
-  EXPECT_NE(text.find("\nShowTimer=0\nShowMistakesAsTyped=1\nNumberPad=1\n"), std::string::npos)
+  EXPECT_NE(text.find("\nShowTimer=0\nShowMistakesAsTyped=1\nNumberPad=1\nClashInPlace=1\n"),
+            std::string::npos)
       << text;
   EXPECT_NE(text.find("\nTimeStopped=0\nGameOpen=1\nGameLevel=Hard\nHints=1\nSolveUsed=1\n"
                       "SolvedLine=\n"),
@@ -280,6 +282,7 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
   EXPECT_TRUE(next.program.Settings.ShowMistakesAsTyped);
   EXPECT_TRUE(game.ShowMistakesAsTyped());
   EXPECT_TRUE(next.program.Settings.NumberPadShown);
+  EXPECT_TRUE(next.program.Settings.ClashInPlace);
   EXPECT_FALSE(next.program.Game.Follow(next.form.board()).began);
 
   // A solved game comes back stopped, with its line.

@@ -24,7 +24,7 @@ class GameSessionTest : public test::GridFormTest {
  protected:
   GameSessionTest() { Follow(); }
 
-  SessionNews Follow() { return session.Follow(form.board()); }
+  SessionNews Follow() { return session.Follow(form.board(), form.ChangedThroughHistory()); }
   // The puzzle pasted as a puzzle of a level is handed out: its givens, then its label.
   SessionNews HandOut(const std::string& puzzle, const std::string& level) {
     Paste(form, puzzle);
@@ -254,6 +254,85 @@ TEST_F(GameSessionTest, AMarkGoesWithItsEntryAndAsTypedEveryWrongEntryIsMarked) 
   form.TypeInCell(wrong[1].cell, Right(wrong[1].cell));
   Follow();
   EXPECT_EQ(session.Marked(), (std::vector<int>{wrong[0].cell}));
+}
+
+// The line always counts the marks shown: after fixes, after more marks as typed, and after
+// the switch goes off (its marks go at once, and with them the count).
+TEST_F(GameSessionTest, TheLinesCountIsAlwaysTheNumberOfMarksShown) {
+  HandOut(kEasyPuzzle, "Easy");
+  const std::vector<WrongEntry> wrong = TypeWrongButLegal(form, 3);
+  ASSERT_EQ(wrong.size(), 3u);
+  form.EraseCell(wrong[2].cell);  // the third is typed later
+  Follow();
+  EXPECT_EQ(session.CheckMistakes(form.board()), "2 mistakes");
+  form.EraseCell(wrong[0].cell);
+  Follow();
+  EXPECT_EQ(session.Marked().size(), 1u);
+  EXPECT_EQ(session.Line(), "1 mistake");
+  form.EraseCell(wrong[1].cell);
+  Follow();
+  EXPECT_TRUE(session.Marked().empty());
+  EXPECT_EQ(session.Line(), "No mistakes so far");
+
+  // As typed: each wrong entry is marked and counted at once.
+  session.SetShowMistakesAsTyped(true, form.board());
+  for (const WrongEntry& entry : wrong) {
+    form.TypeInCell(entry.cell, entry.symbol);
+    Follow();
+  }
+  EXPECT_EQ(session.Marked().size(), 3u);
+  EXPECT_EQ(session.Line(), "3 mistakes");
+  // Switched off: the marks go without another step, and the count with them.
+  session.SetShowMistakesAsTyped(false, form.board());
+  EXPECT_TRUE(session.Marked().empty());
+  EXPECT_EQ(session.Line(), "No mistakes so far");  // the entries were checked in this game
+  // Switched on again: marked at once, before any step.
+  session.SetShowMistakesAsTyped(true, form.board());
+  EXPECT_EQ(session.Marked().size(), 3u);
+  EXPECT_EQ(session.Line(), "3 mistakes");
+
+  // A new game starts with no word about mistakes until it has some.
+  session.SetShowMistakesAsTyped(false, form.board());
+  HandOut(test::kEasyPuzzleB, "Easy");
+  EXPECT_EQ(session.Line(), "");
+}
+
+// Undo and Redo of a change of game bring a counted game back; it is never counted again.
+TEST_F(GameSessionTest, UndoAndRedoOfAChangeOfGameNeverCountAnotherGame) {
+  // Handed out as the level menu does it: the puzzle and its label in one step.
+  auto handOut = [&](const std::string& puzzle) {
+    {
+      const GridForm::PlayStep step(form);
+      Paste(form, puzzle);
+      form.board().SetLevelLabel(std::string(kLevelLabelPrefix) + "Easy");
+    }
+    Follow();
+  };
+  handOut(kEasyPuzzle);
+  handOut(test::kEasyPuzzleB);
+  EXPECT_EQ(session.Stats().Record(9, 0).played, 2);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    form.Undo();  // back to the first puzzle
+    Follow();
+    ASSERT_EQ(GivensText(form.board()), kEasyPuzzle);
+    EXPECT_TRUE(session.Record().Open());
+    EXPECT_EQ(session.Clock().State(), ClockState::Running);
+    form.Redo();  // the second again
+    Follow();
+    EXPECT_EQ(session.Stats().Record(9, 0).played, 2);
+  }
+  // A game brought back is still played to its end and counted solved once.
+  form.Undo();
+  Follow();
+  Play(kEasySolution);
+  EXPECT_EQ(session.Stats().Record(9, 0).played, 2);
+  EXPECT_EQ(session.Stats().Record(9, 0).solved, 1);
+  // A puzzle handed out anew counts, the same one again too.
+  handOut(test::kEasyPuzzleC);
+  EXPECT_EQ(session.Stats().Record(9, 0).played, 3);
+  handOut(kEasyPuzzle);
+  EXPECT_EQ(session.Stats().Record(9, 0).played, 4);
 }
 
 TEST_F(GameSessionTest, TheClockStandsStillWhilePausedOrMinimisedAndResumesWithTheGame) {

@@ -146,10 +146,10 @@ TEST_F(GridFormTest, HintNamesAWrongEntryOrAGridWithoutSolutionInstead) {
   form.TypeInCell(2, "6");  // A2 holds 7 in the only solution; 6 breaks no rule there
   windows.Clear();
   HintCommand(form);
-  EXPECT_EQ(windows.Trace(),
-            std::vector<std::string>{"message: The 6 in A2 does not belong to the solution."});
+  EXPECT_EQ(windows.Trace(), std::vector<std::string>{
+                                 "message: The 6 in row 1 column 2 is not part of the solution."});
   EXPECT_EQ(form.board().CellText(2), "6");
-  EXPECT_EQ(form.board().ShadeOf(2), CellShade::HintCell);
+  EXPECT_EQ(form.board().ShadeOf(2), CellShade::Mistake);
 
   ClearCommand(form);
   TypePuzzle(form, kNoSolution);  // typed in: no puzzle is known

@@ -63,6 +63,26 @@ TEST_F(GridFormTest, AValueUpdatesOnlyItsRowAndColumnLabelAndMovesTheFocus) {
   EXPECT_EQ(form.board().RowLabel(1), "123456789");
 }
 
+// Typed (not written by a command), the letters of the 16 x 16 grid may be small; on the 9 x 9
+// grid a letter stays no symbol.
+TEST_F(GridFormTest, SmallLettersTypeTheSixteenGridsLetters) {
+  struct Case {
+    int gridSize;
+    std::string typed;
+    std::string kept;
+  };
+  const std::vector<Case> cases = {
+      {4, "a", "A"}, {4, "g", "G"}, {4, "h", ""}, {4, "ab", ""}, {3, "a", ""}, {3, "g", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gridSize) + " " + c.typed);
+    UseGridSize(c.gridSize);
+    form.TypeInCell(5, c.typed);
+    EXPECT_EQ(form.board().CellText(5), c.kept);
+    EXPECT_TRUE(windows.Messages().empty());
+  }
+}
+
 TEST_F(GridFormTest, RejectedCharactersLeaveTheCellEmptyAndBlackWithoutAMessage) {
   struct Case {
     int gridSize;

@@ -44,11 +44,11 @@ TEST(NavigateFrom, ArrowsStopAtTheEdgesHomeAndEndGoToTheEnds) {
   }
 }
 
-TEST(CellAccessibleName, NamesRowLetterAndColumnNumber) {
-  EXPECT_EQ(CellAccessibleName(1, 9), "row A, column 1");
-  EXPECT_EQ(CellAccessibleName(81, 9), "row I, column 9");
-  EXPECT_EQ(CellAccessibleName(17, 16), "row B, column 1");
-  EXPECT_EQ(CellAccessibleName(256, 16), "row P, column 16");
+TEST(CellAccessibleName, NamesRowAndColumnNumbers) {
+  EXPECT_EQ(CellAccessibleName(1, 9), "row 1 column 1");
+  EXPECT_EQ(CellAccessibleName(81, 9), "row 9 column 9");
+  EXPECT_EQ(CellAccessibleName(17, 16), "row 2 column 1");
+  EXPECT_EQ(CellAccessibleName(256, 16), "row 16 column 16");
 }
 
 // The focus frame (both kinds) and the mistake mark stand out from every shade they can lie on
@@ -63,8 +63,9 @@ TEST(CellLook, FocusFramesAndTheMistakeMarkShowOnEveryShade) {
         {"mistake", MistakeMarkRgb(look)}};
     for (const auto& [name, mark] : marks) {
       SCOPED_TRACE(name);
-      for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
-                              CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+      for (CellShade shade :
+           {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol, CellShade::HintCell,
+            CellShade::HintUnit, CellShade::Selected, CellShade::Mistake})
         EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
       for (CellColour colour : {CellColour::Grey, CellColour::Red, CellColour::Black})
         EXPECT_NE(mark, CellColourRgb(colour, look));
@@ -125,8 +126,9 @@ TEST(CellLook, TheSolvedMarkIsAGreenThatShowsOnTheGridOfEachLook) {
     SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
     const Rgb mark = SolvedMarkRgb(look);
     EXPECT_GT(mark.green, std::max(mark.red, mark.blue));
-    for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
-                            CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+    for (CellShade shade :
+         {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol, CellShade::HintCell,
+          CellShade::HintUnit, CellShade::Selected, CellShade::Mistake})
       EXPECT_GE(ContrastRatio(mark, CellShadeRgb(shade, look)), 3.0);
   }
   EXPECT_NE(SolvedMarkRgb(Look::Light), SolvedMarkRgb(Look::Dark));
@@ -137,9 +139,9 @@ TEST(CellLook, TheSolvedMarkIsAGreenThatShowsOnTheGridOfEachLook) {
 
 TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
   const std::vector<CellColour> colours = {CellColour::Grey, CellColour::Red, CellColour::Black};
-  const std::vector<CellShade> shades = {CellShade::Plain,      CellShade::Unit,
-                                         CellShade::SameSymbol, CellShade::HintCell,
-                                         CellShade::HintUnit,   CellShade::Selected};
+  const std::vector<CellShade> shades = {
+      CellShade::Plain,    CellShade::Unit,     CellShade::SameSymbol, CellShade::HintCell,
+      CellShade::HintUnit, CellShade::Selected, CellShade::Mistake};
   for (Look look : {Look::Light, Look::Dark}) {
     SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
     for (CellShade shade : shades) {
@@ -152,8 +154,8 @@ TEST(CellLook, EveryTextColourReadsOnEveryShadeAtFourAndAHalfToOneInBothLooks) {
       EXPECT_GE(ContrastRatio(NoteRgb(look), back), 4.5);
     }
     // Every meaning keeps a colour of its own: the three text colours (where a value came
-    // from) and the six shades (plain, the focused cell's units, its symbol, the hint cell and
-    // the hint's lines, the focused cell's selection) differ from each other.
+    // from) and the seven shades (plain, the focused cell's units, its symbol, the hint cell and
+    // the hint's lines, the focused cell's selection, a mistake) differ from each other.
     for (std::size_t i = 0; i < colours.size(); ++i) {
       for (std::size_t j = i + 1; j < colours.size(); ++j)
         EXPECT_NE(CellColourRgb(colours[i], look), CellColourRgb(colours[j], look));
@@ -475,6 +477,69 @@ TEST_F(GridFormTest, APastedConflictIsRefusedCellByCellAsInALoadedFile) {
   EXPECT_EQ(form.board().ReadGridText(), "5" + std::string(80, '0'));
   EXPECT_TRUE(form.board().IsGiven(1));
   EXPECT_FALSE(form.board().IsGiven(2));
+}
+
+// With "Mark clashes in place" a typed symbol that its row, column or block holds already stays
+// in its cell, in the mistake look, with the cells it clashes with outlined; no box, the cursor
+// stays, the game's count includes it and Undo takes it away. A file or a paste still refuses a
+// clash as the change handler always did.
+TEST_F(GridFormTest, AClashTypedWithTheOptionOnStaysInPlaceMarked) {
+  Paste(form, kEasyPuzzle);
+  program.Game.Follow(form.board());
+  program.Settings.ClashInPlace = true;
+  form.CellFocused(2);
+  windows.Clear();
+  form.TypeInCell(2, "3");  // A1 holds the 3 of row 1 (and of block 1)
+  program.Game.Follow(form.board());
+  EXPECT_TRUE(windows.Messages().empty());
+  EXPECT_EQ(form.board().CellText(2), "3");
+  EXPECT_EQ(form.FocusedCell(), 2);
+  EXPECT_EQ(form.board().ShadeOf(2), CellShade::Mistake);
+  std::vector<int> outlined;
+  for (int k = 1; k <= 81; ++k)
+    if (form.board().IsOutlined(k)) outlined.push_back(k);
+  EXPECT_EQ(outlined, std::vector<int>{1});
+  EXPECT_EQ(program.Game.Marked(), std::vector<int>{2});
+  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  EXPECT_EQ(form.board().RowLabel(1), "4678");  // the row's label counts what it holds
+
+  // A second clash: row 2 holds its 5 in column 3.
+  form.CellFocused(11);
+  form.TypeInCell(11, "5");
+  program.Game.Follow(form.board());
+  EXPECT_EQ(program.Game.Marked(), (std::vector<int>{2, 11}));
+  EXPECT_EQ(program.Game.Line(), "2 mistakes");
+
+  form.Undo();
+  program.Game.Follow(form.board(), true);
+  form.Undo();
+  program.Game.Follow(form.board(), true);
+  EXPECT_EQ(form.board().CellText(2), "");
+  EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
+  EXPECT_FALSE(form.board().IsOutlined(1));
+  EXPECT_TRUE(program.Game.Marked().empty());
+
+  // Typed over with the right symbol, the clash is gone.
+  form.TypeInCell(2, "3");
+  form.TypeInCell(2, "7");
+  program.Game.Follow(form.board());
+  EXPECT_EQ(form.board().CellText(2), "7");
+  EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
+  EXPECT_FALSE(form.board().IsOutlined(1));
+
+  // A paste is no typing: the box refuses the clash as before.
+  windows.Clear();
+  Paste(form, "55" + std::string(79, '.'));
+  EXPECT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(form.board().CellText(2), "");
+
+  // Off (the default), a typed clash gets the classic box and leaves the cell empty.
+  program.Settings.ClashInPlace = false;
+  Paste(form, kEasyPuzzle);
+  windows.Clear();
+  form.TypeInCell(2, "3");
+  EXPECT_EQ(windows.Messages().size(), 1u);
+  EXPECT_EQ(form.board().CellText(2), "");
 }
 
 }  // namespace

@@ -105,9 +105,12 @@ TEST_F(HintSessionTest, AWrongEntryComesFirstAndIsRemovedAsOneStep) {
   form.TypeInCell(2, "6");  // A2 holds 7 in the only solution; 6 breaks no rule there
   ASSERT_EQ(form.board().CellText(2), "6");
   ASSERT_TRUE(session.Start());
-  EXPECT_EQ(session.ShownStages(),
-            (std::vector<HintStage>{{"The 6 in A2 does not belong to the solution.", "", {2}}}));
-  EXPECT_EQ(Shaded(CellShade::HintCell), std::vector<int>{2});
+  EXPECT_EQ(
+      session.ShownStages(),
+      (std::vector<HintStage>{{"The 6 in row 1 column 2 is not part of the solution.", "", {2}}}));
+  // The wrong entry in the mistake look, never in the hint's green.
+  EXPECT_EQ(Shaded(CellShade::Mistake), std::vector<int>{2});
+  EXPECT_EQ(Shaded(CellShade::HintCell), std::vector<int>{});
   EXPECT_EQ(Shaded(CellShade::HintUnit), std::vector<int>{});
   EXPECT_TRUE(session.AtLastStage());
   EXPECT_FALSE(session.Next());
@@ -146,9 +149,10 @@ TEST_F(HintSessionTest, NotesLeavingOutTheSolutionSymbolComeBeforeTheHint) {
   form.TypeInCell(2, "7");  // A2 needs the 7 that its notes now leave out
   ASSERT_FALSE(form.board().NotesOf(2).Contains(6));
   ASSERT_TRUE(session.Start());
-  EXPECT_EQ(session.ShownStages(),
-            (std::vector<HintStage>{
-                {"Your notes in A2 leave out a symbol that the cell needs.", "", {2}}}));
+  EXPECT_EQ(
+      session.ShownStages(),
+      (std::vector<HintStage>{
+          {"Your notes in row 1 column 2 leave out a symbol that the cell needs.", "", {2}}}));
   EXPECT_EQ(Shaded(CellShade::HintCell), std::vector<int>{2});
   // Then the hint itself.
   for (int i = 0; i < 3; ++i)

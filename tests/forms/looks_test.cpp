@@ -74,5 +74,53 @@ TEST(Looks, EveryWindowTextReadsOnItsBackgroundAtFourAndAHalfToOneInBothLooks) {
   EXPECT_NE(WindowColoursFor(Look::Light).window, WindowColoursFor(Look::Dark).window);
 }
 
+// The grid's colours tell the truth at a glance in both looks: a mistake (a wrong entry named by
+// a hint, found by the check or as typed, a clash shown in place) has a tint of its own over the
+// whole cell, reddish and never green, that stands out of the plain cell, with a mark that stands
+// out of the tint; every text of a cell reads on it. The first stage of a hint shades its unit
+// clearly off the plain cells (1.3:1), and the hint's cell more strongly still.
+TEST(Looks, TheMistakeLookAndTheHintsShadesStandOutOfThePlainCell) {
+  for (Look look : {Look::Light, Look::Dark}) {
+    SCOPED_TRACE(look == Look::Dark ? "dark" : "light");
+    const Rgb plain = CellShadeRgb(CellShade::Plain, look);
+    const Rgb tint = CellShadeRgb(CellShade::Mistake, look);
+    const Rgb mark = MistakeMarkRgb(look);
+    struct Pair {
+      const char* what;
+      Rgb a;
+      Rgb b;
+      double least;
+    };
+    const std::vector<Pair> pairs = {
+        {"mistake tint on the plain cell", tint, plain, 1.3},
+        {"mistake mark on its tint", mark, tint, 3.0},
+        {"mistake mark on the plain cell", mark, plain, 3.0},
+        {"grey text on the mistake tint", CellColourRgb(CellColour::Grey, look), tint, 4.5},
+        {"red text on the mistake tint", CellColourRgb(CellColour::Red, look), tint, 4.5},
+        {"black text on the mistake tint", CellColourRgb(CellColour::Black, look), tint, 4.5},
+        {"notes on the mistake tint", NoteRgb(look), tint, 4.5},
+        {"focus frame on the mistake tint", FocusFrameRgb(look, false), tint, 3.0},
+        {"hint's unit on the plain cell", CellShadeRgb(CellShade::HintUnit, look), plain, 1.3},
+        {"hint's cell on the plain cell", CellShadeRgb(CellShade::HintCell, look), plain, 1.5},
+    };
+    for (const Pair& p : pairs) {
+      SCOPED_TRACE(p.what);
+      EXPECT_GE(ContrastRatio(p.a, p.b), p.least);
+    }
+    // The cell stage is the stronger one.
+    EXPECT_GT(ContrastRatio(CellShadeRgb(CellShade::HintCell, look), plain),
+              ContrastRatio(CellShadeRgb(CellShade::HintUnit, look), plain) + 0.2);
+    // Reddish, never green: red is the strongest channel of the tint and of the mark.
+    for (Rgb colour : {tint, mark}) {
+      EXPECT_GT(colour.red, colour.green);
+      EXPECT_GT(colour.red, colour.blue);
+    }
+    // No other shade is the mistake's.
+    for (CellShade shade : {CellShade::Plain, CellShade::Unit, CellShade::SameSymbol,
+                            CellShade::HintCell, CellShade::HintUnit, CellShade::Selected})
+      EXPECT_NE(CellShadeRgb(shade, look), tint);
+  }
+}
+
 }  // namespace
 }  // namespace vadivu::test

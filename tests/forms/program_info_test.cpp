@@ -36,4 +36,21 @@ TEST(ProgramInfo, CliVersionIsTheVersionText) {
 }
 
 }  // namespace
+// The About window names the toolkit and the system truthfully, whatever the system.
+TEST(ProgramInfo, ToolkitLineNamesQtAndTheSystemItRunsOn) {
+  struct Case {
+    const char* kernel;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{"linux", "Made with Qt 6.4.2 for Linux"},
+        Case{"winnt", "Made with Qt 6.4.2 for Windows"},
+        Case{"darwin", "Made with Qt 6.4.2 for macOS"},
+        Case{"freebsd", "Made with Qt 6.4.2 for FreeBSD"},
+        Case{"haiku", "Made with Qt 6.4.2 for haiku"}, Case{"", "Made with Qt 6.4.2"}}) {
+    SCOPED_TRACE(c.kernel);
+    EXPECT_EQ(ToolkitLine("6.4.2", c.kernel), c.line);
+  }
+}
+
 }  // namespace vadivu

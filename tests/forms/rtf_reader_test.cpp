@@ -206,7 +206,9 @@ TEST(RtfReader, OurHelpDocumentNamesEveryKeyAndCommand) {
       // the options window
       "Grid size", "Use guessing while solving", "Auto create new puzzles if needed",
       "Use right click to show possibilities", "Highlight related cells", "Create book", "OK",
-      "Appearance", "System", "Light", "Dark",
+      "Appearance", "System", "Light", "Dark", "Show mistakes as I type", "Mark clashes in place",
+      // the File menu's file commands and their keys
+      "Load\u2026", "Save\u2026", "Print\u2026", "Ctrl+O", "Ctrl+S", "Ctrl+P",
       // where the files are, and that the options are kept
       "~/.local/share/vadivu/Vadivubook.sbk", "$XDG_DATA_HOME/vadivu/", "installed program",
       "portable program", "~/.config/vadivu/game.txt", "The options are kept"};

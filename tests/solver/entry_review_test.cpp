@@ -29,7 +29,8 @@ TEST(EntryReview, WrongEntriesAgainstTheOriginalsSolutionComeFirstInCellOrder) {
   const EntryReview review = ReviewEntries(kEasyPuzzle, grid);
   EXPECT_EQ(review.Mistakes, (std::vector<int>{2, 28}));
   ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(*review.Stage, (HintStage{"The 6 in A2 does not belong to the solution.", "", {2}}));
+  EXPECT_EQ(*review.Stage,
+            (HintStage{"The 6 in row 1 column 2 is not part of the solution.", "", {2}}));
 }
 
 TEST(EntryReview, RightEntriesAndAFullSolutionPass) {
@@ -61,8 +62,9 @@ TEST(EntryReview, NotesThatLeaveOutTheSolutionSymbolAreNamed) {
   notes[3] = CandidateSet(0b11000000);  // A3 needs 2: left out too, but A2 comes first
   EntryReview review = ReviewEntries(kEasyPuzzle, kEasyPuzzle, notes);
   ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(*review.Stage,
-            (HintStage{"Your notes in A2 leave out a symbol that the cell needs.", "", {2}}));
+  EXPECT_EQ(
+      *review.Stage,
+      (HintStage{"Your notes in row 1 column 2 leave out a symbol that the cell needs.", "", {2}}));
   // Without an original the grid's own only solution serves.
   review = ReviewEntries("", kEasyPuzzle, notes);
   ASSERT_TRUE(review.Stage.has_value());
@@ -74,7 +76,7 @@ TEST(EntryReview, NotesThatLeaveOutTheSolutionSymbolAreNamed) {
   // A wrong entry is named before the notes.
   review = ReviewEntries(kEasyPuzzle, WithEntry(kEasyPuzzle, 4, '1'), notes);
   ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(review.Stage->Text, "The 1 in A4 does not belong to the solution.");
+  EXPECT_EQ(review.Stage->Text, "The 1 in row 1 column 4 is not part of the solution.");
 }
 
 TEST(EntryReview, SixteenBySixteenNamesSymbolsAndCells) {
@@ -91,7 +93,7 @@ TEST(EntryReview, SixteenBySixteenNamesSymbolsAndCells) {
   EXPECT_EQ(review.Mistakes, std::vector<int>{3});
   ASSERT_TRUE(review.Stage.has_value());
   EXPECT_EQ(review.Stage->Text,
-            std::string("The ") + wrong + " in A3 does not belong to the solution.");
+            std::string("The ") + wrong + " in row 1 column 3 is not part of the solution.");
 }
 
 }  // namespace
