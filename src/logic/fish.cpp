@@ -131,9 +131,18 @@ std::optional<LogicStep> FindFish(const Board& b, int n, bool finned) {
           return TryFish(b, kind, symbol, base, all, false);
         }
         if (count <= n || count > n + g.BoxSide) return std::nullopt;
-        for (const unsigned cover : SubsetsOfSize(all, n)) {
-          if (std::optional<LogicStep> step = TryFish(b, kind, symbol, base, cover, true))
-            return step;
+        // The fins lie in one block, so across the base lines in one band of BoxSide lines:
+        // the cover holds every place outside that band and some of those inside it.
+        for (int band = 0; band < g.BoxSide; ++band) {
+          const unsigned bandBits = ((1u << g.BoxSide) - 1u) << (band * g.BoxSide);
+          const unsigned outside = all & ~bandBits;
+          const int need = n - std::popcount(outside);
+          if (need < 0) continue;
+          for (const unsigned inside : SubsetsOfSize(all & bandBits, need)) {
+            if (std::optional<LogicStep> step =
+                    TryFish(b, kind, symbol, base, outside | inside, true))
+              return step;
+          }
         }
         return std::nullopt;
       };

@@ -309,7 +309,7 @@ std::string BranchWords(const Geometry& g, const std::vector<ChainNode>& links) 
     } else if (!n.On && n.Why == "has no candidate left") {
       text += "then " + g.CellName(n.Cell) + " " + n.Why;
     } else if (!n.On) {
-      text += "so " + g.CellName(n.Cell) + " is not " + SymbolText(g, n.Symbol);
+      text += "then " + g.CellName(n.Cell) + " is not " + SymbolText(g, n.Symbol);
     } else {
       text += "then " + g.CellName(n.Cell) + " is " + SymbolText(g, n.Symbol) + " (" + n.Why + ")";
     }

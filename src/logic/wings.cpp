@@ -56,10 +56,10 @@ std::string HoldsOf(const Geometry& g, const LogicStep& step, int cell) {
   for (const CellSymbol& c : step.Pattern) {
     if (c.Cell == cell) symbols.push_back(SymbolText(g, c.Symbol));
   }
-  std::string last = symbols.back();
-  symbols.pop_back();
-  return g.CellName(cell) + " holds " +
-         (symbols.empty() ? last : JoinWords(symbols) + " or " + last);
+  std::string text = g.CellName(cell) + " holds ";
+  for (std::size_t i = 0; i < symbols.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
+  return text;
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 // of the path itself is checked.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+
 #include "creation/generator.h"
 #include "logic/explained_path.h"
 #include "logic/techniques.h"
