@@ -22,6 +22,7 @@ struct Propagation {
   std::vector<std::string> Why;
   std::vector<int> StruckBy;  // per candidate: the decided cell whose placement struck it
   std::vector<int> Order;     // the cells decided, in order
+  std::vector<int> OrderOf;   // per cell: its place in Order, counted from 1 (0: undecided)
   bool Contradiction = false;
   std::vector<ChainNode> ContradictionLinks;  // the chain to it, its last node the clash
 
@@ -31,7 +32,8 @@ struct Propagation {
         Cause(Cands.size(), 0),
         Depth(Cands.size(), 0),
         Why(Cands.size()),
-        StruckBy(Cands.size() * kMaxUnitSize, 0) {}
+        StruckBy(Cands.size() * kMaxUnitSize, 0),
+        OrderOf(Cands.size(), 0) {}
 
   bool Decided(int cell) const { return Depth[static_cast<std::size_t>(cell)] > 0; }
 
@@ -42,6 +44,7 @@ struct Propagation {
     Depth[c] = cause == 0 ? 1 : Depth[static_cast<std::size_t>(cause)] + 1;
     Why[c] = std::move(why);
     Order.push_back(cell);
+    OrderOf[c] = static_cast<int>(Order.size());
     queue.push_back(cell);
   }
 
@@ -105,27 +108,34 @@ struct Propagation {
         }
       }
       queue.clear();
-      // Hidden singles, once the cells left with one candidate are all placed.
+      // Hidden singles, once the cells left with one candidate are all placed: per unit, the
+      // symbols seen once and those seen more often.
+      const unsigned full = CandidateSet::Full(g.UnitSize).Bits();
       for (int n = 0; n < UnitCount(g); ++n) {
         const UnitRef unit = UnitOfNumber(g, n);
-        for (int s = 0; s < g.UnitSize; ++s) {
-          int count = 0, place = 0;
-          for (int p = 0; p < g.UnitSize; ++p) {
-            const int c = CellOfUnit(g, unit, p);
-            if (Cands[static_cast<std::size_t>(c)].Contains(s)) {
-              ++count;
-              place = c;
-            }
-          }
-          if (count == 0) {
-            Clash(LatestStriker(unit, s),
-                  {0, s, false, "has no place left in " + UnitWords(g, unit)});
-            return;
-          }
-          if (count == 1 && !Cands[static_cast<std::size_t>(place)].IsSingle()) {
-            Decide(place, s, LatestStriker(unit, s),
-                   "only place for " + SymbolText(g, s) + " in " + UnitWords(g, unit), queue);
-          }
+        unsigned once = 0, more = 0;
+        for (int p = 0; p < g.UnitSize; ++p) {
+          const unsigned bits = Cands[static_cast<std::size_t>(CellOfUnit(g, unit, p))].Bits();
+          more |= once & bits;
+          once |= bits;
+        }
+        if ((once & full) != full) {
+          const int s = CandidateSet(static_cast<std::uint16_t>(full & ~once)).First();
+          Clash(LatestStriker(unit, s),
+                {0, s, false, "has no place left in " + UnitWords(g, unit)});
+          return;
+        }
+        const CandidateSet singles(static_cast<std::uint16_t>(once & ~more));
+        if (singles.IsEmpty()) continue;
+        for (int p = 0; p < g.UnitSize; ++p) {
+          const int place = CellOfUnit(g, unit, p);
+          const CandidateSet here = Cands[static_cast<std::size_t>(place)];
+          if (here.IsSingle()) continue;
+          const CandidateSet hidden(static_cast<std::uint16_t>(here.Bits() & singles.Bits()));
+          if (hidden.IsEmpty()) continue;
+          const int s = hidden.First();
+          Decide(place, s, LatestStriker(unit, s),
+                 "only place for " + SymbolText(g, s) + " in " + UnitWords(g, unit), queue);
         }
       }
       if (queue.empty()) return;

@@ -11,6 +11,7 @@
 #include "creation/generator.h"
 #include "logic/explained_path.h"
 #include "logic/techniques.h"
+#include "solver/placing.h"
 #include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
@@ -45,31 +46,54 @@ struct Tally {
   std::map<std::string, int> fired;
 };
 
-// Walks the path of one puzzle: at every stall, every finder is tried and checked, then the
-// easiest step is applied and the classic methods go on.
+// Every finder on one grid, each step checked against the solution; then the easiest step.
+std::optional<LogicStep> TryEveryFinder(const SolverState& s, const std::string& solution,
+                                        Tally& tally) {
+  ++tally.stalls;
+  const Board b{s.Geo(), s.Candidates};
+  for (const TechniqueRow& row : AdvancedTechniques()) {
+    if (const std::optional<LogicStep> step = FindWith(row, b)) {
+      ++tally.fired[row.Name];
+      EXPECT_EQ(FaultsOf(s.Geo(), *step, solution), "");
+      EXPECT_FALSE(step->Text.empty());
+    }
+  }
+  return FindAdvancedStep(b, FindOptions{.KnownUnique = true});
+}
+
+// Walks the path of one puzzle: at every stall of the classic methods every finder is tried
+// and checked, then the easiest step is applied and the classic methods go on.
 void WalkPuzzle(SolverState& s, const std::string& puzzle, Tally& tally) {
   const SolutionTally count = CountSolutions(puzzle, 2);
   if (count.solutions != 1) return;
   ++tally.puzzles;
   test::LoadPuzzle(s, puzzle);
   bool solved = SolvePuzzle(s, SolveOptions{.Text = false});
-  const FindOptions options{.KnownUnique = true};
   while (!solved) {
-    ++tally.stalls;
-    const Board b{s.Geo(), s.Candidates};
-    for (const TechniqueRow& row : AdvancedTechniques()) {
-      if (const std::optional<LogicStep> step = FindWith(row, b)) {
-        ++tally.fired[row.Name];
-        EXPECT_EQ(FaultsOf(s.Geo(), *step, count.solution), "") << puzzle;
-        EXPECT_FALSE(step->Text.empty());
-      }
-    }
-    const std::optional<LogicStep> step = FindAdvancedStep(b, options);
+    SCOPED_TRACE(puzzle);
+    const std::optional<LogicStep> step = TryEveryFinder(s, count.solution, tally);
     if (!step) break;
     ApplyLogicStep(s, *step);
     solved = SolvePuzzle(s, SolveOptions{.Text = false});
   }
   tally.solved += solved ? 1 : 0;
+}
+
+// The same on an early grid, the givens placed and nothing more, for `steps` advanced steps in
+// a row: wide open grids, where the patterns are many (and 16 x 16 grids, which the classic
+// methods finish on their own).
+void WalkOpenGrid(SolverState& s, const std::string& puzzle, int steps, Tally& tally) {
+  const SolutionTally count = CountSolutions(puzzle, 2);
+  if (count.solutions != 1) return;
+  test::LoadPuzzle(s, puzzle);
+  s.Options = SolveOptions{.Text = false};
+  ApplyGivens(s);
+  for (int i = 0; i < steps; ++i) {
+    SCOPED_TRACE(puzzle);
+    const std::optional<LogicStep> step = TryEveryFinder(s, count.solution, tally);
+    if (!step) break;
+    ApplyLogicStep(s, *step);
+  }
 }
 
 TEST(LogicSoundness, EveryTechniqueAtEveryStallOfManyPuzzles) {
@@ -85,6 +109,10 @@ TEST(LogicSoundness, EveryTechniqueAtEveryStallOfManyPuzzles) {
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     RandomSource random(seed);
     WalkPuzzle(s, GeneratePuzzle(maker, random, Level::Hardest), tally);
+  }
+  for (const char* file : {"9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
+    for (const std::string& puzzle : test::ReadPuzzleFile(file))
+      WalkOpenGrid(s, puzzle, puzzle.size() == 81 ? 6 : 2, tally);
   }
   EXPECT_GT(tally.stalls, 100);
   // The techniques that the corpus shows; each must have been tried for real.
@@ -110,10 +138,14 @@ TEST(LogicSoundness, ExplainedPathsAgreeWithTheSolution) {
       InitGrid(s, BoxSideOfCellCount(puzzle.size()));
       const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
       for (const LogicStep& step : path.Steps) {
-        if (step.Weight > 0) EXPECT_EQ(FaultsOf(s.Geo(), step, count.solution), "") << puzzle;
+        if (step.Weight > 0) {
+          EXPECT_EQ(FaultsOf(s.Geo(), step, count.solution), "") << puzzle;
+        }
       }
       for (std::size_t i = 0; i < path.Grid.size(); ++i) {
-        if (path.Grid[i] != '.') EXPECT_EQ(path.Grid[i], count.solution[i]) << puzzle;
+        if (path.Grid[i] != '.') {
+          EXPECT_EQ(path.Grid[i], count.solution[i]) << puzzle;
+        }
       }
       EXPECT_EQ(path.Solved, path.Grid == count.solution) << puzzle;
     }
