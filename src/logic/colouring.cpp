@@ -124,7 +124,7 @@ std::string ExplainColouring(const Geometry& g, const LogicStep& step) {
                      CellList(g, colours[0]) + " one colour and " + CellList(g, colours[1]) +
                      " the other, and one colour is all " + s;
   text += wrap ? "; two cells of one colour see each other, so that colour is false: " : ": ";
-  return text + ResultWords(g, step) + (wrap ? "." : ", which see both colours.");
+  return text + ResultWords(g, step) + (wrap ? "." : ", " + WhichSee(step) + " both colours.");
 }
 
 std::optional<LogicStep> FindRemotePairs(const Board& b) {
@@ -171,9 +171,10 @@ std::string ExplainRemotePairs(const Geometry& g, const LogicStep& step) {
   const std::vector<ChainNode>& ends = step.Chains.front();
   return "The cells " + CellList(g, step.Cells) + " hold only " + SymbolText(g, first.Symbol) +
          " and " + SymbolText(g, second.Symbol) +
-         " and are chained by seeing one another, so they alternate: " + g.CellName(ends[0].Cell) +
-         " and " + g.CellName(ends[1].Cell) + " hold one each, so " + ResultWords(g, step) +
-         ", which sees both.";
+         " and are chained by seeing one another, so they alternate: one of " +
+         g.CellName(ends[0].Cell) + " and " + g.CellName(ends[1].Cell) + " is " +
+         SymbolText(g, first.Symbol) + " and the other " + SymbolText(g, second.Symbol) + ", so " +
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 
 }  // namespace vadivu::logic

@@ -155,6 +155,18 @@ std::string ResultWords(const Geometry& g, const LogicStep& step) {
       symbols.push_back(e.Symbol);
   }
   std::vector<std::string> removals;
+  // All from one cell: "remove 2 and 8 from I8".
+  const bool oneCell =
+      !step.Eliminations.empty() &&
+      std::all_of(step.Eliminations.begin(), step.Eliminations.end(),
+                  [&](const CellSymbol& e) { return e.Cell == step.Eliminations.front().Cell; });
+  if (oneCell && symbols.size() > 1) {
+    std::vector<std::string> names;
+    for (const int symbol : symbols)
+      names.push_back(SymbolText(g, symbol));
+    removals.push_back(JoinWords(names) + " from " + g.CellName(step.Eliminations.front().Cell));
+    symbols.clear();
+  }
   for (const int symbol : symbols) {
     std::vector<int> cells;
     for (const CellSymbol& e : step.Eliminations) {
@@ -164,6 +176,17 @@ std::string ResultWords(const Geometry& g, const LogicStep& step) {
   }
   if (!removals.empty()) parts.push_back("remove " + JoinWords(removals));
   return JoinWords(parts);
+}
+
+}  // namespace vadivu::logic
+
+namespace vadivu::logic {
+
+std::string WhichSee(const LogicStep& step) {
+  for (const CellSymbol& e : step.Eliminations) {
+    if (e.Cell != step.Eliminations.front().Cell) return "which see";
+  }
+  return "which sees";
 }
 
 }  // namespace vadivu::logic

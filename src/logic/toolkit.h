@@ -61,5 +61,7 @@ std::string JoinWords(const std::vector<std::string>& words);
 std::string CellList(const Geometry& g, const std::vector<int>& cells);
 // The eliminations as "7 from C4 and C5" (grouped by symbol) or the placement "C4 is 7".
 std::string ResultWords(const Geometry& g, const LogicStep& step);
+// "which sees" for eliminations from one cell, "which see" for more.
+std::string WhichSee(const LogicStep& step);
 
 }  // namespace vadivu::logic

@@ -116,7 +116,7 @@ std::string ExplainUniqueRectangle(const Geometry& g, const LogicStep& step) {
   return text + "unless " + g.CellName(roof[0].Cell) + " or " + g.CellName(roof[1].Cell) + " is " +
          SymbolText(g, step.Symbol) +
          ", the two could be swapped and the puzzle would have two solutions, so " +
-         ResultWords(g, step) + ", which see both.";
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 
 }  // namespace vadivu::logic

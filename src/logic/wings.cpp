@@ -77,14 +77,14 @@ std::string ExplainXYWing(const Geometry& g, const LogicStep& step) {
   return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
          HoldsOf(g, step, step.Cells[2]) + ": whichever " + g.CellName(step.Cells[0]) + " is, " +
          g.CellName(step.Cells[1]) + " or " + g.CellName(step.Cells[2]) + " is " + z + ", so " +
-         ResultWords(g, step) + ", which see both.";
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 
 std::string ExplainXYZWing(const Geometry& g, const LogicStep& step) {
   const std::string z = SymbolText(g, step.Symbol);
   return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
          HoldsOf(g, step, step.Cells[2]) + ": one of the three is " + z + ", so " +
-         ResultWords(g, step) + ", which see all three.";
+         ResultWords(g, step) + ", " + WhichSee(step) + " all three.";
 }
 
 std::optional<LogicStep> FindWWing(const Board& b) {
@@ -127,7 +127,7 @@ std::string ExplainWWing(const Geometry& g, const LogicStep& step) {
   return name(0) + " and " + name(1) + " both hold only " + x + " and " + y + "; the " + x +
          " of " + UnitWords(g, step.Units[0]) + " is at " + name(2) + " or " + name(3) +
          ", which see them, so " + name(0) + " or " + name(1) + " is " + y + ": " +
-         ResultWords(g, step) + ", which see both.";
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 
 }  // namespace vadivu::logic

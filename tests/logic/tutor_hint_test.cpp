@@ -68,9 +68,6 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     EXPECT_FALSE(step.Placements.empty() && step.Eliminations.empty());
     // The grid is left as it was loaded.
     EXPECT_EQ(s.Candidates[1].Count() == 1, grid[0] != '0');
-    if (stuck == 1) {
-      // FIRST STUCK
-    }
   }
   EXPECT_GT(stuck, 5);
 }
