@@ -50,6 +50,7 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     if (FindHint(s).has_value() || grid.find('0') == std::string::npos) continue;
     ++stuck;
     test::LoadPuzzle(s, grid);
+    const std::vector<CandidateSet> loaded = s.Candidates;
     const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.KnownUnique = true});
     ASSERT_TRUE(hint.has_value()) << grid;
     ASSERT_TRUE(hint->Advanced.has_value());
@@ -67,7 +68,7 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     EXPECT_EQ(hint->Struck[2].size(), step.Eliminations.size());
     EXPECT_FALSE(step.Placements.empty() && step.Eliminations.empty());
     // The grid is left as it was loaded.
-    EXPECT_EQ(s.Candidates[1].Count() == 1, grid[0] != '0');
+    EXPECT_EQ(s.Candidates, loaded);
   }
   EXPECT_GT(stuck, 5);
 }
