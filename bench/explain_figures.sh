@@ -28,7 +28,7 @@ for seed in range(1, count + 1):
     puzzles += run(["generate", "--level", "Hardest", "--seed", str(seed)]).split()[:1]
 batch = "\n".join(puzzles) + "\n"
 unique = [json.loads(l)["solutions"] == 1 for l in run(["check", "--json", "-"], batch).splitlines()]
-classic = [json.loads(l)["solved"] for l in run(["solve", "--json", "-"], batch).splitlines()]
+classic = [json.loads(l)["CellsToGo"] == 0 for l in run(["solve", "--json", "-"], batch).splitlines()]
 hard = [p for p, u, c in zip(puzzles, unique, classic) if u and not c]
 fired = collections.Counter()
 finished = 0
