@@ -8,6 +8,7 @@ namespace vadivu::cli {
 
 void RegisterSolveCommand(CLI::App& app, int& exitCode);
 void RegisterHintCommand(CLI::App& app, int& exitCode);
+void RegisterExplainCommand(CLI::App& app, int& exitCode);
 void RegisterGradeCommand(CLI::App& app, int& exitCode);
 void RegisterScrambleCommand(CLI::App& app, int& exitCode);
 void RegisterGenerateCommand(CLI::App& app, int& exitCode);

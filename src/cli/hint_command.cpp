@@ -8,8 +8,8 @@
 #include "cli/puzzle_input.h"
 #include "forms/headless_window_system.h"
 #include "forms/program.h"
+#include "logic/tutor_hint.h"
 #include "solver/entry_review.h"
-#include "solver/hint_stages.h"
 #include "solver/hints.h"
 #include "solver/solution_counter.h"
 
@@ -17,16 +17,24 @@ namespace vadivu::cli {
 namespace {
 
 // hint --stages: the entries checked first (a wrong entry or a grid without solution is the
-// one stage), else the staged hint. Returns the exit code: 0 with stages, 1 without.
+// one stage), else the staged hint, which carries on with an advanced technique where the
+// classic methods stall. Returns the exit code: 0 with stages, 1 without.
 int PrintStages(SolverState& s, const std::string& original, const std::string& grid, bool json) {
   const EntryReview review = ReviewEntries(original, grid);
   std::vector<HintStage> stages;
   std::optional<Hint> hint;
+  std::optional<LogicStep> advanced;
   if (review.Stage) {
     stages.push_back(*review.Stage);
-  } else if (std::optional<StagedHint> staged = FindHintStages(s)) {
-    stages = std::move(staged->Stages);
-    hint = staged->Hint;
+  } else {
+    // The uniqueness techniques need a puzzle known to have one solution.
+    const std::string& handedOut = original.empty() ? grid : original;
+    const FindOptions find{.KnownUnique = CountSolutions(handedOut, 2).solutions == 1};
+    if (std::optional<TutorHint> tutor = FindTutorHint(s, find)) {
+      stages = std::move(tutor->Stages);
+      hint = tutor->Hint;
+      advanced = std::move(tutor->Advanced);
+    }
   }
   const Geometry& g = s.Geo();
   if (json) {
@@ -46,6 +54,19 @@ int PrintStages(SolverState& s, const std::string& original, const std::string& 
       j["mistakes"].push_back(g.CellName(cell));
     j["hint"] = hint ? HintCode(*hint) : std::string();
     j["HintText"] = hint ? hint->Sentence : std::string();
+    if (advanced) {
+      // What applying the advanced step means: its placements, or its eliminations.
+      const auto list = [&g](const std::vector<CellSymbol>& cells) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const CellSymbol& c : cells)
+          out.push_back(
+              {{"cell", g.CellName(c.Cell)}, {"symbol", std::string(1, g.SymbolChar(c.Symbol))}});
+        return out;
+      };
+      j["technique"] = advanced->Technique;
+      j["placements"] = list(advanced->Placements);
+      j["eliminations"] = list(advanced->Eliminations);
+    }
     std::cout << j.dump() << '\n';
   } else if (stages.empty()) {
     std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
@@ -75,8 +96,10 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
   CLI::Option* stages = cmd->add_flag(
       "--stages", options->stages,
       "tell the hint in stages, one a line: where to look, the cell(s), then the hint sentence;\n"
-      "a wrong entry or a grid without solution comes first instead. With --json: {\"stages\":\n"
-      "[{\"text\", \"unit\", \"cells\"}], \"mistakes\", \"hint\", \"HintText\"}");
+      "where the classic methods stall, the next advanced step (pattern, then what it places or\n"
+      "removes); a wrong entry or a grid without solution comes first instead. With --json:\n"
+      "{\"stages\": [{\"text\", \"unit\", \"cells\"}], \"mistakes\", \"hint\", \"HintText\"}, and\n"
+      "for an advanced step \"technique\", \"placements\" and \"eliminations\"");
   cmd->add_option("--original", options->original,
                   "with --stages: the puzzle as handed out, whose only solution the entries of\n"
                   "the grid are checked against")

@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   vadivu::cli::RegisterSolveCommand(app, exitCode);
   vadivu::cli::RegisterHintCommand(app, exitCode);
+  vadivu::cli::RegisterExplainCommand(app, exitCode);
   vadivu::cli::RegisterGradeCommand(app, exitCode);
   vadivu::cli::RegisterScrambleCommand(app, exitCode);
   vadivu::cli::RegisterGenerateCommand(app, exitCode);

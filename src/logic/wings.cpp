@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Wings: a few cells of two or three candidates that see one another, so that whatever the
+// pivot holds one of the pincers holds the shared symbol z; cells seeing every cell that may
+// hold z lose it.
+#include <algorithm>
+
+#include "logic/finders.h"
+#include "logic/toolkit.h"
+
+namespace vadivu::logic {
+namespace {
+
+void AddPattern(const Board& b, LogicStep& step, int cell) {
+  step.Cells.push_back(cell);
+  for (const int symbol : b.At(cell).Indexes())
+    step.Pattern.push_back({cell, symbol});
+}
+
+// XY-Wing (pivot of two candidates) or XYZ-Wing (pivot of three, which sees the eliminations).
+std::optional<LogicStep> FindWing(const Board& b, int pivotSize) {
+  const Geometry& g = b.Geo;
+  for (int pivot = 1; pivot <= g.CellCount; ++pivot) {
+    const CandidateSet xy = b.At(pivot);
+    if (xy.Count() != pivotSize) continue;
+    for (int a = 1; a <= g.CellCount; ++a) {
+      if (!IsBivalue(b, a) || !Sees(g, pivot, a)) continue;
+      const CandidateSet xz = b.At(a);
+      for (int c = a + 1; c <= g.CellCount; ++c) {
+        if (!IsBivalue(b, c) || !Sees(g, pivot, c)) continue;
+        const CandidateSet yz = b.At(c);
+        // z: the one symbol the pincers share; together pincers and pivot hold x, y and z.
+        const CandidateSet z(static_cast<std::uint16_t>(xz.Bits() & yz.Bits()));
+        if (!z.IsSingle() || xz == yz) continue;
+        const std::uint16_t all = xz.Bits() | yz.Bits();
+        if (pivotSize == 2 && (xy.Contains(z.First()) || (all & ~z.Bits()) != xy.Bits())) continue;
+        if (pivotSize == 3 && all != xy.Bits()) continue;
+        std::vector<int> seeing = {a, c};
+        if (pivotSize == 3) seeing.push_back(pivot);
+        LogicStep step;
+        step.Symbol = z.First();
+        EliminateFrom(b, step, SeenByAll(g, seeing), z.First());
+        if (step.Eliminations.empty()) continue;
+        AddPattern(b, step, pivot);
+        AddPattern(b, step, a);
+        AddPattern(b, step, c);
+        return step;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// The candidates of a pattern cell, as the step recorded them.
+std::string HoldsOf(const Geometry& g, const LogicStep& step, int cell) {
+  std::vector<std::string> symbols;
+  for (const CellSymbol& c : step.Pattern) {
+    if (c.Cell == cell) symbols.push_back(SymbolText(g, c.Symbol));
+  }
+  std::string text = g.CellName(cell) + " holds ";
+  for (std::size_t i = 0; i < symbols.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
+  return text;
+}
+
+}  // namespace
+
+std::optional<LogicStep> FindXYWing(const Board& b) {
+  return FindWing(b, 2);
+}
+
+std::optional<LogicStep> FindXYZWing(const Board& b) {
+  return FindWing(b, 3);
+}
+
+std::string ExplainXYWing(const Geometry& g, const LogicStep& step) {
+  const std::string z = SymbolText(g, step.Symbol);
+  return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
+         HoldsOf(g, step, step.Cells[2]) + ": whichever " + g.CellName(step.Cells[0]) + " is, " +
+         g.CellName(step.Cells[1]) + " or " + g.CellName(step.Cells[2]) + " is " + z + ", so " +
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
+}
+
+std::string ExplainXYZWing(const Geometry& g, const LogicStep& step) {
+  const std::string z = SymbolText(g, step.Symbol);
+  return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
+         HoldsOf(g, step, step.Cells[2]) + ": one of the three is " + z + ", so " +
+         ResultWords(g, step) + ", " + WhichSee(step) + " all three.";
+}
+
+std::optional<LogicStep> FindWWing(const Board& b) {
+  const Geometry& g = b.Geo;
+  for (int c1 = 1; c1 <= g.CellCount; ++c1) {
+    if (!IsBivalue(b, c1)) continue;
+    for (int c2 = c1 + 1; c2 <= g.CellCount; ++c2) {
+      if (b.At(c2) != b.At(c1) || Sees(g, c1, c2)) continue;
+      for (const int x : b.At(c1).Indexes()) {
+        const int y = b.At(c1).Without(x).First();
+        for (const StrongLink& link : StrongLinks(b, x)) {
+          for (int e = 0; e < 2; ++e) {
+            const int e1 = e == 0 ? link.A : link.B, e2 = e == 0 ? link.B : link.A;
+            if (e1 == c1 || e1 == c2 || e2 == c1 || e2 == c2) continue;
+            if (!Sees(g, e1, c1) || !Sees(g, e2, c2)) continue;
+            LogicStep step;
+            step.Symbol = y;
+            EliminateFrom(b, step, SeenByAll(g, {c1, c2}), y);
+            if (step.Eliminations.empty()) continue;
+            AddPattern(b, step, c1);
+            AddPattern(b, step, c2);
+            step.Cells.push_back(e1);
+            step.Cells.push_back(e2);
+            step.Pattern.push_back({e1, x});
+            step.Pattern.push_back({e2, x});
+            step.Units = {link.Unit};
+            return step;
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string ExplainWWing(const Geometry& g, const LogicStep& step) {
+  const std::string y = SymbolText(g, step.Symbol);
+  const std::string x = SymbolText(g, step.Pattern.back().Symbol);
+  const auto name = [&](std::size_t i) { return g.CellName(step.Cells[i]); };
+  return name(0) + " and " + name(1) + " both hold only " + x + " and " + y + "; the " + x +
+         " of " + UnitWords(g, step.Units[0]) + " is at " + name(2) + " or " + name(3) +
+         ", which see them, so " + name(0) + " or " + name(1) + " is " + y + ": " +
+         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
+}
+
+}  // namespace vadivu::logic

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every technique of the tutor, run on many puzzles with one solution, never places a symbol
+// other than the solution's and never removes the solution's symbol: each finder is run at every
+// point where the classic methods stall on the way through the explained path, and every step
+// of the path itself is checked.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "creation/generator.h"
+#include "logic/explained_path.h"
+#include "logic/techniques.h"
+#include "solver/placing.h"
+#include "solver/solution_counter.h"
+#include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
+
+namespace vadivu {
+namespace {
+
+// The faults of one step against the solution, as lines; empty when it is sound.
+std::string FaultsOf(const Geometry& g, const LogicStep& step, const std::string& solution) {
+  std::string faults;
+  const auto symbolAt = [&](int cell) {
+    return g.SymbolIndexOf(solution[static_cast<std::size_t>(cell - 1)]);
+  };
+  for (const CellSymbol& p : step.Placements) {
+    if (symbolAt(p.Cell) != p.Symbol)
+      faults += step.Technique + " places " + g.CellName(p.Cell) + ": " + step.Text + "\n";
+  }
+  for (const CellSymbol& e : step.Eliminations) {
+    if (symbolAt(e.Cell) == e.Symbol)
+      faults +=
+          step.Technique + " removes the answer of " + g.CellName(e.Cell) + ": " + step.Text + "\n";
+  }
+  if (step.Placements.empty() && step.Eliminations.empty())
+    faults += step.Technique + " does nothing\n";
+  return faults;
+}
+
+struct Tally {
+  int stalls = 0;
+  int solved = 0;
+  int puzzles = 0;
+  std::map<std::string, int> fired;
+};
+
+// Every finder on one grid, each step checked against the solution; then the easiest step.
+std::optional<LogicStep> TryEveryFinder(const SolverState& s, const std::string& solution,
+                                        Tally& tally) {
+  ++tally.stalls;
+  const Board b{s.Geo(), s.Candidates};
+  for (const TechniqueRow& row : AdvancedTechniques()) {
+    if (const std::optional<LogicStep> step = FindWith(row, b)) {
+      ++tally.fired[row.Name];
+      EXPECT_EQ(FaultsOf(s.Geo(), *step, solution), "");
+      EXPECT_FALSE(step->Text.empty());
+    }
+  }
+  return FindAdvancedStep(b, FindOptions{.KnownUnique = true});
+}
+
+// Walks the path of one puzzle: at every stall of the classic methods every finder is tried
+// and checked, then the easiest step is applied and the classic methods go on.
+void WalkPuzzle(SolverState& s, const std::string& puzzle, Tally& tally) {
+  const SolutionTally count = CountSolutions(puzzle, 2);
+  if (count.solutions != 1) return;
+  ++tally.puzzles;
+  test::LoadPuzzle(s, puzzle);
+  bool solved = SolvePuzzle(s, SolveOptions{.Text = false});
+  while (!solved) {
+    SCOPED_TRACE(puzzle);
+    const std::optional<LogicStep> step = TryEveryFinder(s, count.solution, tally);
+    if (!step) break;
+    ApplyLogicStep(s, *step);
+    solved = SolvePuzzle(s, SolveOptions{.Text = false});
+  }
+  tally.solved += solved ? 1 : 0;
+}
+
+// The same on an early grid, the givens placed and nothing more, for `steps` advanced steps in
+// a row: wide open grids, where the patterns are many (and 16 x 16 grids, which the classic
+// methods finish on their own).
+void WalkOpenGrid(SolverState& s, const std::string& puzzle, int steps, Tally& tally) {
+  const SolutionTally count = CountSolutions(puzzle, 2);
+  if (count.solutions != 1) return;
+  test::LoadPuzzle(s, puzzle);
+  s.Options = SolveOptions{.Text = false};
+  ApplyGivens(s);
+  for (int i = 0; i < steps; ++i) {
+    SCOPED_TRACE(puzzle);
+    const std::optional<LogicStep> step = TryEveryFinder(s, count.solution, tally);
+    if (!step) break;
+    ApplyLogicStep(s, *step);
+  }
+}
+
+TEST(LogicSoundness, EveryTechniqueAtEveryStallOfManyPuzzles) {
+  SolverState s;
+  Tally tally;
+  for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
+    for (const std::string& puzzle : test::ReadPuzzleFile(file))
+      WalkPuzzle(s, puzzle, tally);
+  }
+  // Generated puzzles of the hardest level, with fixed seeds.
+  SolverState maker;
+  InitGrid(maker, 3);
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    RandomSource random(seed);
+    WalkPuzzle(s, GeneratePuzzle(maker, random, Level::Hardest), tally);
+  }
+  for (const char* file : {"9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
+    for (const std::string& puzzle : test::ReadPuzzleFile(file))
+      WalkOpenGrid(s, puzzle, puzzle.size() == 81 ? 6 : 2, tally);
+  }
+  EXPECT_GT(tally.stalls, 100);
+  // The techniques that the corpus shows; each must have been tried for real.
+  for (const char* name :
+       {"X-Wing", "Swordfish", "Skyscraper", "2-String Kite", "XY-Wing", "XYZ-Wing", "W-Wing",
+        "Simple Colouring", "X-Chain", "XY-Chain", "Alternating Inference Chain",
+        "Cell Forcing Chain", "Unit Forcing Chain", "Contradiction Chain"}) {
+    EXPECT_GT(tally.fired[name], 0) << name;
+  }
+  for (const auto& [name, times] : tally.fired)
+    std::printf("%-28s fired at %d stalls\n", name.c_str(), times);
+  std::printf("%d puzzles, %d stalls, %d solved without a guess\n", tally.puzzles, tally.stalls,
+              tally.solved);
+}
+
+// The explained path itself: every step sound, and the grid it reaches agrees with the solution.
+TEST(LogicSoundness, ExplainedPathsAgreeWithTheSolution) {
+  SolverState s;
+  for (const char* file : {"9x9-hard.txt", "16x16-forcing.txt"}) {
+    for (const std::string& puzzle : test::ReadPuzzleFile(file)) {
+      const SolutionTally count = CountSolutions(puzzle, 2);
+      if (count.solutions != 1) continue;
+      InitGrid(s, BoxSideOfCellCount(puzzle.size()));
+      const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
+      for (const LogicStep& step : path.Steps) {
+        if (step.Weight > 0) {
+          EXPECT_EQ(FaultsOf(s.Geo(), step, count.solution), "") << puzzle;
+        }
+      }
+      for (std::size_t i = 0; i < path.Grid.size(); ++i) {
+        if (path.Grid[i] != '.') {
+          EXPECT_EQ(path.Grid[i], count.solution[i]) << puzzle;
+        }
+      }
+      EXPECT_EQ(path.Solved, path.Grid == count.solution) << puzzle;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vadivu

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The staged hint of the tutor: the classic staged hint untouched where it has one, and the
+// next advanced step in three stages where the classic methods are stuck.
+#include <gtest/gtest.h>
+
+#include "logic/tutor_hint.h"
+#include "solver/hints.h"
+#include "solver/solve_driver.h"
+#include "support/puzzle_corpus.h"
+
+namespace vadivu {
+namespace {
+
+// The grid where the classic methods stall on a puzzle: its decided cells as entries.
+std::string StuckGrid(SolverState& s, const std::string& puzzle) {
+  test::LoadPuzzle(s, puzzle);
+  SolvePuzzle(s, SolveOptions{.Text = false});
+  std::string grid;
+  for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
+    const CandidateSet c = s.Candidates[static_cast<std::size_t>(cell)];
+    grid += c.IsSingle() ? s.Geo().SymbolChar(c.First()) : '0';
+  }
+  return grid;
+}
+
+TEST(TutorHint, ClassicStagesAreKeptAsTheyAre) {
+  SolverState s;
+  for (const std::string& puzzle : test::ReadPuzzleFile("9x9-mixed.txt")) {
+    test::LoadPuzzle(s, puzzle);
+    const std::optional<StagedHint> classic = FindHintStages(s);
+    if (!classic) continue;
+    test::LoadPuzzle(s, puzzle);
+    const std::optional<TutorHint> tutor = FindTutorHint(s, FindOptions{.KnownUnique = true});
+    ASSERT_TRUE(tutor.has_value());
+    EXPECT_EQ(tutor->Stages, classic->Stages);
+    EXPECT_FALSE(tutor->Advanced.has_value());
+    ASSERT_TRUE(tutor->Hint.has_value());
+    EXPECT_EQ(tutor->Hint->Sentence, classic->Hint.Sentence);
+    return;
+  }
+  FAIL() << "no puzzle with a classic hint";
+}
+
+TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
+  SolverState s;
+  int stuck = 0;
+  for (const std::string& puzzle : test::ReadPuzzleFile("9x9-hard.txt")) {
+    const std::string grid = StuckGrid(s, puzzle);
+    test::LoadPuzzle(s, grid);
+    if (FindHint(s).has_value() || grid.find('0') == std::string::npos) continue;
+    ++stuck;
+    test::LoadPuzzle(s, grid);
+    const std::vector<CandidateSet> loaded = s.Candidates;
+    const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.KnownUnique = true});
+    ASSERT_TRUE(hint.has_value()) << grid;
+    ASSERT_TRUE(hint->Advanced.has_value());
+    ASSERT_EQ(hint->Stages.size(), 3u);
+    ASSERT_EQ(hint->Struck.size(), 3u);
+    const LogicStep& step = *hint->Advanced;
+    // Where to look names no cell; the pattern's cells come next; then the sentence.
+    EXPECT_TRUE(hint->Stages[0].Cells.empty());
+    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
+      const std::string name = s.Geo().CellName(cell);
+      EXPECT_EQ(hint->Stages[0].Text.find(" " + name + " "), std::string::npos);
+    }
+    EXPECT_EQ(hint->Stages[1].Cells, step.Cells);
+    EXPECT_EQ(hint->Stages[2].Text, step.Text);
+    EXPECT_EQ(hint->Struck[2].size(), step.Eliminations.size());
+    EXPECT_FALSE(step.Placements.empty() && step.Eliminations.empty());
+    // The grid is left as it was loaded.
+    EXPECT_EQ(s.Candidates, loaded);
+  }
+  EXPECT_GT(stuck, 5);
+}
+
+}  // namespace
+}  // namespace vadivu
