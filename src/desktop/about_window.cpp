@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "core/program_info.h"
 #include "desktop/qt_fonts.h"
-#include "forms/program_info.h"
 
 namespace vadivu {
 namespace {

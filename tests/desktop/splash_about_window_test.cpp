@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/program_info.h"
 #include "desktop/about_window.h"
 #include "desktop/qt_test_app.h"
 #include "desktop/screenshot.h"
 #include "desktop/splash_window.h"
-#include "forms/program_info.h"
 
 namespace vadivu {
 namespace {
