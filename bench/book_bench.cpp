@@ -14,7 +14,7 @@
 #include "creation/book.h"
 #include "creation/grading.h"
 #include "creation/supply.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/headless_window_system.h"
 #include "forms/program.h"
 #include "support/puzzle_corpus.h"
@@ -68,7 +68,8 @@ void BookAdd(benchmark::State& state) {
     std::string puzzle = vadivu::ScramblePuzzle(s, b.program.Random, vadivu::test::kEasyPuzzle);
     state.ResumeTiming();
     benchmark::DoNotOptimize(
-        vadivu::SaveInBook(s, b.program.Random, b.program.Creator, puzzle).outcome);
+        vadivu::SaveInBook(b.program.Windows, s, b.program.Random, b.program.Creator, puzzle)
+            .outcome);
   }
 }
 BENCHMARK(BookAdd)->Unit(benchmark::kMillisecond)->Iterations(50);

@@ -65,8 +65,8 @@ void Generate(benchmark::State& state) {
     for (int call = 0; call < calls; ++call) {
       QuietProgram p(gridSize, static_cast<std::uint32_t>(1000 + call));
       const auto start = std::chrono::steady_clock::now();
-      benchmark::DoNotOptimize(
-          vadivu::GeneratePuzzle(p.program.Solver, p.program.Random, vadivu::LevelOfNumber(level)));
+      benchmark::DoNotOptimize(vadivu::GeneratePuzzle(
+          p.program.Windows, p.program.Solver, p.program.Random, vadivu::LevelOfNumber(level)));
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
@@ -105,8 +105,9 @@ void MakeProper(benchmark::State& state) {
     QuietProgram p(gridSize, static_cast<std::uint32_t>(2026 + level));
     for (int call = 0; call < calls; ++call) {
       const double start = ThreadMilliseconds();
-      const std::string puzzle = vadivu::MakeNewPuzzle(
-          p.program.Solver, p.program.Random, p.program.Creator, vadivu::LevelOfNumber(level));
+      const std::string puzzle =
+          vadivu::MakeNewPuzzle(p.program.Windows, p.program.Solver, p.program.Random,
+                                p.program.Creator, vadivu::LevelOfNumber(level));
       ms.push_back(ThreadMilliseconds() - start);
       if (!vadivu::HasOneSolution(puzzle)) ++improper;
     }
@@ -135,7 +136,7 @@ void CreateBook9x9(benchmark::State& state) {
     }
     QuietProgram p(3, static_cast<std::uint32_t>(state.range(0)));
     p.program.Creator.BookPath = folder + "/Vadivubook.sbk";
-    vadivu::CreateBook(p.program.Solver, p.program.Random, p.program.Creator);
+    vadivu::CreateBook(p.program.Windows, p.program.Solver, p.program.Random, p.program.Creator);
     std::filesystem::remove_all(folder);
   }
 }

@@ -6,11 +6,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "forms/headless_window_system.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
 
@@ -31,8 +29,7 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     state.SkipWithError("no puzzles");
     return;
   }
-  vadivu::HeadlessWindowSystem windows(std::cerr);
-  vadivu::SolverState s(windows);
+  vadivu::SolverState s;
   const vadivu::SolveOptions options{.UseGuessing = state.range(1) != 0,
                                      .Text = state.range(0) != 0};
   std::size_t next = 0;

@@ -18,9 +18,10 @@
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "creation/supply.h"
-#include "forms/book_commands.h"
-#include "forms/book_messages.h"
-#include "forms/headless_window_system.h"
+#include "engine/book_commands.h"
+#include "engine/book_messages.h"
+#include "engine/engine.h"
+#include "engine/headless_messages.h"
 
 namespace vadivu::cli {
 namespace {
@@ -52,24 +53,24 @@ void AddWaitOption(CLI::App* cmd, std::uint64_t& seconds) {
       ->check(WholeNumberCheck("a number of seconds (a whole number)", 0, 24 * 60 * 60));
 }
 
-// A fresh program with the book chosen.
-void StartBookProgram(Program& program, const BookOptions& options) {
-  StartProgram(program, options.seed);
+// A fresh engine with the book chosen.
+void StartBookProgram(Engine& engine, const BookOptions& options) {
+  StartProgram(engine, options.seed);
   // The user's book, with the starter book copied on first use, unless --book names another.
-  program.Creator.BookPath = options.book.empty() ? DefaultBookPath() : options.book;
-  program.Creator.BookLockWait.limit =
+  engine.Creator.BookPath = options.book.empty() ? DefaultBookPath() : options.book;
+  engine.Creator.BookLockWait.limit =
       std::chrono::seconds(static_cast<std::int64_t>(options.waitSeconds));
 }
 
 void RunList(const BookOptions& options, int& exitCode) {
-  HeadlessWindowSystem windows(std::cerr);
-  Program program(windows);
-  StartBookProgram(program, options);
-  const std::string& path = program.Creator.BookPath;
+  HeadlessMessages messages(std::cerr);
+  Engine engine(messages);
+  StartBookProgram(engine, options);
+  const std::string& path = engine.Creator.BookPath;
   BookNotices notices;
   const Book book(path, Book::Access::Read, notices);
   if (book.ReadFailed()) {
-    ShowBookNotices(windows, notices);  // one line with the reason
+    ShowBookNotices(messages, notices);  // one line with the reason
     exitCode = 1;
     return;
   }
@@ -79,9 +80,9 @@ void RunList(const BookOptions& options, int& exitCode) {
   // Missing sections simply count 0 here, without the book's own messages.
   nlohmann::ordered_json sections;
   for (const int boxSide : {3, 4}) {
-    UseBoxSide(program.Solver, boxSide);
+    UseBoxSide(engine.Solver, boxSide);
     for (const Level level : kLevels) {
-      const std::string section = BookSection(program.Solver, level);
+      const std::string section = BookSection(engine.Solver, level);
       sections[section] = book.NumKeys(section, notices);
     }
   }
@@ -102,30 +103,30 @@ void RunAdd(const BookOptions& options, int& exitCode) {
     exitCode = 2;
     return;
   }
-  HeadlessWindowSystem windows(std::cerr);
-  Program program(windows);
-  StartBookProgram(program, options);
-  UseBoxSide(program.Solver, input.boxSide);
+  HeadlessMessages messages(std::cerr);
+  Engine engine(messages);
+  StartBookProgram(engine, options);
+  UseBoxSide(engine.Solver, input.boxSide);
   std::string puzzle = input.puzzle;
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
-    ShowMessage(windows, refusal);
+    Tell(messages, refusal);
     exitCode = 1;
     return;
   }
   SaveOutcome outcome = SaveOutcome::Saved;
-  SaveInBook(windows, program.Solver, program.Random, program.Creator, puzzle, false, &outcome);
+  SaveInBook(messages, engine.Solver, engine.Random, engine.Creator, puzzle, false, &outcome);
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
 }
 
 void RunFill(const BookOptions& options, int& exitCode) {
-  HeadlessWindowSystem windows(std::cerr);
-  Program program(windows);
-  StartBookProgram(program, options);
-  program.Creator.AllowMultipleSolutions = options.allowMultiple;
-  program.Creator.Workers = options.jobs;
-  SolverState& s = program.Solver;
+  HeadlessMessages messages(std::cerr);
+  Engine engine(messages);
+  StartBookProgram(engine, options);
+  engine.Creator.AllowMultipleSolutions = options.allowMultiple;
+  engine.Creator.Workers = options.jobs;
+  SolverState& s = engine.Solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
-  const CreatorState& c = program.Creator;
+  const CreatorState& c = engine.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
     std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
@@ -137,12 +138,12 @@ void RunFill(const BookOptions& options, int& exitCode) {
   auto elapsed = [&start] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  const FillResult result =
-      CreateBook(s, program.Random, program.Creator, [&](Level level, int made, int toMake) {
+  const FillResult result = CreateBook(
+      messages, s, engine.Random, engine.Creator, [&](Level level, int made, int toMake) {
         std::cerr << LevelName(level) << ": " << made << " of " << toMake << " puzzles made, "
                   << std::fixed << std::setprecision(1) << elapsed() << " s\n";
       });
-  ShowBookNotices(windows, result.notices);
+  ShowBookNotices(messages, result.notices);
   if (result.failed) {
     std::cerr << "vadivu-cli: book fill stopped after " << result.saved
               << " saved puzzles: the book could not be written\n";
@@ -163,9 +164,9 @@ void RunFill(const BookOptions& options, int& exitCode) {
 }
 
 void RunGet(const BookOptions& options, int& exitCode) {
-  HeadlessWindowSystem windows(std::cerr);
-  Program program(windows);
-  StartBookProgram(program, options);
+  HeadlessMessages messages(std::cerr);
+  Engine engine(messages);
+  StartBookProgram(engine, options);
   const std::optional<Level> level = ParseLevel(options.level);
   if (!level) {
     std::cerr << "vadivu-cli: --level " << options.level << ": not a level (" << kLevelHelp
@@ -173,17 +174,16 @@ void RunGet(const BookOptions& options, int& exitCode) {
     exitCode = 2;
     return;
   }
-  SolverState& s = program.Solver;
+  SolverState& s = engine.Solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
-  program.Settings.AutoCreate = options.autoCreate;
   SaveOutcome made = SaveOutcome::Saved;
-  const std::string puzzle = GetPuzzleForLevel(windows, s, program.Random, program.Creator, *level,
-                                               program.Settings.AutoCreate, &made);
+  const std::string puzzle = GetPuzzleForLevel(messages, s, engine.Random, engine.Creator, *level,
+                                               options.autoCreate, &made);
   if (puzzle.empty()) {
     exitCode = 1;
     return;
   }
-  const std::string scrambled = ScramblePuzzle(s, program.Random, puzzle);
+  const std::string scrambled = ScramblePuzzle(s, engine.Random, puzzle);
   if (options.json) {
     std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
   } else {

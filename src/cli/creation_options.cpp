@@ -39,10 +39,10 @@ void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple) {
                 "the uniqueness test: a seed repeats such a run), and count every stored puzzle");
 }
 
-void StartProgram(Program& program, const std::optional<std::uint32_t>& seed) {
+void StartProgram(Engine& engine, const std::optional<std::uint32_t>& seed) {
   // Only the book commands use the book; they prepare it (see StartBookProgram).
-  InitCreator(program.Creator, DefaultBookLocation());
-  if (seed) program.Random.Seed(*seed);
+  InitCreator(engine.Creator, DefaultBookLocation());
+  if (seed) engine.Random.Seed(*seed);
 }
 
 void UseBoxSide(SolverState& s, int boxSide) {

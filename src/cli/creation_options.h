@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "forms/program.h"
+#include "engine/engine.h"
 
 namespace vadivu::cli {
 
@@ -24,7 +24,7 @@ void AddCountOption(CLI::App* cmd, std::uint64_t& count);
 
 // A fresh program start: the creation module initialised and the random source seeded with
 // the seed, or from the system when there is none.
-void StartProgram(Program& program, const std::optional<std::uint32_t>& seed);
+void StartProgram(Engine& engine, const std::optional<std::uint32_t>& seed);
 
 // Sets up the solver for a box side (3 or 4), an empty grid of that size.
 void UseBoxSide(SolverState& s, int boxSide);

@@ -7,7 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/puzzle_batch.h"
-#include "cli/worker_program.h"
+#include "cli/worker_engine.h"
 #include "logic/explained_path.h"
 #include "solver/solution_counter.h"
 
@@ -66,10 +66,10 @@ void RegisterExplainCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    WorkerPrograms programs(workers);
+    WorkerEngines engines(workers);
     const auto explain = [&](int worker, const PuzzleInput& input, std::uint64_t) {
-      WorkerProgram& w = programs[worker];
-      SolverState& s = w.program.Solver;
+      WorkerEngine& w = engines[worker];
+      SolverState& s = w.engine.Solver;
       if (s.Geo().BoxSide != input.boxSide || s.Candidates.empty()) InitGrid(s, input.boxSide);
       // The uniqueness techniques need a puzzle known to have one solution.
       const FindOptions find{.KnownUnique = CountSolutions(input.puzzle, 2).solutions == 1};

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/output.h"
-#include "cli/worker_program.h"
+#include "cli/worker_engine.h"
 #include "core/escape.h"
 #include "creation/supply.h"
 
@@ -40,10 +40,10 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
   AddJobsOption(cmd, options->jobs);
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    WorkerPrograms programs(workers, [&options](Program& program) {
-      StartProgram(program, std::nullopt);
-      UseBoxSide(program.Solver, BoxSideOfGridSide(options->size));
-      program.Creator.AllowMultipleSolutions = options->allowMultiple;
+    WorkerEngines engines(workers, [&options](Engine& engine) {
+      StartProgram(engine, std::nullopt);
+      UseBoxSide(engine.Solver, BoxSideOfGridSide(options->size));
+      engine.Creator.AllowMultipleSolutions = options->allowMultiple;
     });
     const std::optional<Level> level = ParseLevel(options->level);
     if (!level) {
@@ -53,11 +53,11 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
       return;
     }
     const auto make = [&](int worker, std::uint64_t index) {
-      WorkerProgram& w = programs[worker];
-      Program& program = w.program;
-      if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
+      WorkerEngine& w = engines[worker];
+      Engine& engine = w.engine;
+      if (options->seed) engine.Random.Seed(ItemSeed(*options->seed, index));
       const std::string puzzle =
-          MakeNewPuzzle(program.Solver, program.Random, program.Creator, *level);
+          MakeNewPuzzle(engine.Messages, engine.Solver, engine.Random, engine.Creator, *level);
       BatchResult result;
       result.out =
           options->json ? nlohmann::ordered_json{{"puzzle", puzzle}}.dump() + '\n' : puzzle + '\n';

@@ -7,7 +7,7 @@
 #include "cli/commands.h"
 #include "cli/creation_options.h"
 #include "cli/puzzle_batch.h"
-#include "cli/worker_program.h"
+#include "cli/worker_engine.h"
 #include "creation/grading.h"
 #include "solver/solution_counter.h"
 
@@ -36,15 +36,15 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    WorkerPrograms programs(workers, [](Program& p) { StartProgram(p, std::nullopt); });
+    WorkerEngines engines(workers, [](Engine& e) { StartProgram(e, std::nullopt); });
     const auto grade = [&](int worker, const PuzzleInput& input, std::uint64_t index) {
-      WorkerProgram& w = programs[worker];
-      Program& program = w.program;
-      SolverState& s = program.Solver;
-      if (options->seed) program.Random.Seed(ItemSeed(*options->seed, index));
+      WorkerEngine& w = engines[worker];
+      Engine& engine = w.engine;
+      SolverState& s = engine.Solver;
+      if (options->seed) engine.Random.Seed(ItemSeed(*options->seed, index));
       UseBoxSide(s, input.boxSide);
       const int level = LevelNumber(
-          GradePuzzle(s, program.Random, input.puzzle, GradingModeOf(options->mode), false));
+          GradePuzzle(s, engine.Random, input.puzzle, GradingModeOf(options->mode), false));
       BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;

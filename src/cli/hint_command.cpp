@@ -6,8 +6,6 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/puzzle_input.h"
-#include "forms/headless_window_system.h"
-#include "forms/program.h"
 #include "logic/tutor_hint.h"
 #include "solver/entry_review.h"
 #include "solver/hints.h"
@@ -125,10 +123,7 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
         return;
       }
     }
-    HeadlessWindowSystem windows(std::cerr, kAnswerYes);
-    windows.SetQuiet(true);  // the question and its answer are the output itself
-    Program program(windows);
-    SolverState& s = program.Solver;
+    SolverState s;
     InitGrid(s, input.boxSide);
     LoadGivens(s, input.puzzle);
     if (options->stages) {

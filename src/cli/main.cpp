@@ -12,7 +12,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "core/escape.h"
-#include "forms/program_info.h"
+#include "core/program_info.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "cli/creation_options.h"
 #include "cli/puzzle_input.h"
 #include "creation/grading.h"
-#include "forms/headless_window_system.h"
+#include "engine/engine.h"
+#include "engine/headless_messages.h"
 
 namespace vadivu::cli {
 
@@ -33,11 +34,11 @@ void RegisterScrambleCommand(CLI::App& app, int& exitCode) {
       return;
     }
     const PuzzleInput& input = *only;
-    HeadlessWindowSystem windows(std::cerr);
-    Program program(windows);
-    StartProgram(program, options->seed);
-    UseBoxSide(program.Solver, input.boxSide);
-    const std::string scrambled = ScramblePuzzle(program.Solver, program.Random, input.puzzle);
+    HeadlessMessages messages(std::cerr);
+    Engine engine(messages);
+    StartProgram(engine, options->seed);
+    UseBoxSide(engine.Solver, input.boxSide);
+    const std::string scrambled = ScramblePuzzle(engine.Solver, engine.Random, input.puzzle);
     if (options->json) {
       std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
     } else {

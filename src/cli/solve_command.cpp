@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/puzzle_batch.h"
 #include "cli/solver_json.h"
-#include "cli/worker_program.h"
+#include "cli/worker_engine.h"
 #include "solver/proved_unique.h"
 #include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
@@ -37,13 +37,13 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
   cmd->add_option("puzzles", options->puzzles, kPuzzleArgumentsHelp)->required();
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
-    WorkerPrograms programs(workers);
+    WorkerEngines engines(workers);
     const SolveOptions solveOptions{.UseGuessing = options->guess,
                                     .Text = options->log || options->json,
                                     .KeepSteps = options->steps};
     const auto solve = [&](int worker, const PuzzleInput& input, std::uint64_t) {
-      WorkerProgram& w = programs[worker];
-      SolverState& s = w.program.Solver;
+      WorkerEngine& w = engines[worker];
+      SolverState& s = w.engine.Solver;
       if (s.Geo().BoxSide != input.boxSide || s.Candidates.empty()) {
         InitGrid(s, input.boxSide);
       }

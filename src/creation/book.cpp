@@ -13,34 +13,10 @@ void InitCreator(CreatorState& c, const std::string& bookPath) {
   c.BookPath = bookPath;
 }
 
-std::string BookSection(const SolverState& s, Level level) {
-  return std::to_string(s.Geo().BoxSide) + LevelName(level);
-}
-
-std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
-  for (char& ch : puzzle) {
-    if (ch == '0') {
-      ch = 'x';
-      continue;
-    }
-    const int index = s.Geo().SymbolIndexOf(ch);
-    if (index >= 0) ch = static_cast<char>('H' + index);
-  }
-  return puzzle;
-}
-
-bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
-  if (value.size() != static_cast<std::size_t>(s.Geo().CellCount)) return false;
-  for (char ch : value) {
-    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.Geo().UnitSize)) return false;
-  }
-  return true;
-}
-
-SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
-                      std::string& puzzle) {
-  const Level level = GradePuzzle(s, random, puzzle, GradingMode::Checking);
-  if (s.ProgressWindows->StopRequested()) {
+SaveResult SaveInBook(Progress& progress, SolverState& s, RandomSource& random,
+                      const CreatorState& c, std::string& puzzle) {
+  const Level level = GradePuzzleInView(progress, s, random, puzzle, GradingMode::Checking);
+  if (progress.StopRequested()) {
     // The job ends: nothing half-done is stored.
     return SaveResult{.outcome = SaveOutcome::Stopped, .level = level, .notices = {}};
   }

@@ -6,6 +6,8 @@
 
 #include "core/file_locations.h"
 #include "core/levels.h"
+#include "core/progress.h"
+#include "creation/book_encoding.h"
 #include "creation/book_file.h"
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
@@ -18,16 +20,6 @@ namespace vadivu {
 void InitCreator(CreatorState& c);
 // The same with the book at bookPath.
 void InitCreator(CreatorState& c, const std::string& bookPath);
-
-// The book's section of a level for the current grid size: "3Easy" ... "4Hardest".
-std::string BookSection(const SolverState& s, Level level);
-
-// Replaces every symbol by its stored letter (H..W) and every "0" by "x"; returns the result.
-std::string& EncodePuzzle(const SolverState& s, std::string& puzzle);
-
-// True when the value is CellCount characters, each "x" or the stored letter of a symbol of
-// the current grid size. Only such values are handed out from the book.
-bool IsEncodedPuzzle(const SolverState& s, std::string_view value);
 
 // Stopped: the person asked the running job to stop during the grading; nothing was written.
 // LevelFull: the level already held its quota when the book was read under its lock (another
@@ -46,8 +38,8 @@ struct SaveResult {
 // Grades, files and stores the puzzle; afterwards `puzzle` holds the encoded form. The new key
 // never replaces a stored puzzle (see Book::NewKey). The book's lock is held from the read to
 // the write only, so no message box the caller opens afterwards keeps another writer waiting.
-SaveResult SaveInBook(SolverState& s, RandomSource& random, const CreatorState& c,
-                      std::string& puzzle);
+SaveResult SaveInBook(Progress& progress, SolverState& s, RandomSource& random,
+                      const CreatorState& c, std::string& puzzle);
 
 // The second half of SaveInBook, for a puzzle already graded into `level`: files and stores
 // it under the book's lock; afterwards `puzzle` holds the encoded form. With a quota (a fill),

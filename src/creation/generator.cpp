@@ -32,12 +32,13 @@ int ChooseSeed(RandomSource& random) {
 
 class Thinning {
  public:
-  Thinning(SolverState& s, RandomSource& random) : s_(s), random_(random) {}
+  Thinning(Progress& progress, SolverState& s, RandomSource& random)
+      : progress_(progress), s_(s), random_(random) {}
 
   // The level of one scrambled, logic-only trial of the working puzzle.
   // Nobody reads the step logs of these gradings; building their text would only cost time.
   int QuickGrade() {
-    return LevelNumber(GradePuzzle(s_, random_, w_, GradingMode::OneTrial, false));
+    return LevelNumber(GradePuzzleInView(progress_, s_, random_, w_, GradingMode::OneTrial, false));
   }
 
   void Start(std::string_view seed) { w_.assign(seed); }
@@ -50,7 +51,7 @@ class Thinning {
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
-      if (QuickGrade() != 0 || s_.ProgressWindows->StopRequested()) {
+      if (QuickGrade() != 0 || progress_.StopRequested()) {
         w_[pos] = symbol;
         return;
       }
@@ -82,7 +83,7 @@ class Thinning {
       const char symbol = w_[cell];
       w_[cell] = '0';
       const int grade = QuickGrade();
-      if (s_.ProgressWindows->StopRequested()) return false;
+      if (progress_.StopRequested()) return false;
       if (grade == target) return true;
       if (grade > ceiling || CoinPutsBack(random_)) {
         w_[cell] = symbol;
@@ -98,6 +99,7 @@ class Thinning {
   const std::string& Puzzle() const { return w_; }
 
  private:
+  Progress& progress_;
   SolverState& s_;
   RandomSource& random_;
   std::string w_;
@@ -107,24 +109,25 @@ class Thinning {
 
 }  // namespace
 
-std::string GeneratePuzzle(SolverState& s, RandomSource& random, Level targetLevel) {
+std::string GeneratePuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                           Level targetLevel) {
   const int target = LevelNumber(targetLevel);
-  s.ProgressWindows->ShowProgress(ProgressWindow::NewPuzzle);
+  progress.ShowProgress(ProgressWindow::NewPuzzle);
   const std::string_view seed =
       SeedGrids(s.Geo().BoxSide)[static_cast<std::size_t>(ChooseSeed(random))];
-  Thinning thinning(s, random);
+  Thinning thinning(progress, s, random);
   for (;;) {
     thinning.Start(seed);
     thinning.FirstThinning();
     thinning.MakeClueList();
     // Easy thinning: keep removals that stay "Easy" (a level of -1 is never met).
     thinning.Walk(0, -1);
-    if (target <= 0 || s.ProgressWindows->StopRequested()) break;
+    if (target <= 0 || progress.StopRequested()) break;
     // Target thinning: below the target a removal may stay, above it never does.
-    if (thinning.Walk(target - 1, target) || s.ProgressWindows->StopRequested()) break;
+    if (thinning.Walk(target - 1, target) || progress.StopRequested()) break;
   }
 
-  s.ProgressWindows->CloseProgress(ProgressWindow::NewPuzzle);
+  progress.CloseProgress(ProgressWindow::NewPuzzle);
   return thinning.Puzzle();
 }
 

@@ -5,11 +5,15 @@
 #include <string>
 
 #include "core/levels.h"
+#include "core/progress.h"
 #include "creation/random_source.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
 
-std::string GeneratePuzzle(SolverState& s, RandomSource& random, Level targetLevel);
+// The new-puzzle window is shown while it works; the thinning ends early once the person asks
+// the job to stop.
+std::string GeneratePuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                           Level targetLevel);
 
 }  // namespace vadivu

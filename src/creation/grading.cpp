@@ -86,10 +86,6 @@ std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::stri
 
 Level GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle, GradingMode mode,
                   bool keepText) {
-  const bool checking = mode == GradingMode::Checking;
-  if (checking) s.ProgressWindows->ShowProgress(ProgressWindow::Checking);
-  s.ProgressWindows->YieldToWindowSystem();
-
   const int trials = mode == GradingMode::OneTrial ? 1 : 10;
   std::int64_t scoreSum = 0;
   std::int64_t methodTotal = 0;
@@ -103,8 +99,16 @@ Level GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle,
     scoreSum += s.DifficultyScore;
     methodTotal += WeightedMethods(s.MethodsUsed);
   }
-  const Level level = LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
-  if (checking) s.ProgressWindows->CloseProgress(ProgressWindow::Checking);
+  return LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
+}
+
+Level GradePuzzleInView(Progress& progress, SolverState& s, RandomSource& random,
+                        std::string_view puzzle, GradingMode mode, bool keepText) {
+  const bool checking = mode == GradingMode::Checking;
+  if (checking) progress.ShowProgress(ProgressWindow::Checking);
+  progress.YieldToWindowSystem();
+  const Level level = GradePuzzle(s, random, puzzle, mode, keepText);
+  if (checking) progress.CloseProgress(ProgressWindow::Checking);
   return level;
 }
 

@@ -6,15 +6,15 @@
 #include <memory>
 
 #include "core/ordered_pool.h"
+#include "creation/generator.h"
 #include "creation/grading.h"
+#include "creation/puzzle_validity.h"
 #include "creation/random_source.h"
-#include "creation/supply.h"
-#include "solver/solve_driver.h"
 
 namespace vadivu {
 namespace {
 
-// What a worker's solver sees: no windows, only whether the job has been stopped.
+// What a worker's making sees: no windows, only whether the job has been stopped.
 class StopFlag final : public Progress {
  public:
   explicit StopFlag(const std::atomic<bool>& stop) : stop_(stop) {}
@@ -29,7 +29,7 @@ class StopFlag final : public Progress {
 
 // One worker's solver, made on first use.
 struct Maker {
-  explicit Maker(const std::atomic<bool>& stop, int boxSide) : flag(stop), solver(flag) {
+  explicit Maker(const std::atomic<bool>& stop, int boxSide) : flag(stop) {
     InitGrid(solver, boxSide);
     ClearSolverState(solver);
   }
@@ -38,6 +38,18 @@ struct Maker {
 };
 
 }  // namespace
+
+std::string MakeNewPuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                          const CreatorState& c, Level level) {
+  for (;;) {
+    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(progress, s, random, level));
+    if (progress.StopRequested()) return "";  // the person closed the program
+    if (p.empty()) continue;
+    const Level graded = GradePuzzleInView(progress, s, random, p, GradingMode::TenTrials);
+    if (progress.StopRequested()) return "";
+    if (graded == level) return p;
+  }
+}
 
 int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progress,
                 const TakeMadePuzzle& take) {
@@ -59,8 +71,8 @@ int MakePuzzles(const CreatorState& c, const MakeOrder& order, Progress& progres
         if (!maker) maker = std::make_unique<Maker>(pool->Stopping(), order.boxSide);
         SolverState& s = maker->solver;
         RandomSource random(item.seed);
-        if (order.make) return order.make(s, random, c, item.level, order.grade);
-        MadePuzzle made{MakeNewPuzzle(s, random, c, item.level), std::nullopt};
+        if (order.make) return order.make(maker->flag, s, random, c, item.level, order.grade);
+        MadePuzzle made{MakeNewPuzzle(maker->flag, s, random, c, item.level), std::nullopt};
         if (!made.puzzle.empty() && order.grade) {
           made.graded = GradePuzzle(s, random, made.puzzle, GradingMode::TenTrials, false);
         }

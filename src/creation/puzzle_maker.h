@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Making new puzzles on the ordered worker pool: each on a solver and random source of its own,
-// while the calling thread keeps its windows responsive, takes what is ready in order and can
-// stop the job.
+// Making new puzzles: the making loop of one puzzle, and many of them on the ordered worker
+// pool, each on a solver and random source of its own, while the calling thread keeps its
+// windows responsive, takes what is ready in order and can stop the job.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -16,6 +16,13 @@
 #include "solver/solver_state.h"
 
 namespace vadivu {
+
+// A new puzzle of the level, made as the book wants it: GeneratePuzzle again and again until
+// a ten-trial grading of what the loop may keep of the candidate (KeepableMadePuzzle: with
+// exactly one solution, unless AllowMultipleSolutions) agrees with the level. "" when the
+// person asked the job to stop.
+std::string MakeNewPuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                          const CreatorState& c, Level level);
 
 // One puzzle to make: its level and the seed of its random source.
 struct MakeItem {
@@ -31,7 +38,7 @@ struct MadePuzzle {
 // How a worker makes one puzzle of the item's level (and with `grade`, grades it as a save
 // does) with its own solver and the item's random source. Empty: MakeNewPuzzle, then a
 // ten-trial GradePuzzle. Tests put a maker of their own here.
-using MakeOne = std::function<MadePuzzle(SolverState& s, RandomSource& random,
+using MakeOne = std::function<MadePuzzle(Progress& progress, SolverState& s, RandomSource& random,
                                          const CreatorState& c, Level level, bool grade)>;
 
 struct MakeOrder {

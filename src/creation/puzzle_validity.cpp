@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "creation/puzzle_validity.h"
 
-#include "creation/book.h"
+#include "creation/book_encoding.h"
 #include "solver/solution_counter.h"
 
 namespace vadivu {

@@ -23,18 +23,6 @@ int RandomFromOne(RandomSource& random, int n) {
 
 }  // namespace
 
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c,
-                          Level level) {
-  for (;;) {
-    const std::string p = KeepableMadePuzzle(c, GeneratePuzzle(s, random, level));
-    if (s.ProgressWindows->StopRequested()) return "";  // the person closed the program
-    if (p.empty()) continue;
-    const Level graded = GradePuzzle(s, random, p, GradingMode::TenTrials);
-    if (s.ProgressWindows->StopRequested()) return "";
-    if (graded == level) return p;
-  }
-}
-
 namespace {
 
 // A stored puzzle of the section at key position 1..n, with its key.
@@ -123,8 +111,9 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Lev
   return pick;
 }
 
-std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, Level level,
-                              BookNotices& notices, SaveOutcome* outcome) {
+std::string MakeAndFilePuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                              CreatorState& c, Level level, BookNotices& notices,
+                              SaveOutcome* outcome) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
   const MakeOrder order{.boxSide = s.Geo().BoxSide,
@@ -133,12 +122,12 @@ std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState
                         .grade = false,
                         .make = {}};
   std::string p;
-  MakePuzzles(c, order, *s.ProgressWindows, [&p](int, MadePuzzle made) {
+  MakePuzzles(c, order, progress, [&p](int, MadePuzzle made) {
     p = std::move(made.puzzle);
     return true;
   });
   if (p.empty()) return "";  // stopped before it was made
-  SaveResult saved = SaveInBook(s, random, c, p);
+  SaveResult saved = SaveInBook(progress, s, random, c, p);
   if (outcome != nullptr) *outcome = saved.outcome;
   if (saved.outcome == SaveOutcome::Stopped) return "";
   // A write that fails after all (the book changed since it was checked) still hands the
@@ -175,8 +164,8 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   return p;
 }
 
-FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
-                      const BookProgress& progress, const MakeOne& make) {
+FillResult CreateBook(Progress& progress, SolverState& s, RandomSource& random, CreatorState& c,
+                      const BookProgress& report, const MakeOne& make) {
   FillResult result;
   {
     BookNotices notices;
@@ -207,7 +196,7 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
     int savedThisRound = 0;
     bool ended = false;
     // The puzzles are saved on this thread in item order while the workers make the next ones.
-    MakePuzzles(c, order, *s.ProgressWindows, [&](int index, MadePuzzle p) {
+    MakePuzzles(c, order, progress, [&](int index, MadePuzzle p) {
       const Level target = order.items[static_cast<std::size_t>(index)].level;
       // The workers grade every puzzle of a fill (order.grade).
       const Level level = p.graded.value_or(target);
@@ -235,10 +224,10 @@ FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
         }
       }
       const std::size_t t = LevelIndex(target);
-      if (progress) progress(target, ++made[t], toMake[t]);
+      if (report) report(target, ++made[t], toMake[t]);
       return true;
     });
-    if (ended || s.ProgressWindows->StopRequested()) return result;
+    if (ended || progress.StopRequested()) return result;
     // A round that added nothing to the short levels would be followed by the same again.
     if (savedThisRound == 0) return result;
   }

@@ -14,12 +14,6 @@
 
 namespace vadivu {
 
-// A new puzzle of the level, made as the book wants it: GeneratePuzzle again and again until
-// a ten-trial grading of what the loop may keep of the candidate (KeepableMadePuzzle: with
-// exactly one solution, unless AllowMultipleSolutions) agrees with the level. "" when the
-// person asked the job to stop.
-std::string MakeNewPuzzle(SolverState& s, RandomSource& random, const CreatorState& c, Level level);
-
 // What the book offers for a level, the first half of handing out a puzzle: a stored puzzle in
 // its encoded form, or the decision to make a new one (autoCreate), with what the person is to
 // be told, in order. A book value that is not an encoded puzzle of the grid size, or has not
@@ -41,8 +35,9 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Lev
 // encoded form; "" when the person asked the job to stop. The save's faults are added to
 // `notices`; the expected "not found" ones are not. `outcome`, when given, tells whether the
 // puzzle was stored (a puzzle that could not be stored is still handed out).
-std::string MakeAndFilePuzzle(SolverState& s, RandomSource& random, CreatorState& c, Level level,
-                              BookNotices& notices, SaveOutcome* outcome = nullptr);
+std::string MakeAndFilePuzzle(Progress& progress, SolverState& s, RandomSource& random,
+                              CreatorState& c, Level level, BookNotices& notices,
+                              SaveOutcome* outcome = nullptr);
 
 // A stored puzzle (letters H.. and "x") turned into symbols under a fresh random one-to-one
 // renaming, "x" into "0".
@@ -88,7 +83,7 @@ struct FillResult {
 // FillResult::counts), when the book cannot be written, or when the person asks the job to stop. A
 // seeded fill stores the same book for every number of workers. `make`, when given, makes each
 // puzzle instead of MakeNewPuzzle and the grading.
-FillResult CreateBook(SolverState& s, RandomSource& random, CreatorState& c,
-                      const BookProgress& progress = {}, const MakeOne& make = {});
+FillResult CreateBook(Progress& progress, SolverState& s, RandomSource& random, CreatorState& c,
+                      const BookProgress& report = {}, const MakeOne& make = {});
 
 }  // namespace vadivu

@@ -11,8 +11,8 @@
 #include <QtGlobal>
 #include <algorithm>
 
+#include "core/program_info.h"
 #include "desktop/qt_fonts.h"
-#include "forms/program_info.h"
 
 namespace vadivu {
 namespace {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/program_info.h"
 #include "desktop/main_window.h"
 #include "desktop/program_command_line.h"
 #include "desktop/program_icon.h"
@@ -16,7 +17,6 @@
 #include "desktop/splash_window.h"
 #include "forms/command_line.h"
 #include "forms/program.h"
-#include "forms/program_info.h"
 #include "forms/puzzle_file.h"
 #include "forms/statistics.h"
 

@@ -11,7 +11,7 @@
 #include "desktop/qt_fonts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/window_place.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/grid_commands.h"
 #include "forms/window_system.h"
 

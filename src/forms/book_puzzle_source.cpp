@@ -2,7 +2,7 @@
 #include "forms/book_puzzle_source.h"
 
 #include "creation/grading.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 
 namespace vadivu {
 

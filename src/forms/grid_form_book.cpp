@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Save menu: Save as File (the puzzle file's own command) and Save in Book.
 #include "creation/puzzle_validity.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/grid_commands.h"
 
 namespace vadivu {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The level menu and Test level: puzzles handed out by level, and grading the grid.
 #include "creation/grading.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/grid_commands.h"
 
 namespace vadivu {

@@ -24,8 +24,8 @@ void PrintThisPuzzle(GridForm& form) {
   print.PuzzlesPerPage = 1;
   print.PrintCount = 1;
   print.ShowLevelNames = 1;
-  const int level =
-      LevelNumber(GradePuzzle(program.Solver, program.Random, puzzle, GradingMode::TenTrials));
+  const int level = LevelNumber(GradePuzzleInView(program.Windows, program.Solver, program.Random,
+                                                  puzzle, GradingMode::TenTrials));
   print.PrintLevels = std::string(1, static_cast<char>('0' + level));
   print.PrintPuzzleList = {puzzle};
   program.Windows.ShowProgress(ProgressWindow::Printing);

@@ -23,10 +23,15 @@ void SolveCommand(GridForm& form) {
       form.board().SetColour(k, CellColour::Black);
     }
   }
+  // The solver shows no window: the progress window frmSolving stands around the solve.
   WindowSystem& windows = form.program().Windows;
-  if (!SolvePuzzle(
-          s, SolveOptions{.UseGuessing = form.program().Settings.UseGuessing, .Silent = false}) &&
-      !windows.StopRequested()) {
+  windows.ShowProgress(ProgressWindow::Solving);
+  windows.YieldToWindowSystem();
+  const bool solved =
+      SolvePuzzle(s, SolveOptions{.UseGuessing = form.program().Settings.UseGuessing});
+  windows.CloseProgress(ProgressWindow::Solving);
+  windows.YieldToWindowSystem();
+  if (!solved && !windows.StopRequested()) {
     ShowMessage(
         windows,
         std::string("Could not solve this puzzle") + "\r\n" +

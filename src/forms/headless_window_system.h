@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Window system for the command-line tool: messages go to a stream (standard error by
-// default), questions get the answer the caller configured, progress windows are silent.
+// A window system without windows (the print helper, benchmarks): messages go to a stream as
+// HeadlessMessages writes them, questions get the answer the caller configured, progress
+// windows are silent.
 #include <iosfwd>
 
+#include "engine/headless_messages.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
@@ -15,7 +17,7 @@ class HeadlessWindowSystem : public WindowSystem {
       : messages_(messages), answer_(answerToQuestions), statusOut_(statusOut) {}
 
   void SetAnswer(int answer) { answer_ = answer; }
-  void SetQuiet(bool quiet) { quiet_ = quiet; }
+  void SetQuiet(bool quiet) { messages_.SetQuiet(quiet); }
 
   int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                   const std::string& title) override;
@@ -24,7 +26,7 @@ class HeadlessWindowSystem : public WindowSystem {
   void YieldToWindowSystem() override {}
   void ShowStatusWindow(const std::string& text) override;
   // A notice is one line, at once, like a message; taking it away prints nothing.
-  void ShowNotice(const std::string& text) override;
+  void ShowNotice(const std::string& text) override { messages_.ShowNotice(text); }
   std::string ChooseFileName(const std::string&, bool) override { return ""; }
   int ShowPopupMenu(const std::vector<MenuItem>&) override { return -1; }
   // Without a person to ask, the first item is taken.
@@ -34,10 +36,9 @@ class HeadlessWindowSystem : public WindowSystem {
   }
 
  private:
-  std::ostream& messages_;
+  HeadlessMessages messages_;  // how a message is written
   int answer_;
   std::ostream* statusOut_;
-  bool quiet_ = false;
 };
 
 }  // namespace vadivu

@@ -2,7 +2,7 @@
 #include "forms/ini_file.h"
 
 #include "creation/book_file.h"
-#include "forms/book_messages.h"
+#include "engine/book_messages.h"
 
 namespace vadivu {
 namespace {

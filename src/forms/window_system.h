@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/progress.h"
+#include "engine/message_sink.h"
 
 namespace vadivu {
 
 enum class Buttons { OK, YesNo };
-enum class Icon { None, Error, Information };
 
 // Results of ShowMessage, as the message boxes have always numbered them.
 inline constexpr int kAnswerOK = 1;
@@ -25,18 +24,18 @@ struct MenuItem {
   bool checked = false;
 };
 
-class WindowSystem : public Progress {
+class WindowSystem : public MessageSink {
  public:
+  // The engine's messages are message boxes with an OK button.
+  void Tell(const std::string& text, Icon icon, const std::string& title) final {
+    ShowMessage(text, Buttons::OK, icon, title);
+  }
   // Modal message box. An empty title means the window system's default caption.
   // Line breaks in text are CR LF (or CR alone). Returns kAnswerOK, kAnswerYes or kAnswerNo.
   virtual int ShowMessage(const std::string& text, Buttons buttons, Icon icon,
                           const std::string& title) = 0;
   // Opens the status window (or brings it forward) and replaces its text.
   virtual void ShowStatusWindow(const std::string& text) = 0;
-  // A notice that neither waits for an answer nor stops the work going on (say, while a
-  // change of the book waits for another Vadivu); it stays until the next notice, and ""
-  // takes it away.
-  virtual void ShowNotice(const std::string& text) = 0;
   // The file dialog, for opening (forSave false) or saving, with the given title and an empty
   // file name. Returns the chosen path, or "" when the person cancels.
   virtual std::string ChooseFileName(const std::string& title, bool forSave) = 0;

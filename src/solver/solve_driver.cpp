@@ -7,26 +7,6 @@
 
 namespace vadivu {
 
-bool IsSolved(const SolverState& s) {
-  const Geometry& g = s.Geo();
-  const std::uint16_t full = CandidateSet::Full(g.UnitSize).Bits();
-  for (int i = 1; i <= g.CellCount; ++i) {
-    if (!s.Candidates[i].IsSingle()) return false;
-  }
-  // With one symbol per cell, a unit of UnitSize cells holds every symbol exactly once when
-  // together they cover all symbols.
-  for (int u = 0; u < g.UnitSize; ++u) {
-    std::uint16_t row = 0, column = 0, block = 0;
-    for (int k = 0; k < g.UnitSize; ++k) {
-      row |= s.Candidates[g.UnitCell(Unit::Row, u, k)].Bits();
-      column |= s.Candidates[g.UnitCell(Unit::Column, u, k)].Bits();
-      block |= s.Candidates[g.UnitCell(Unit::Block, u, k)].Bits();
-    }
-    if (row != full || column != full || block != full) return false;
-  }
-  return true;
-}
-
 void SaveState(SolverState& s) {
   s.Saved = static_cast<const SolveSnapshot&>(s);
 }
@@ -64,10 +44,6 @@ class OptionsForCall {
 
 bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
   const OptionsForCall forCall(s, options);
-  if (!options.Silent) {
-    s.ProgressWindows->ShowProgress(ProgressWindow::Solving);
-    s.ProgressWindows->YieldToWindowSystem();
-  }
   s.PendingSingles.clear();
   s.Saved.StatusText.clear();
   s.Saved.Steps.clear();
@@ -130,10 +106,6 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
     // value of a wrong guess is ever shown as decided. The last candidate of the last cell can
     // also be the guess that solved the grid: that grid is kept.
     if (!result && guessCell == pastLastCell) RestoreState(s);
-  }
-  if (!options.Silent) {
-    s.ProgressWindows->CloseProgress(ProgressWindow::Solving);
-    s.ProgressWindows->YieldToWindowSystem();
   }
   return result;
 }

@@ -7,13 +7,10 @@
 namespace vadivu {
 
 // Returns true when the grid was completed (false also when a hint was captured). The options
-// hold for this call only; when not silent, the progress window frmSolving is shown for the
-// whole solve. When guessing was allowed and every guess failed, the state (grid, cells to go,
-// log, points, solution count) is the snapshot taken before the first guess.
+// hold for this call only. The solver shows no window: a caller that someone watches shows
+// frmSolving around the call. When guessing was allowed and every guess failed, the state (grid,
+// cells to go, log, points, solution count) is the snapshot taken before the first guess.
 bool SolvePuzzle(SolverState& s, const SolveOptions& options);
-
-// Every cell holds exactly one symbol and every row, column and block holds every symbol once.
-bool IsSolved(const SolverState& s);
 
 void SaveState(SolverState& s);
 void RestoreState(SolverState& s);

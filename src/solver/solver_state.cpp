@@ -4,17 +4,6 @@
 #include <algorithm>
 
 namespace vadivu {
-namespace {
-
-Progress& Nobody() {
-  static NoProgress nobody;
-  return nobody;
-}
-
-}  // namespace
-
-SolverState::SolverState() : ProgressWindows(&Nobody()) {}
-
 void InitGrid(SolverState& s, int boxSide) {
   s.geometry_ = &Geometry::ForBoxSide(boxSide == 0 ? 3 : boxSide);
   const auto n = static_cast<std::size_t>(s.Geo().CellCount) + 1;
@@ -23,6 +12,26 @@ void InitGrid(SolverState& s, int boxSide) {
   s.Saved.Candidates.assign(n, CandidateSet{});
   s.PendingSingles.clear();
   s.PendingSingles.reserve(n);
+}
+
+bool IsSolved(const SolverState& s) {
+  const Geometry& g = s.Geo();
+  const std::uint16_t full = CandidateSet::Full(g.UnitSize).Bits();
+  for (int i = 1; i <= g.CellCount; ++i) {
+    if (!s.Candidates[i].IsSingle()) return false;
+  }
+  // With one symbol per cell, a unit of UnitSize cells holds every symbol exactly once when
+  // together they cover all symbols.
+  for (int u = 0; u < g.UnitSize; ++u) {
+    std::uint16_t row = 0, column = 0, block = 0;
+    for (int k = 0; k < g.UnitSize; ++k) {
+      row |= s.Candidates[g.UnitCell(Unit::Row, u, k)].Bits();
+      column |= s.Candidates[g.UnitCell(Unit::Column, u, k)].Bits();
+      block |= s.Candidates[g.UnitCell(Unit::Block, u, k)].Bits();
+    }
+    if (row != full || column != full || block != full) return false;
+  }
+  return true;
 }
 
 void ClearSolverState(SolverState& s) {

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/progress.h"
 #include "solver/candidate_set.h"
 #include "solver/geometry.h"
 #include "solver/solution_count.h"
@@ -23,7 +22,6 @@ struct SolveOptions {
   bool Text = true;          // build the text of StatusText (the bookkeeping happens either way)
   bool HintMode = false;     // capture the first usable step as the hint and stop there
   bool KeepSteps = false;    // keep every logged step, with its text, in Steps
-  bool Silent = true;        // false: the progress window frmSolving, with its two yields
 };
 
 // The hint the step log captured: 1-based row and column.
@@ -58,12 +56,6 @@ struct SolveSnapshot {
 };
 
 struct SolverState : SolveSnapshot {
-  SolverState();
-  explicit SolverState(Progress& progress) : ProgressWindows(&progress) {}
-
-  // Where a solve that is not silent, and the creation jobs, show their progress.
-  Progress* ProgressWindows;
-
   // The geometry of the grid size InitGrid set up; its BoxSide is 3 (9 x 9) or 4 (16 x 16).
   const vadivu::Geometry& Geo() const { return *geometry_; }
 
@@ -107,5 +99,7 @@ void SetGiven(SolverState& s, int cell, std::string_view text);
 // cell order) that is not empty ("0" or ".").
 void LoadGivens(SolverState& s, std::string_view puzzle);
 const std::string& GetGridString(const SolverState& s);
+// Every cell holds exactly one symbol and every row, column and block holds every symbol once.
+bool IsSolved(const SolverState& s);
 
 }  // namespace vadivu

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "solver/solve_driver.h"
 #include "solver/step_kinds.h"
 
 namespace vadivu {

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "creation/temp_folder.h"
-#include "forms/book_messages.h"
+#include "engine/book_messages.h"
 #include "forms/ini_file.h"
 #include "support/scripted_window_system.h"
 #include "support/watchdog.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "creation/temp_folder.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/ini_file.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
@@ -36,7 +36,7 @@ std::string SectionMissing(const std::string& section) {
 
 struct BookFixture : ::testing::Test {
   ScriptedWindowSystem ws;
-  SolverState s{ws};
+  SolverState s;
   CreatorState c;
   RandomSource random{21};
   TempFolder folder;

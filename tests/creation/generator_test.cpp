@@ -47,7 +47,7 @@ int MatchingSeed(std::string_view puzzle, int gridSize) {
 
 struct GeneratorFixture : ::testing::Test {
   ScriptedWindowSystem ws;
-  SolverState s{ws};
+  SolverState s;
   void Use(int gridSize) { test::StartEmptyGrid(s, gridSize); }
   // The level of the one-trial grading whose solve the state still holds.
   int LastQuickGrade() const {
@@ -65,7 +65,7 @@ TEST_F(GeneratorFixture, KeepsASeedsSymbolsAndMeetsTheLevel) {
       SCOPED_TRACE(::testing::Message() << "seed " << seed << " level " << level);
       RandomSource random(seed);
       ws.Clear();
-      const std::string puzzle = GeneratePuzzle(s, random, LevelOfNumber(level));
+      const std::string puzzle = GeneratePuzzle(ws, s, random, LevelOfNumber(level));
       EXPECT_GE(MatchingSeed(puzzle, 3), 0);
       EXPECT_GT(test::CountEmpty(puzzle), 0u);
       if (level > 0) {
@@ -81,7 +81,7 @@ TEST_F(GeneratorFixture, KeepsASeedsSymbolsAndMeetsTheLevel) {
 TEST_F(GeneratorFixture, BigGridUsesTheBigSeeds) {
   Use(4);
   RandomSource random(8);
-  const std::string puzzle = GeneratePuzzle(s, random, Level::Easy);
+  const std::string puzzle = GeneratePuzzle(ws, s, random, Level::Easy);
   EXPECT_EQ(puzzle.size(), 256u);
   EXPECT_GE(MatchingSeed(puzzle, 4), 0);
   EXPECT_EQ(s.StatusText, "");  // the gradings build no log text
@@ -90,7 +90,7 @@ TEST_F(GeneratorFixture, BigGridUsesTheBigSeeds) {
 TEST_F(GeneratorFixture, SameSeedSamePuzzle) {
   Use(3);
   RandomSource a(42), b(42);
-  EXPECT_EQ(GeneratePuzzle(s, a, Level::Mild), GeneratePuzzle(s, b, Level::Mild));
+  EXPECT_EQ(GeneratePuzzle(ws, s, a, Level::Mild), GeneratePuzzle(ws, s, b, Level::Mild));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "creation/book.h"
 #include "creation/grid_check.h"
 #include "creation/seed_grids.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
@@ -28,7 +28,7 @@ using test::kEasyPuzzle;
 
 struct GradingFixture : ::testing::Test {
   ScriptedWindowSystem ws;
-  SolverState s{ws};
+  SolverState s;
   CreatorState c;
   void SetUp() override {
     Use(3);

@@ -21,8 +21,8 @@
 #include "creation/grid_check.h"
 #include "creation/puzzle_validity.h"
 #include "creation/temp_folder.h"
-#include "forms/book_commands.h"
-#include "forms/book_messages.h"
+#include "engine/book_commands.h"
+#include "engine/book_messages.h"
 #include "forms/ini_file.h"
 #include "solver/solution_counter.h"
 #include "support/damaged_book.h"
@@ -42,7 +42,7 @@ using test::kEasyPuzzleB;
 
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
-  SolverState s{ws};
+  SolverState s;
   CreatorState c;
   bool autoCreate = false;  // the option handed to each request
   RandomSource random{5};
@@ -273,7 +273,7 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
     }
   }
   WriteFile(c.BookPath, book);
-  CreateBook(s, random, c);
+  CreateBook(ws, s, random, c);
   EXPECT_TRUE(ws.events.empty());
   EXPECT_EQ(ReadFile(c.BookPath), book);
 }
@@ -281,7 +281,7 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
 TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   int saves = 0;
-  const FillResult result = CreateBook(s, random, c, [&](Level, int, int) { ++saves; });
+  const FillResult result = CreateBook(ws, s, random, c, [&](Level, int, int) { ++saves; });
   EXPECT_EQ(saves, 0);
   EXPECT_TRUE(result.failed);
   EXPECT_EQ(result.saved, 0);
@@ -316,7 +316,7 @@ TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
 TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   ScriptedWindowSystem stopping;
   stopping.stopAfterMade = 2;  // Cancel once the Making window has counted two puzzles
-  SolverState state{stopping};
+  SolverState state;
   test::StartEmptyGrid(state, 3);
   c.Workers = 2;
   const FillResult result = FillBook(stopping, state, random, c);
@@ -350,11 +350,11 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     WriteFile(c.BookPath, emptyBook);
     ScriptedWindowSystem stopping;
     stopping.stopAtYield = k.stopAtYield;
-    SolverState state{stopping};
+    SolverState state;
     test::StartEmptyGrid(state, 3);
     int saves = 0;
     if (std::string(k.job) == "CreateBook") {
-      CreateBook(state, random, c, [&](Level, int, int) { ++saves; });
+      CreateBook(stopping, state, random, c, [&](Level, int, int) { ++saves; });
     } else {
       EXPECT_EQ(GetPuzzleForLevel(stopping, state, random, c, Level::Hard, true), "");
     }
@@ -373,7 +373,8 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
 // A maker for the fill tests: a distinct scrambled copy of an easy puzzle, filed at the level
 // `fileAt` gives for the level it was made for.
 MakeOne FiledAt(std::function<int(int level)> fileAt) {
-  return [fileAt](SolverState& s, RandomSource& random, const CreatorState&, Level level, bool) {
+  return [fileAt](Progress&, SolverState& s, RandomSource& random, const CreatorState&, Level level,
+                  bool) {
     return MadePuzzle{ScramblePuzzle(s, random, kEasyPuzzle),
                       LevelOfNumber(fileAt(LevelNumber(level)))};
   };
@@ -430,7 +431,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
     c.Workers = 2;
     int made = 0;
     const FillResult result = CreateBook(
-        s, random, c, [&](Level, int, int) { ++made; }, FiledAt(k.fileAt));
+        ws, s, random, c, [&](Level, int, int) { ++made; }, FiledAt(k.fileAt));
     EXPECT_EQ(result.counts, k.counts);
     EXPECT_EQ(StoredCounts(s, c), k.counts);
     EXPECT_EQ(result.saved, k.saved);
@@ -441,9 +442,9 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
   }
   // A second fill of the full book makes nothing and has nothing to say.
   std::filesystem::remove(c.BookPath);
-  CreateBook(s, random, c, {}, FiledAt(cases.front().fileAt));
+  CreateBook(ws, s, random, c, {}, FiledAt(cases.front().fileAt));
   int made = 0;
-  const FillResult again = CreateBook(s, random, c, [&](Level, int, int) { ++made; });
+  const FillResult again = CreateBook(ws, s, random, c, [&](Level, int, int) { ++made; });
   EXPECT_EQ(made, 0);
   EXPECT_TRUE(again.Filled());
   EXPECT_FALSE(again.madeAny);
@@ -460,7 +461,8 @@ TEST_F(SupplyFixture, FillsSideBySideKeepToTheQuota) {
     if (pid == 0) {
       RandomSource own(seed);
       c.Workers = 1;
-      const FillResult result = CreateBook(s, own, c, {}, FiledAt([](int level) { return level; }));
+      const FillResult result =
+          CreateBook(ws, s, own, c, {}, FiledAt([](int level) { return level; }));
       ::_exit(result.failed ? 1 : 0);
     }
     fills.push_back(pid);
@@ -529,17 +531,17 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
     void YieldToWindowSystem() override {}
     bool StopRequested() const override { return pressed; }
   } cancel;
-  SolverState state{cancel};
+  SolverState state;
   test::StartEmptyGrid(state, 3);
   c.Workers = 2;
   std::atomic<int> started{0};
-  const MakeOne make = [&](SolverState& w, RandomSource& r, const CreatorState&, Level level,
-                           bool) {
+  const MakeOne make = [&](Progress& job, SolverState& w, RandomSource& r, const CreatorState&,
+                           Level level, bool) {
     if (started++ == 5) {
       // Cancel is pressed while this puzzle is being made; the worker goes on until the job
       // tells it to stop, and hands over what it has.
       cancel.pressed = true;
-      while (!w.ProgressWindows->StopRequested())
+      while (!job.StopRequested())
         std::this_thread::yield();
       return MadePuzzle{"half-made", level};
     }
@@ -547,7 +549,7 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
   };
   int handed = 0;
   const FillResult result = CreateBook(
-      state, random, c, [&](Level, int, int) { ++handed; }, make);
+      cancel, state, random, c, [&](Level, int, int) { ++handed; }, make);
   EXPECT_EQ(result.saved, handed);
   EXPECT_LT(handed, 105);
   const std::array<int, kLevelCount> stored = StoredCounts(s, c);  // each a whole puzzle

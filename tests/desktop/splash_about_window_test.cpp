@@ -10,11 +10,11 @@
 #include <QSysInfo>
 #include <memory>
 
+#include "core/program_info.h"
 #include "desktop/about_window.h"
 #include "desktop/qt_test_app.h"
 #include "desktop/screenshot.h"
 #include "desktop/splash_window.h"
-#include "forms/program_info.h"
 
 namespace vadivu {
 namespace {

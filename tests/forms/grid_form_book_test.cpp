@@ -16,7 +16,7 @@
 #include "core/file_lock.h"
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 #include "forms/grid_form_fixture.h"
 #include "support/damaged_book.h"
 

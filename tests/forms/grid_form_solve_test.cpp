@@ -79,7 +79,9 @@ TEST_F(GridFormTest, SolveFillsEveryCellInBlackAndKeepsTheGivensColour) {
   FillGridFromString(form, kEasyPuzzle);
   windows.Clear();
   SolveCommand(form);
-  EXPECT_TRUE(windows.Messages().empty());
+  // The command shows the progress window around the solve; the solver itself shows none.
+  EXPECT_EQ(windows.Trace(),
+            (std::vector<std::string>{"show frmSolving", "yield", "close frmSolving", "yield"}));
   EXPECT_EQ(form.board().ReadGridText(), kEasySolution);
   for (int k = 1; k <= 81; ++k) {
     const bool given = kEasyPuzzle[k - 1] != '0';

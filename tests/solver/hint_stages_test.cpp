@@ -9,7 +9,6 @@
 
 #include "support/hint_stage_cases.h"
 #include "support/sample_puzzles.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {
@@ -26,8 +25,7 @@ int Occurrences(std::string text, const std::string& word) {
 
 class HintStagesTest : public ::testing::Test {
  protected:
-  ScriptedWindowSystem windows;
-  SolverState s{windows};
+  SolverState s;
 
   std::optional<StagedHint> Stages(const std::string& puzzle) {
     InitGrid(s, BoxSideOfCellCount(puzzle.size()));

@@ -6,7 +6,6 @@
 #include "solver/solve_driver.h"
 #include "support/puzzle_corpus.h"
 #include "support/sample_puzzles.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu {
 namespace {
@@ -19,8 +18,7 @@ constexpr const char* kNeedsForcing =
 
 class HintsTest : public ::testing::Test {
  protected:
-  ScriptedWindowSystem windows;
-  SolverState s{windows};
+  SolverState s;
 
   void Load(const std::string& puzzle) {
     test::StartEmptyGrid(s, puzzle.size() == 81 ? 3 : 4);
@@ -36,9 +34,8 @@ class HintsTest : public ::testing::Test {
     EXPECT_EQ(hint->Symbol, symbol);
     EXPECT_EQ(hint->Sentence, sentence);
   }
-  // The search asks nothing itself and leaves an empty log behind.
+  // The search leaves an empty log behind.
   void ExpectCleanAfterSearch() {
-    EXPECT_TRUE(windows.events.empty());
     EXPECT_EQ(s.StatusText, "");
     EXPECT_EQ(s.Saved.StatusText, "");
     EXPECT_FALSE(s.Options.HintMode);
@@ -72,7 +69,6 @@ TEST_F(HintsTest, NoHintForACompleteOrAnEmptyGrid) {
        {kEasySolution,
         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
     Load(puzzle);
-    windows.Clear();
     EXPECT_FALSE(FindHint(s).has_value());
     EXPECT_FALSE(s.GuessUsed);  // the search itself never guesses
     ExpectCleanAfterSearch();

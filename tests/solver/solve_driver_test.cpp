@@ -30,18 +30,6 @@ TEST(SolvePuzzle, FullGridOfGivensIsSolvedByPlacingTheGivens) {
   EXPECT_NE(f.solver.StatusText.find("leaves only"), std::string::npos);
 }
 
-TEST(SolvePuzzle, ShowsAndClosesTheProgressWindowUnlessSilent) {
-  SolverFixture f;
-  f.Load(kSolvedGrid);
-  SolvePuzzle(f.solver, SolveOptions{.Silent = false});
-  EXPECT_EQ(f.windows.Trace(),
-            (std::vector<std::string>{"show frmSolving", "yield", "close frmSolving", "yield"}));
-  f.windows.Clear();
-  f.Load(kSolvedGrid);
-  SolvePuzzle(f.solver, SolveOptions{});
-  EXPECT_TRUE(f.windows.events.empty());
-}
-
 TEST(IsSolved, EveryRowColumnAndBlockMustHoldEverySymbol) {
   SolverFixture f;
   auto set = [&](const std::string& grid) {

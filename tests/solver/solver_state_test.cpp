@@ -12,8 +12,7 @@ namespace {
 using test::SolverFixture;
 
 TEST(InitGrid, GridSizeZeroMeansNineByNine) {
-  ScriptedWindowSystem windows;
-  SolverState s(windows);
+  SolverState s;
   InitGrid(s, 0);
   EXPECT_EQ(s.Geo().BoxSide, 3);
   EXPECT_EQ(s.Geo().UnitSize, 9);

@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small helpers shared by the solver tests: a program-less solver on a scripted window system,
-// loading puzzle strings the way the main window does, and reading the fixture files.
+// Small helpers shared by the solver tests: a program-less solver, loading puzzle strings the
+// way the main window does, and reading the fixture files.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "solver/solver_state.h"
 #include "support/puzzle_corpus.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu::test {
 
 struct SolverFixture {
-  explicit SolverFixture(int gridSize = 3) : solver(windows) { StartEmptyGrid(solver, gridSize); }
+  explicit SolverFixture(int gridSize = 3) { StartEmptyGrid(solver, gridSize); }
   // ClearSolverState, then SetGiven for every cell that is not "0" or ".".
   void Load(std::string_view puzzle);
 
-  ScriptedWindowSystem windows;
   SolverState solver;
 };
 

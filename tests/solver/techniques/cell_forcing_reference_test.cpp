@@ -11,7 +11,6 @@
 #include "solver/solve_driver.h"
 #include "solver/step_log.h"
 #include "solver/techniques/techniques.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu::test {
 namespace {
@@ -102,8 +101,7 @@ void ExpectSameState(const SolverState& a, const SolverState& b, const std::stri
 // cell forcing runs in hint mode (the easier methods would capture a hint first otherwise),
 // and the solve ends there.
 void CompareAlongSolve(const std::string& puzzle, bool hintAtForcing, int& calls, int& finds) {
-  ScriptedWindowSystem windows;
-  SolverState s(windows);
+  SolverState s;
   LoadPuzzle(s, puzzle);
   s.SolutionCount.SetOne();
   ApplyGivens(s);

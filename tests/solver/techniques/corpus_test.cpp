@@ -5,7 +5,6 @@
 
 #include "corpus.h"
 #include "solver/solve_driver.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu::test {
 namespace {
@@ -26,8 +25,7 @@ class CorpusTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(CorpusTest, SolvedGridsAreTheUniqueSolution) {
   const std::vector<std::string> puzzles = ReadPuzzleFile(GetParam());
   ASSERT_FALSE(puzzles.empty());
-  ScriptedWindowSystem windows;
-  SolverState s(windows);
+  SolverState s;
   int solvedWithout = 0;
   int solvedWith = 0;
   for (const std::string& puzzle : puzzles) {
@@ -69,9 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, CorpusTest,
 
 // The log text is only text: a solve without it ends in exactly the same state.
 TEST(CorpusLogTextTest, SolvingWithoutLogTextChangesNothingButTheText) {
-  ScriptedWindowSystem windows;
-  SolverState on(windows);
-  SolverState off(windows);
+  SolverState on;
+  SolverState off;
   for (const char* file : {"9x9-mixed.txt", "9x9-hard.txt"}) {
     for (const std::string& puzzle : ReadPuzzleFile(file)) {
       for (bool guessing : {false, true}) {

@@ -8,14 +8,12 @@
 
 #include "solver/solver_state.h"
 #include "support/puzzle_corpus.h"
-#include "support/scripted_window_system.h"
 
 namespace vadivu::test {
 
 class TechniqueFixture : public ::testing::Test {
  public:
-  ScriptedWindowSystem windows;
-  SolverState s{windows};
+  SolverState s;
 
   // 9 x 9 (gridSize 3) or 16 x 16 (gridSize 4), every cell open for every symbol, empty log.
   void NewGrid(int gridSize = 3) { StartEmptyGrid(s, gridSize); }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/program_info.h"
+#include "core/program_info.h"
 
 namespace vadivu {
 

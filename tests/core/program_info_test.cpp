@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What --version of both programs tells: the version, the copyright, the licence and the web
 // address.
-#include "forms/program_info.h"
+#include "core/program_info.h"
 
 #include <gtest/gtest.h>
 

@@ -5,22 +5,22 @@
 // notices were made.
 #include "core/file_lock.h"
 #include "creation/book_notice.h"
-#include "forms/window_system.h"
+#include "engine/message_sink.h"
 
 namespace vadivu {
 
-void ShowBookNotice(WindowSystem& ws, const BookNotice& notice);
+void ShowBookNotice(MessageSink& ws, const BookNotice& notice);
 
 // The notice shown while a change of the book waits for another Vadivu.
 inline constexpr char kWaitingForBook[] =
     "Waiting for the book: another Vadivu is changing it \xE2\x80\xA6";
 
 // How a change of the book waits for another process: the notice above while it waits.
-LockWait BookLockWaitFor(WindowSystem& ws);
+LockWait BookLockWaitFor(MessageSink& ws);
 
 // Shows every notice in order. While the book is being filled, `quietExpected` leaves out the
 // expected ones (an empty book, a section not started yet), which the fill itself creates;
 // real faults still show.
-void ShowBookNotices(WindowSystem& ws, const BookNotices& notices, bool quietExpected = false);
+void ShowBookNotices(MessageSink& ws, const BookNotices& notices, bool quietExpected = false);
 
 }  // namespace vadivu

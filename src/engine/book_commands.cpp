@@ -1,34 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/book_commands.h"
+#include "engine/book_commands.h"
 
 #include <vector>
 
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
-#include "forms/book_messages.h"
+#include "engine/book_messages.h"
 
 namespace vadivu {
 
-bool SaveInBook(WindowSystem& ws, SolverState& s, RandomSource& random, const CreatorState& c,
+bool SaveInBook(MessageSink& ws, SolverState& s, RandomSource& random, const CreatorState& c,
                 std::string& puzzle, bool silent, SaveOutcome* outcome) {
   // A book that cannot take the puzzle is found before the grading starts.
   if (!BookReadyForSaving(ws, c)) {
     if (outcome != nullptr) *outcome = SaveOutcome::WriteFailed;
     return false;
   }
-  SaveResult result = SaveInBook(s, random, c, puzzle);
+  SaveResult result = SaveInBook(ws, s, random, c, puzzle);
   if (result.outcome == SaveOutcome::WriteFailed) MarkNothingSaved(result.notices);
   ShowBookNotices(ws, result.notices, silent);
   if (!silent && result.outcome == SaveOutcome::AlreadyInBook) {
-    ShowMessage(ws, "This puzzle is already in the book");
+    Tell(ws, "This puzzle is already in the book");
   } else if (!silent && result.outcome == SaveOutcome::Saved) {
-    ShowMessage(ws, "Puzzle saved as " + LevelName(result.level));
+    Tell(ws, "Puzzle saved as " + LevelName(result.level));
   }
   if (outcome != nullptr) *outcome = result.outcome;
   return result.outcome == SaveOutcome::Saved;
 }
 
-std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& random,
+std::string GetPuzzleForLevel(MessageSink& ws, SolverState& s, RandomSource& random,
                               CreatorState& c, Level level, bool autoCreate,
                               SaveOutcome* madeOutcome) {
   BookPick pick = PickFromBook(s, random, c, level, autoCreate);
@@ -37,7 +37,7 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
   if (pick.makeNew) {
     BookNotices notices;
     ws.ShowProgress(ProgressWindow::Making);
-    encoded = MakeAndFilePuzzle(s, random, c, level, notices, madeOutcome);
+    encoded = MakeAndFilePuzzle(ws, s, random, c, level, notices, madeOutcome);
     ws.CloseProgress(ProgressWindow::Making);
     ShowBookNotices(ws, notices);
   }
@@ -45,32 +45,31 @@ std::string GetPuzzleForLevel(WindowSystem& ws, SolverState& s, RandomSource& ra
   return Relabel(s, random, std::move(encoded));
 }
 
-bool BookReadyForSaving(WindowSystem& ws, const CreatorState& c) {
+bool BookReadyForSaving(MessageSink& ws, const CreatorState& c) {
   BookNotices notices;
   const bool ready = BookReadyForSaving(c.BookPath, notices, c.BookLockWait);
   ShowBookNotices(ws, notices);
   return ready;
 }
 
-FillResult FillBook(WindowSystem& ws, SolverState& s, RandomSource& random, CreatorState& c) {
+FillResult FillBook(MessageSink& ws, SolverState& s, RandomSource& random, CreatorState& c) {
   if (!BookReadyForSaving(ws, c)) {  // before anything is made
     FillResult refused;
     refused.failed = true;
     return refused;
   }
   ws.ShowProgress(ProgressWindow::Making);
-  const FillResult result = CreateBook(s, random, c, [&ws](Level level, int made, int toMake) {
+  const FillResult result = CreateBook(ws, s, random, c, [&ws](Level level, int made, int toMake) {
     ws.ReportMaking(LevelNumber(level), made, toMake);
   });
   const bool stopped = ws.StopRequested();  // read before closing the window clears a Cancel
   ws.CloseProgress(ProgressWindow::Making);
   ShowBookNotices(ws, result.notices);
   if (stopped) {
-    ShowMessage(ws,
-                "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
+    Tell(ws, "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
   } else if (!result.failed) {
     const std::string text = FillOutcomeText(result);
-    if (!text.empty()) ShowMessage(ws, text);
+    if (!text.empty()) Tell(ws, text);
   }
   return result;
 }
@@ -95,14 +94,14 @@ std::string FillOutcomeText(const FillResult& result) {
   return text;
 }
 
-int TestLevel(WindowSystem& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
+int TestLevel(MessageSink& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
               GradingMode mode) {
-  const int level = LevelNumber(GradePuzzle(s, random, puzzle, mode));
-  if (mode == GradingMode::Checking && !s.ProgressWindows->StopRequested()) {
+  const int level = LevelNumber(GradePuzzleInView(ws, s, random, puzzle, mode));
+  if (mode == GradingMode::Checking && !ws.StopRequested()) {
     std::string text = "Puzzle scaled as level " + LevelName(level);
     const std::string note = SolutionNote(puzzle);
     if (!note.empty()) text += "\r\n" + note;
-    ShowMessage(ws, text);
+    Tell(ws, text);
   }
   return level;
 }

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/book_messages.h"
+
+#include <string>
+
+#include "core/escape.h"
+
+namespace vadivu {
+namespace {
+
+constexpr char kNothingSaved[] = "Nothing was saved.";
+
+// Why a stored value was passed over, as the middle of its notice.
+std::string DamageText(BookNotice::Damage damage) {
+  switch (damage) {
+    case BookNotice::Damage::NoSolution:
+      return " has no solution";
+    case BookNotice::Damage::SeveralSolutions:
+      return " has more than one solution";
+    case BookNotice::Damage::NotAPuzzle:
+      break;
+  }
+  return " is not a valid puzzle";
+}
+
+}  // namespace
+
+void ShowBookNotice(MessageSink& ws, const BookNotice& notice) {
+  switch (notice.kind) {
+    case BookNotice::Kind::FileNotFound:
+      ws.Tell(EscapeControlBytes(notice.path) + " not found.", Icon::Error, "File Not Found");
+      return;
+    case BookNotice::Kind::SectionNotFound:
+      ws.Tell("Section, " + notice.section + ", Not Found. ~(" + notice.routine + ")\r\n" +
+                  "Verify spelling and capitilization is correct.  Case-sensative.",
+              Icon::Information, "Section Not Found.");
+      return;
+    case BookNotice::Kind::ReadFailed:
+      ws.Tell(EscapeControlBytes(notice.path) + " could not be read: " + notice.reason +
+                  (notice.nothingSaved ? std::string(". ") + kNothingSaved : ""),
+              Icon::Error, "File Not Read");
+      return;
+    case BookNotice::Kind::WriteFailed:
+      ws.Tell(EscapeControlBytes(notice.path) + " could not be written: " + notice.reason + ". " +
+                  (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),
+              Icon::Error, "File Not Saved");
+      return;
+    case BookNotice::Kind::NoPuzzles:
+      Tell(ws, "There are no puzzles for this level");
+      return;
+    case BookNotice::Kind::DamagedPuzzle:
+      // The key's bytes come from the file, so they are shown escaped.
+      ws.Tell("The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
+                  "\" in section [" + notice.section + "] of " + EscapeControlBytes(notice.path) +
+                  DamageText(notice.damage) + " and was skipped.",
+              Icon::Error, "Damaged Puzzle");
+      return;
+  }
+}
+
+LockWait BookLockWaitFor(MessageSink& ws) {
+  LockWait wait;
+  wait.started = [&ws] { ws.ShowNotice(kWaitingForBook); };
+  wait.ended = [&ws] { ws.ShowNotice(""); };
+  return wait;
+}
+
+void ShowBookNotices(MessageSink& ws, const BookNotices& notices, bool quietExpected) {
+  for (const BookNotice& notice : notices) {
+    if (!(quietExpected && notice.Expected())) ShowBookNotice(ws, notice);
+  }
+}
+
+}  // namespace vadivu
