@@ -23,6 +23,7 @@
 #include "desktop/qt_window_system.h"
 #include "desktop/real_program.h"
 #include "desktop/single_instance.h"
+#include "forms/grid_commands.h"
 #include "forms/program.h"
 #include "forms/puzzle_file.h"
 #include "support/sample_puzzles.h"
@@ -80,6 +81,26 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheFirstAndEnds) {
   }
 }
 
+// The real program handed a file it cannot load: its message waits for the person, and a
+// TERM then ends the program normally with the player's game kept, not the grid the failed load
+// would have emptied.
+TEST(SingleInstance, AFailingHandOverEndedByASignalKeepsTheGame) {
+  TempFolder home;
+  const std::string file = home.File("given.sud");
+  WriteFile(file, std::string(kEasyPuzzle) + "\r\n");
+  RealProgram first(home, {QString::fromStdString(file)});
+  ASSERT_TRUE(first.Ready());
+  QTest::qWait(500);  // the given file is loaded from the event loop
+  {
+    RealProgram second(home, {QString::fromStdString(home.File("missing.sud"))});
+    ASSERT_TRUE(second.process.waitForFinished(60000));
+    EXPECT_EQ(second.process.exitCode(), 0);
+  }
+  QTest::qWait(500);  // the message opens
+  EXPECT_TRUE(first.EndWith(SIGTERM));
+  EXPECT_EQ(KeptCells(home), kEasyPuzzle);
+}
+
 // Answers the message box the way a person does, with a key, but only once the second program
 // has been answered and gone, so its disconnect reaches the first program while the box is
 // still open; records the box's text.
@@ -112,8 +133,8 @@ class LateBoxAnswerer {
 };
 
 // A file that cannot be loaded, handed over by a second start: the message comes up in the
-// running program's event loop and is answered; the program goes on, however often it happens,
-// answered with Return or Escape.
+// running program's event loop and is answered; the program goes on with the player's game as it
+// was, however often it happens, answered with Return or Escape.
 TEST(SingleInstance, AFailingHandOverIsAnsweredAndTheGameGoesOn) {
   TestApp();
   TempFolder home;
@@ -130,6 +151,9 @@ TEST(SingleInstance, AFailingHandOverIsAnsweredAndTheGameGoesOn) {
     OpenPuzzleFile(window->Form(), file.toStdString());
   }),
             "");
+  Paste(window->Form(), kEasyPuzzle);
+  window->Form().TypeInCell(2, "7");
+  const std::string game = window->Form().board().ReadGridText();
 
   const std::string missing = home.File("missing.sud");
   for (int round = 0; round < 20; ++round) {
@@ -149,7 +173,10 @@ TEST(SingleInstance, AFailingHandOverIsAnsweredAndTheGameGoesOn) {
     EXPECT_EQ(reason, "");
     EXPECT_EQ(answerer.seen, std::vector<std::string>{"Cannot read the puzzle file " + missing +
                                                       ": No such file or directory"});
+    EXPECT_EQ(window->Form().board().ReadGridText(), game);
   }
+  window->Form().Undo();  // the typed 7 is still the last step
+  EXPECT_EQ(window->Form().board().CellText(2), "");
 }
 
 }  // namespace
