@@ -11,6 +11,7 @@
 #include "cli/creation_options.h"
 #include "cli/option_checks.h"
 #include "cli/puzzle_input.h"
+#include "core/atomic_file.h"
 #include "core/escape.h"
 #include "core/file_locations.h"
 #include "creation/book.h"
@@ -128,8 +129,12 @@ void RunFill(const BookOptions& options, int& exitCode) {
   const CreatorState& c = program.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
-    std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
-              << " cannot be written: " << refusal << '\n';
+    if (const std::string text = RefusedLinkText(c.BookPath, refusal); !text.empty()) {
+      std::cerr << "vadivu-cli: book fill: " << text << '\n';
+    } else {
+      std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
+                << " cannot be written: " << refusal << '\n';
+    }
     exitCode = 1;
     return;
   }

@@ -9,10 +9,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <random>
 
+#include "core/escape.h"
 #include "core/file_reading.h"
 
 namespace vadivu {
@@ -59,6 +61,28 @@ bool Abandoned(int fd) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+// The kernel's rule for links in shared folders, which it cannot apply here because the links
+// are read, not opened: a link in a folder that is sticky and writable by others is followed
+// only when it belongs to the user following it.
+bool MayFollow(const std::string& link, const struct stat& linkStat) {
+  if (linkStat.st_uid == ::geteuid()) return true;
+  struct stat folder {};
+  if (::stat(Folder(link).c_str(), &folder) != 0) return false;
+  return (folder.st_mode & S_ISVTX) == 0 || (folder.st_mode & S_IWOTH) == 0;
+}
+
+// Whether the missing file at path would be made in the folder of the link that names it. A
+// folder that does not exist is left to the write, which then fails.
+bool InSameFolder(const std::string& path, const std::string& link) {
+  char* made = ::realpath(Folder(path).c_str(), nullptr);
+  if (made == nullptr) return true;
+  char* linkFolder = ::realpath(Folder(link).c_str(), nullptr);
+  const bool same = linkFolder != nullptr && std::strcmp(made, linkFolder) == 0;
+  std::free(made);
+  std::free(linkFolder);
+  return same;
+}
+
 void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -70,9 +94,19 @@ void SyncFolder(const std::string& folder) {
 
 std::string ResolveLinks(const std::string& path, std::string& reason) {
   std::string current = path;
+  std::string lastLink;  // the link that named current, when one did
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    const bool missing = ::lstat(current.c_str(), &st) != 0 && errno == ENOENT;
+    if (missing && !lastLink.empty() && !InSameFolder(current, lastLink)) {
+      reason = kLinkOutOfFolder;
+      return "";
+    }
+    if (missing || !S_ISLNK(st.st_mode)) return current;
+    if (!MayFollow(current, st)) {
+      reason = kForeignLink;
+      return "";
+    }
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
     if (n < 0) {
@@ -80,10 +114,16 @@ std::string ResolveLinks(const std::string& path, std::string& reason) {
       return "";
     }
     link.resize(static_cast<std::size_t>(n));
+    lastLink = current;
     current = link.starts_with('/') ? link : Folder(current) + "/" + link;
   }
   reason = std::strerror(ELOOP);
   return "";
+}
+
+std::string RefusedLinkText(const std::string& path, const std::string& reason) {
+  if (reason != kForeignLink && reason != kLinkOutOfFolder) return "";
+  return EscapeControlBytes(path) + " " + reason + "; nothing was written.";
 }
 
 std::string NotARegularFileReason(const std::string& path) {

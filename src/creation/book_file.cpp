@@ -45,6 +45,13 @@ Book::Book(std::string path, Access access, BookNotices& notices, const LockWait
       RemoveStaleTemporaries(target_, std::chrono::seconds(0));
     }
   }
+  // A change through a link that is not followed reads nothing through it either: the refusal
+  // is all there is to tell.
+  const bool linkRefused = !RefusedLinkText(path_, refusal_).empty();
+  if (access == Access::Change && linkRefused) {
+    Parse();
+    return;
+  }
   switch (ReadRegularFile(target_, std::numeric_limits<std::size_t>::max(), text_, reason)) {
     case OpenResult::Opened:
       exists_ = true;

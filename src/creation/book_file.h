@@ -24,12 +24,13 @@ class Book {
  public:
   enum class Access { Read, Change };
 
-  // Reads the book at path (a link is followed to its file). With Access::Change the book's
-  // lock is taken first (waiting as `wait` says while another process holds it) and held
-  // until the object goes, and temporaries left by a killed writer are removed; a path that
-  // names no regular file (a folder, a device, a named pipe) gets no lock file beside it. A
-  // book that exists but cannot be read is reported here, once. A UTF-8 byte-order mark at
-  // the start is not part of the book (and is not written back).
+  // Reads the book at path (a link is followed to its file where ResolveLinks allows it; a
+  // change through another link is refused). With Access::Change the book's lock is taken first
+  // (waiting as `wait` says while another process holds it) and held until the object goes, and
+  // temporaries left by a killed writer are removed; a path that names no regular file (a folder, a
+  // device, a named pipe) gets no lock file beside it. A book that exists but cannot be read is
+  // reported here, once. A UTF-8 byte-order mark at the start is not part of the book (and is not
+  // written back).
   Book(std::string path, Access access, BookNotices& notices, const LockWait& wait = {});
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
@@ -85,7 +86,8 @@ class Book {
 };
 
 // Why a change of the book at path would be refused ("" when it would be tried): its lock
-// cannot be taken (a missing or read-only folder), it cannot be read, or it is read-only.
+// cannot be taken (a missing or read-only folder), it cannot be read, it is read-only, or it
+// is a link that is not followed.
 std::string BookWriteRefusal(const std::string& path, const LockWait& wait = {});
 
 // Whether a command may start the work of saving in the book at path: the book can be read (or

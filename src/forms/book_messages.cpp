@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/escape.h"
 
 namespace vadivu {
@@ -42,6 +43,11 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
                      Buttons::OK, Icon::Error, "File Not Read");
       return;
     case BookNotice::Kind::WriteFailed:
+      if (const std::string refused = RefusedLinkText(notice.path, notice.reason);
+          !refused.empty()) {
+        ws.ShowMessage(refused, Buttons::OK, Icon::Error, "File Not Saved");
+        return;
+      }
       ws.ShowMessage(EscapeControlBytes(notice.path) + " could not be written: " + notice.reason +
                          ". " +
                          (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),

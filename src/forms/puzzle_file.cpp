@@ -190,9 +190,11 @@ void SavePuzzleFile(GridForm& form) {
       continue;  // another name
     }
     const std::string reason = WriteFileAtomically(path, text);
-    if (!reason.empty())
-      ShowMessage(windows,
-                  "Cannot save the puzzle file " + EscapeControlBytes(path) + ": " + reason);
+    if (reason.empty()) return;
+    const std::string refused = RefusedLinkText(path, reason);
+    ShowMessage(windows, !refused.empty() ? refused
+                                          : "Cannot save the puzzle file " +
+                                                EscapeControlBytes(path) + ": " + reason);
     return;
   }
 }

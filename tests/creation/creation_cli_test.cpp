@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "support/damaged_book.h"
+#include "support/planted_link.h"
 #include "support/run_cli.h"
 #include "support/sample_puzzles.h"
 #include "support/small_disk.h"
@@ -206,6 +208,42 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "File Not Read: " + aFolder + " could not be read: Is a directory\n");
+}
+
+// A book path that is a link another user planted in a shared folder is not followed: the
+// commands that would write refuse with the reason, the link's target stays as it was and no
+// lock is made beside it. The person's own link is followed as always.
+TEST(CreationCli, NoBookIsWrittenThroughALinkAnotherUserPlanted) {
+  const std::optional<uid_t> other = test::OtherUser();
+  if (!other) GTEST_SKIP() << "giving a link to another user needs root";
+  TempFolder folder;
+  const std::string victim = folder.File("victim.sbk");
+  const std::string content = "[3Mild]\r\n1=HIJ\r\n";
+  WriteFile(victim, content);
+  ASSERT_TRUE(test::MakeSharedFolder(folder.File("shared")));
+  const std::string planted = folder.File("shared/link.sbk");
+  ASSERT_TRUE(test::PlantLink(victim, planted, *other));
+  const std::string refused =
+      planted + " is a link owned by another user in a shared folder; nothing was written.";
+  CliResult r = RunCli({"book", "add", test::kEasyPuzzle, "--book", planted});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+  r = RunCli({"book", "fill", "--book", planted, "--seed", "1"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "vadivu-cli: book fill: " + refused + "\n");
+  r = RunCli({"book", "get", "--level", "Hard", "--auto-create", "--book", planted});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+  EXPECT_EQ(ReadFile(victim), content);
+  EXPECT_FALSE(std::filesystem::exists(victim + ".lock"));
+  EXPECT_FALSE(std::filesystem::exists(planted + ".lock"));
+
+  const std::string own = folder.File("own.sbk");
+  ASSERT_EQ(::symlink(victim.c_str(), own.c_str()), 0);
+  r = RunCli({"book", "add", test::kEasyPuzzle, "--book", own});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(ReadFile(victim), content);
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
 
 // A book path that names no book (a named pipe, a folder) is refused at once with the reason,
