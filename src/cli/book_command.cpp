@@ -11,7 +11,6 @@
 #include "cli/creation_options.h"
 #include "cli/option_checks.h"
 #include "cli/puzzle_input.h"
-#include "core/atomic_file.h"
 #include "core/escape.h"
 #include "core/file_locations.h"
 #include "creation/book.h"
@@ -129,7 +128,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
   const CreatorState& c = program.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
-    if (const std::string text = RefusedLinkText(c.BookPath, refusal); !text.empty()) {
+    if (const std::string text = BookRefusalText(c.BookPath, refusal); !text.empty()) {
       std::cerr << "vadivu-cli: book fill: " << text << '\n';
     } else {
       std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)

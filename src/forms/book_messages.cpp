@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/atomic_file.h"
 #include "core/escape.h"
+#include "creation/book_file.h"
 
 namespace vadivu {
 namespace {
@@ -43,7 +43,7 @@ void ShowBookNotice(WindowSystem& ws, const BookNotice& notice) {
                      Buttons::OK, Icon::Error, "File Not Read");
       return;
     case BookNotice::Kind::WriteFailed:
-      if (const std::string refused = RefusedLinkText(notice.path, notice.reason);
+      if (const std::string refused = BookRefusalText(notice.path, notice.reason);
           !refused.empty()) {
         ws.ShowMessage(refused, Buttons::OK, Icon::Error, "File Not Saved");
         return;

@@ -210,6 +210,52 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   EXPECT_EQ(r.err, "File Not Read: " + aFolder + " could not be read: Is a directory\n");
 }
 
+// A file that is no puzzle book is never written as one: every command that would add to it
+// refuses with the reason and leaves it byte for byte. An empty file
+// and a book with LF line ends, comments and lines the readers skip are books.
+TEST(CreationCli, OnlyABookIsWrittenAsABook) {
+  TempFolder folder;
+  std::string random(100 * 1024, '\0');
+  std::uint32_t x = 12345;
+  for (char& ch : random) {
+    x = x * 1103515245u + 12345u;
+    ch = static_cast<char>(x >> 24);
+  }
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string reason;  // "" for a book
+  };
+  const std::vector<Case> cases = {
+      {"random.sbk", random,
+       "it is not text (byte " + std::to_string(random.find('\0') + 1) + " is 0x00)"},
+      {"notes.sbk", "Shopping list\r\n[3Easy]\r\n", "line 1 comes before any section header"},
+      {"keys.sbk", "; my book\n1=HIJ\n[3Easy]\n", "line 2 comes before any section header"},
+      {"empty.sbk", "", ""},
+      {"lf.sbk", "; kept by hand\n\n[3Mild]\nnote\n1=HIJ\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string book = folder.File(c.name);
+    WriteFile(book, c.content);
+    const CliResult r = RunCli({"book", "add", test::kEasyPuzzle, "--book", book});
+    if (!c.reason.empty()) {
+      const std::string refused =
+          book + " is not a puzzle book: " + c.reason + ". Nothing was saved.";
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+      EXPECT_EQ(ReadFile(book), c.content);
+      const CliResult fill = RunCli({"book", "fill", "--book", book, "--seed", "1"});
+      EXPECT_EQ(fill.exitCode, 1);
+      EXPECT_EQ(fill.err, "vadivu-cli: book fill: " + refused + "\n");
+      EXPECT_EQ(ReadFile(book), c.content);
+    } else {
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(ReadFile(book).substr(0, c.content.size()), c.content);
+    }
+  }
+}
+
 // A book path that is a link another user planted in a shared folder is not followed: the
 // commands that would write refuse with the reason, the link's target stays as it was and no
 // lock is made beside it. The person's own link is followed as always.
