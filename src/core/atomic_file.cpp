@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <random>
 
 #include "core/escape.h"
@@ -54,6 +53,14 @@ std::string RandomName() {
 
 std::string Errno() {
   return std::strerror(errno);
+}
+
+// Whether path still names the file open as fd (no link, no other file in its place).
+bool NamesOpenFile(const std::string& path, int fd) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino && S_ISREG(named.st_mode);
 }
 
 // A temporary that no writer holds: its lock can be taken at once.
@@ -155,12 +162,17 @@ AtomicWrite::AtomicWrite(const std::string& path) {
     temporary_ = prefix + RandomName();
     // Exclusive creation never opens an existing file or follows a link planted there.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      // Held until the rename: a temporary nobody holds is one a dead writer left.
-      ::flock(fd_, LOCK_EX | LOCK_NB);
-      return;
+    if (fd_ < 0) {
+      if (errno != EEXIST) break;
+      continue;
     }
-    if (errno != EEXIST) break;
+    // Held until the rename: a temporary nobody holds is one a dead writer left, and another
+    // writer removes it at once. Between the creation and the lock this one looks like that
+    // too: when another writer took it meanwhile (the lock is taken, or the name is gone),
+    // it is left to that writer and a new one is made.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(temporary_, fd_)) return;
+    ::close(fd_);
+    fd_ = -1;
   }
   const std::string why = Errno();
   temporary_.clear();
@@ -197,9 +209,7 @@ bool AtomicWrite::Commit() {
   // The temporary must still be the file created above (someone writing it by name must not
   // have put another file or a link in its place).
   struct stat mine {};
-  struct stat named {};
-  if (::fstat(fd_, &mine) != 0 || ::lstat(temporary_.c_str(), &named) != 0 ||
-      mine.st_dev != named.st_dev || mine.st_ino != named.st_ino || !S_ISREG(named.st_mode)) {
+  if (!NamesOpenFile(temporary_, fd_) || ::fstat(fd_, &mine) != 0) {
     Fail("the temporary file was replaced");
     return false;
   }
@@ -246,13 +256,12 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
   return write.Reason();
 }
 
-void RemoveStaleTemporaries(const std::string& target, std::chrono::seconds unchangedFor) {
+void RemoveStaleTemporaries(const std::string& target) {
   const std::string folder = Folder(target);
   const std::string prefix = TemporaryPrefix(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const uid_t me = ::geteuid();
-  const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!name.starts_with(prefix) || name.size() != prefix.size() + kRandomLength) continue;
@@ -261,8 +270,7 @@ void RemoveStaleTemporaries(const std::string& target, std::chrono::seconds unch
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me &&
-        now - st.st_mtime >= unchangedFor.count() && Abandoned(fd)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && Abandoned(fd)) {
       ::unlink(path.c_str());  // under its lock: no writer can take it up again meanwhile
     }
     ::close(fd);

@@ -11,11 +11,11 @@
 //
 // A writer holds an advisory lock (flock) on its temporary until the rename, so a temporary
 // nobody holds was left by a writer that died. Such abandoned temporaries of the target are
-// removed by the next write of it, once they have not changed for a minute (the time between
-// a temporary's creation and its lock is not mistaken for an abandoned one).
+// removed by the next write of it at once, however young. A writer whose new temporary is taken
+// for an abandoned one before it could lock it (the moment between creation and lock) sees
+// that and makes another.
 #include <sys/types.h>
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -91,13 +91,8 @@ class AtomicWrite {
 // as it was and no temporary is left behind).
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// How long an abandoned temporary stays before a later write of its target removes it.
-inline constexpr std::chrono::seconds kAbandonedTemporaryAge{60};
-
 // Removes this user's temporaries of this helper beside `target` (links followed) that no
-// writer holds and that have not changed for `unchangedFor`: those of a write that never
-// finished (a killed process). Whoever holds the target's own lock (the book's) may pass 0.
-void RemoveStaleTemporaries(const std::string& target,
-                            std::chrono::seconds unchangedFor = kAbandonedTemporaryAge);
+// writer holds: those of a write that never finished (a killed process).
+void RemoveStaleTemporaries(const std::string& target);
 
 }  // namespace vadivu

@@ -15,9 +15,6 @@
 namespace vadivu {
 namespace {
 
-// A UTF-8 byte-order mark, which some editors put at the start of a text file.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // A book file nobody may write: its mode has no write permission at all (which even a
 // privileged user is held to here), or this user may not write it.
 bool IsReadOnly(const std::string& path) {
@@ -80,7 +77,7 @@ Book::Book(std::string path, Access access, BookNotices& notices, const LockWait
     if (!lock_->Locked()) {
       refusal_ = lock_->Reason();
     } else {
-      RemoveStaleTemporaries(target_, std::chrono::seconds(0));
+      RemoveStaleTemporaries(target_);
     }
   }
   // A change through a link that is not followed reads nothing through it either: the refusal
@@ -102,7 +99,7 @@ Book::Book(std::string path, Access access, BookNotices& notices, const LockWait
       notices.push_back({BookNotice::Kind::ReadFailed, path_, "", "", reason});
       break;
   }
-  if (std::string_view(text_).starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
+  SkipByteOrderMark(text_);
   if (access == Access::Change && refusal_.empty() && exists_ && !readFailed_) {
     if (const std::string notABook = NotABookReason(text_); !notABook.empty()) {
       refusal_ = std::string(kNotABook) + notABook;

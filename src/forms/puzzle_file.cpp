@@ -129,6 +129,7 @@ std::string CollectionCells(WindowSystem& windows, const std::string& path, int 
     ShowMessage(windows, CannotRead(path, reason));
     return "";
   }
+  SkipByteOrderMark(content);
   const std::vector<std::string> puzzles = ParsePuzzleCollection(content, cellCount);
   if (puzzles.empty()) {
     ShowMessage(windows, kIllegalFile);
@@ -157,6 +158,7 @@ std::string PuzzleCells(GridForm& form, const std::string& path) {
     ShowMessage(windows, CannotRead(path, reason));
     return "";
   }
+  SkipByteOrderMark(content);
   std::string cells = FileCells(path, content, cellCount, form.board().UnitSize());
   if (cells.empty()) ShowMessage(windows, kIllegalFile);
   return cells;

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "creation/temp_folder.h"
@@ -164,7 +165,7 @@ TEST(AtomicFile, StaleTemporariesOfOurOwnNamingOnly) {
   WriteFile(folder.File(".other.sbk.vadivu-Ab3dEf9h"), "another file's");
   // A link with our naming is not followed and not removed.
   ASSERT_EQ(::symlink(book.c_str(), folder.File(".Vadivubook.sbk.vadivu-LinkLink").c_str()), 0);
-  RemoveStaleTemporaries(book, std::chrono::seconds(0));  // as the book's lock holder does
+  RemoveStaleTemporaries(book);
   EXPECT_EQ(Names(folder),
             (std::vector<std::string>{".Vadivubook.sbk.vadivu-LinkLink",
                                       ".Vadivubook.sbk.vadivu-short", ".other.sbk.vadivu-Ab3dEf9h",
@@ -276,8 +277,8 @@ void SetAge(const std::string& path, int seconds) {
   ASSERT_EQ(::utimes(path.c_str(), times), 0);
 }
 
-// A temporary left by a killed writer goes with the next write of its target once it is a
-// minute old; one that a live writer holds stays however old it is, and so does one just made.
+// A temporary left by a killed writer goes with the next write of its target at once, however
+// young; one that a live writer holds stays however old it is.
 TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   TempFolder folder;
   const std::string pdf = folder.File("out.pdf");
@@ -303,7 +304,7 @@ TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   EXPECT_EQ(WriteFileAtomically(pdf, "new"), "");
   EXPECT_EQ(ReadFile(pdf), "new");
   EXPECT_FALSE(std::filesystem::exists(abandoned));
-  EXPECT_TRUE(std::filesystem::exists(fresh));
+  EXPECT_FALSE(std::filesystem::exists(fresh));
   EXPECT_TRUE(std::filesystem::exists(held));
   EXPECT_TRUE(std::filesystem::exists(running.TemporaryPath()));
   EXPECT_TRUE(running.Commit());
@@ -313,7 +314,29 @@ TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   ::close(holder);
   EXPECT_EQ(WriteFileAtomically(pdf, "newer"), "");
   EXPECT_FALSE(std::filesystem::exists(held));
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{".out.pdf.vadivu-JustMade", "out.pdf"}));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"out.pdf"}));
+}
+
+// Writers side by side, each removing the temporaries it finds free at once: one whose new
+// temporary is taken for an abandoned one before it could lock it makes another, so every
+// write succeeds and none is left behind.
+TEST(AtomicFile, WritersSideBySideNeverLoseTheirTemporaries) {
+  TempFolder folder;
+  const std::string path = folder.File("statistics.json");
+  constexpr int kWriters = 6;
+  constexpr int kWrites = 150;
+  std::vector<std::string> failures(kWriters);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kWrites && failures[static_cast<std::size_t>(w)].empty(); ++i)
+        failures[static_cast<std::size_t>(w)] = WriteFileAtomically(path, std::to_string(w));
+    });
+  }
+  for (std::thread& writer : writers)
+    writer.join();
+  EXPECT_EQ(failures, std::vector<std::string>(kWriters));
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"statistics.json"});
 }
 
 }  // namespace

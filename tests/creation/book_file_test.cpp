@@ -15,6 +15,7 @@
 #include <set>
 #include <thread>
 
+#include "core/file_reading.h"
 #include "creation/ini_text.h"
 #include "creation/temp_folder.h"
 #include "forms/book_messages.h"
@@ -282,7 +283,7 @@ TEST(BookFile, OnlyABookReadsAsABook) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string text = c.text;
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);  // as the book does when it reads
+    SkipByteOrderMark(text);  // as the book does when it reads
     EXPECT_EQ(NotABookReason(text), c.reason);
   }
 }

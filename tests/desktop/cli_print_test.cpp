@@ -2,6 +2,8 @@
 // vadivu-cli print, end to end: the PDF it writes, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,21 +162,26 @@ TEST_F(CliPrintTest, AFullDiskKeepsTheOldPdf) {
                         "changed.\nexit 2\nsame\nfiller\nout.pdf\n");
 }
 
-// Temporaries of a print that was killed go with the next print of the same file once they
-// are a minute old; a recent one may still be written and stays.
+// Temporaries of prints that were killed go with the next print of the same file at once,
+// however young; one that a live writer holds stays.
 TEST_F(CliPrintTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   const std::string pdf = PathOf("out.pdf");
   const std::string old = PathOf(".out.pdf.vadivu-K1lled00");
   const std::string recent = PathOf(".out.pdf.vadivu-Recent00");
-  { std::ofstream(old) << "%PDF-1.4 cut off"; }
-  { std::ofstream(recent) << "%PDF-1.4 being written"; }
+  const std::string held = PathOf(".out.pdf.vadivu-HeldLive");
+  for (const std::string& path : {old, recent, held})
+    std::ofstream(path) << "%PDF-1.4 cut off";
   const auto twoMinutesAgo =
       std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
   std::filesystem::last_write_time(old, twoMinutesAgo);
+  const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
   const auto r = Print({"--pdf", pdf, kPuzzles[0]});
+  ::close(holder);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({".out.pdf.vadivu-Recent00", "out.pdf"}));
+            QStringList({".out.pdf.vadivu-HeldLive", "out.pdf"}));
 }
 
 // A PDF target that is a link another user planted in a shared folder (as /tmp) is not

@@ -156,6 +156,7 @@ TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
       {"\r\n" + puzzle + "\r\n", puzzle},  // not the Part's first line, but a common form
       {"\r\n" + puzzle + "\r\n" + puzzle + "\r\n", ""},  // two puzzles
       {puzzle.substr(0, 40) + "," + puzzle.substr(40), ""},
+      {"\xEF\xBB\xBF" + puzzle + "\r\n", puzzle},  // a byte-order mark before the line
   };
   for (const auto& c : cases) {
     Type(1, "9");  // a load replaces whatever was there; a refused file leaves it
@@ -240,6 +241,7 @@ TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
       {puzzle + "\r\n", true},                            // one line
       {"3x2095100\r\n" + rows.substr(11), true},          // a plain row: x leaves its cell empty
       {"3x2 095 100\r\n" + rows.substr(11), false},
+      {"\xEF\xBB\xBF" + rows, true},  // a byte-order mark before the first row
   };
   for (const auto& c : cases) {
     const std::string before = form.board().ReadGridText();
