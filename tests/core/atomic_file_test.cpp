@@ -121,6 +121,7 @@ TEST(AtomicFile, FollowsNoLinkAnotherUserPlantedInASharedFolder) {
   }
   // A chain through a planted link is refused where the planted link is met; a dangling planted
   // link makes nothing.
+  WriteFile(victim, "the victim's own");
   ASSERT_EQ(::symlink(folder.File("shared/other").c_str(), folder.File("mine").c_str()), 0);
   EXPECT_EQ(WriteFileAtomically(folder.File("mine"), "written"), kForeignLink);
   EXPECT_EQ(ReadFile(victim), "the victim's own");

@@ -273,7 +273,7 @@ TEST(BookFile, OnlyABookReadsAsABook) {
       {"; my book\r\n# kept by hand\r\n\r\n" + written, ""},
       {"[3Easy]\r\nnote\r\n7=A\r\n\tindented\r\n", ""},
       {"[3Easy]\r1=HIJ\r", ""},
-      {std::string("[3Easy]\r\n1=H\0J\r\n", 15), "it is not text (byte 12 is 0x00)"},
+      {std::string("[3Easy]\r\n1=H\0J\r\n", 15), "it is not text (byte 13 is 0x00)"},
       {"[3Easy]\r\n\x1b[31m\r\n", "it is not text (byte 10 is 0x1B)"},
       {"[3Easy]\x7f\r\n", "it is not text (byte 8 is 0x7F)"},
       {"Dear diary,\r\n[3Easy]\r\n", "line 1 comes before any section header"},

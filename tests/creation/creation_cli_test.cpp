@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "core/file_lock.h"
+#include "creation/book_file.h"
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "support/damaged_book.h"
@@ -227,8 +228,7 @@ TEST(CreationCli, OnlyABookIsWrittenAsABook) {
     std::string reason;  // "" for a book
   };
   const std::vector<Case> cases = {
-      {"random.sbk", random,
-       "it is not text (byte " + std::to_string(random.find('\0') + 1) + " is 0x00)"},
+      {"random.sbk", random, NotABookReason(random)},
       {"notes.sbk", "Shopping list\r\n[3Easy]\r\n", "line 1 comes before any section header"},
       {"keys.sbk", "; my book\n1=HIJ\n[3Easy]\n", "line 2 comes before any section header"},
       {"empty.sbk", "", ""},

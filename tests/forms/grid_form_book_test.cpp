@@ -50,7 +50,9 @@ TEST_F(GridFormBookTest, TheLevelMenuListsTheSevenLevels) {
 TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
   for (const bool pipe : {false, true}) {
     SCOPED_TRACE(pipe ? "a named pipe as the book" : "no book");
-    if (pipe) ASSERT_EQ(::mkfifo(program.Creator.BookPath.c_str(), 0600), 0);
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(program.Creator.BookPath.c_str(), 0600), 0);
+    }
     for (const bool autoCreate : {false, true}) {
       if (!pipe && autoCreate) continue;  // that makes a puzzle
       SCOPED_TRACE(autoCreate ? "AutoCreate on" : "AutoCreate off");
@@ -58,14 +60,16 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
       ClearGrid(form, true);
       FillGridFromString(form, kEasyPuzzle);
       KeepFilledAsGivens(form.board());
-      form.TypeInCell(2, "7");
       form.board().SetLevelLabel("Level : Hard");
+      form.TypeInCell(2, "7");
       const std::string game = form.board().ReadGridText();
       windows.Clear();
       windows.QueuePopupChoice(3);
       CreateMenu(form);
       ASSERT_FALSE(windows.Messages().empty());
-      if (!pipe) EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
+      if (!pipe) {
+        EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
+      }
       EXPECT_EQ(form.board().ReadGridText(), game);
       EXPECT_TRUE(form.board().IsGiven(1));
       EXPECT_EQ(form.board().LevelLabel(), "Level : Hard");

@@ -459,8 +459,8 @@ TEST_F(PuzzleFileTest, AFileThatCannotBeLoadedKeepsTheGame) {
       SCOPED_TRACE(c.path + " way " + std::to_string(static_cast<int>(way)));
       ClearGrid(form, true);
       Paste(form, test::kEasyPuzzle);
-      form.TypeInCell(2, "7");
       form.board().SetLevelLabel("Level : Mild");
+      form.TypeInCell(2, "7");
       const std::string game = form.board().ReadGridText();
       windows.Clear();
       if (way == Way::Open) OpenPuzzleFile(form, c.path);
@@ -468,7 +468,9 @@ TEST_F(PuzzleFileTest, AFileThatCannotBeLoadedKeepsTheGame) {
         windows.QueueFileName(c.path);
         LoadCommand(form);
       }
-      if (way == Way::LoadPuzzleFile) EXPECT_FALSE(LoadPuzzleFile(form, c.path));
+      if (way == Way::LoadPuzzleFile) {
+        EXPECT_FALSE(LoadPuzzleFile(form, c.path));
+      }
       EXPECT_EQ(windows.Messages(),
                 c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
       EXPECT_EQ(form.board().ReadGridText(), game);
