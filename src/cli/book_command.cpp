@@ -129,8 +129,12 @@ void RunFill(const BookOptions& options, int& exitCode) {
   const CreatorState& c = engine.Creator;
   // A book that cannot be written fails before any puzzle is made.
   if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
-    std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
-              << " cannot be written: " << refusal << '\n';
+    if (const std::string text = BookRefusalText(c.BookPath, refusal); !text.empty()) {
+      std::cerr << "vadivu-cli: book fill: " << text << '\n';
+    } else {
+      std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
+                << " cannot be written: " << refusal << '\n';
+    }
     exitCode = 1;
     return;
   }

@@ -117,6 +117,7 @@ void PuzzleSource::StartReader(int fd) {
   sourceFailed_ = false;
   fromFile_ = false;
   anyLine_ = false;
+  atStart_ = true;
   readAhead_.clear();
   nextReadAhead_ = 0;
 }
@@ -169,7 +170,7 @@ std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int f
   int status = static_cast<int>(LineReader::Status::Line);
   while (bytes <= kWholeFileBytes && status == static_cast<int>(LineReader::Status::Line)) {
     std::string line;
-    status = static_cast<int>(reader_->Next(line));
+    status = ReadFromSource(line);
     bytes += line.size() + 1;
     readAhead_.push_back({status, std::move(line)});
   }
@@ -199,8 +200,17 @@ std::optional<PuzzleInput> PuzzleSource::OpenFile(const std::string& path, int f
 std::optional<PuzzleSource::ReadLine> PuzzleSource::ReadNext() {
   if (nextReadAhead_ < readAhead_.size()) return std::move(readAhead_[nextReadAhead_++]);
   ReadLine line;
-  line.status = static_cast<int>(reader_->Next(line.text));
+  line.status = ReadFromSource(line.text);
   return line;
+}
+
+int PuzzleSource::ReadFromSource(std::string& text) {
+  const LineReader::Status status = reader_->Next(text);
+  if (atStart_ && status == LineReader::Status::Line) {
+    atStart_ = false;
+    SkipByteOrderMark(text);
+  }
+  return static_cast<int>(status);
 }
 
 std::optional<PuzzleInput> PuzzleSource::NextLine() {
@@ -209,10 +219,12 @@ std::optional<PuzzleInput> PuzzleSource::NextLine() {
     std::optional<ReadLine> line = ReadNext();
     switch (static_cast<LineReader::Status>(line->status)) {
       case LineReader::Status::End:
-        if (fromFile_ && !anyLine_ && !sourceFailed_) {
-          // A file named as input that holds nothing at all is bad input, not an empty batch.
+        if (!anyLine_ && !sourceFailed_) {
+          // A file named as input, or standard input, that holds nothing at all is bad input,
+          // not an empty batch.
           sourceFailed_ = true;
-          return Failed(sourceName_, std::string("holds no puzzle (") + kForms + ")");
+          return Failed(sourceName_, fromFile_ ? std::string("holds no puzzle (") + kForms + ")"
+                                               : std::string("no puzzle in the input"));
         }
         return std::nullopt;
       case LineReader::Status::Error: {

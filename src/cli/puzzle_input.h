@@ -75,6 +75,9 @@ class PuzzleSource {
     std::string text;
   };
   std::optional<ReadLine> ReadNext();
+  // The next line from the reader; a UTF-8 byte-order mark before the source's first line is
+  // not part of it.
+  int ReadFromSource(std::string& text);
 
   std::unique_ptr<LineReader> reader_;
   int fileFd_ = -1;
@@ -83,6 +86,7 @@ class PuzzleSource {
   bool sourceFailed_ = false;
   bool fromFile_ = false;            // the source is a file named as an argument
   bool anyLine_ = false;             // the source has given a line that is not blank
+  bool atStart_ = false;             // nothing has been read from the source yet
   std::vector<ReadLine> readAhead_;  // a file's first lines, read to see if it is one puzzle
   std::size_t nextReadAhead_ = 0;
 };

@@ -9,10 +9,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <random>
 
+#include "core/escape.h"
 #include "core/file_reading.h"
 
 namespace vadivu {
@@ -54,9 +55,39 @@ std::string Errno() {
   return std::strerror(errno);
 }
 
+// Whether path still names the file open as fd (no link, no other file in its place).
+bool NamesOpenFile(const std::string& path, int fd) {
+  struct stat open {};
+  struct stat named {};
+  return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino && S_ISREG(named.st_mode);
+}
+
 // A temporary that no writer holds: its lock can be taken at once.
 bool Abandoned(int fd) {
   return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// The kernel's rule for links in shared folders, which it cannot apply here because the links
+// are read, not opened: a link in a folder that is sticky and writable by others is followed
+// only when it belongs to the user following it.
+bool MayFollow(const std::string& link, const struct stat& linkStat) {
+  if (linkStat.st_uid == ::geteuid()) return true;
+  struct stat folder {};
+  if (::stat(Folder(link).c_str(), &folder) != 0) return false;
+  return (folder.st_mode & S_ISVTX) == 0 || (folder.st_mode & S_IWOTH) == 0;
+}
+
+// Whether the missing file at path would be made in the folder of the link that names it. A
+// folder that does not exist is left to the write, which then fails.
+bool InSameFolder(const std::string& path, const std::string& link) {
+  char* made = ::realpath(Folder(path).c_str(), nullptr);
+  if (made == nullptr) return true;
+  char* linkFolder = ::realpath(Folder(link).c_str(), nullptr);
+  const bool same = linkFolder != nullptr && std::strcmp(made, linkFolder) == 0;
+  std::free(made);
+  std::free(linkFolder);
+  return same;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -70,9 +101,19 @@ void SyncFolder(const std::string& folder) {
 
 std::string ResolveLinks(const std::string& path, std::string& reason) {
   std::string current = path;
+  std::string lastLink;  // the link that named current, when one did
   for (int hop = 0; hop <= kMaxLinks; ++hop) {
     struct stat st {};
-    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    const bool missing = ::lstat(current.c_str(), &st) != 0 && errno == ENOENT;
+    if (missing && !lastLink.empty() && !InSameFolder(current, lastLink)) {
+      reason = kLinkOutOfFolder;
+      return "";
+    }
+    if (missing || !S_ISLNK(st.st_mode)) return current;
+    if (!MayFollow(current, st)) {
+      reason = kForeignLink;
+      return "";
+    }
     std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
     if (n < 0) {
@@ -80,10 +121,16 @@ std::string ResolveLinks(const std::string& path, std::string& reason) {
       return "";
     }
     link.resize(static_cast<std::size_t>(n));
+    lastLink = current;
     current = link.starts_with('/') ? link : Folder(current) + "/" + link;
   }
   reason = std::strerror(ELOOP);
   return "";
+}
+
+std::string RefusedLinkText(const std::string& path, const std::string& reason) {
+  if (reason != kForeignLink && reason != kLinkOutOfFolder) return "";
+  return EscapeControlBytes(path) + " " + reason + "; nothing was written.";
 }
 
 std::string NotARegularFileReason(const std::string& path) {
@@ -115,12 +162,17 @@ AtomicWrite::AtomicWrite(const std::string& path) {
     temporary_ = prefix + RandomName();
     // Exclusive creation never opens an existing file or follows a link planted there.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ >= 0) {
-      // Held until the rename: a temporary nobody holds is one a dead writer left.
-      ::flock(fd_, LOCK_EX | LOCK_NB);
-      return;
+    if (fd_ < 0) {
+      if (errno != EEXIST) break;
+      continue;
     }
-    if (errno != EEXIST) break;
+    // Held until the rename: a temporary nobody holds is one a dead writer left, and another
+    // writer removes it at once. Between the creation and the lock this one looks like that
+    // too: when another writer took it meanwhile (the lock is taken, or the name is gone),
+    // it is left to that writer and a new one is made.
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 && NamesOpenFile(temporary_, fd_)) return;
+    ::close(fd_);
+    fd_ = -1;
   }
   const std::string why = Errno();
   temporary_.clear();
@@ -157,9 +209,7 @@ bool AtomicWrite::Commit() {
   // The temporary must still be the file created above (someone writing it by name must not
   // have put another file or a link in its place).
   struct stat mine {};
-  struct stat named {};
-  if (::fstat(fd_, &mine) != 0 || ::lstat(temporary_.c_str(), &named) != 0 ||
-      mine.st_dev != named.st_dev || mine.st_ino != named.st_ino || !S_ISREG(named.st_mode)) {
+  if (!NamesOpenFile(temporary_, fd_) || ::fstat(fd_, &mine) != 0) {
     Fail("the temporary file was replaced");
     return false;
   }
@@ -206,13 +256,12 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
   return write.Reason();
 }
 
-void RemoveStaleTemporaries(const std::string& target, std::chrono::seconds unchangedFor) {
+void RemoveStaleTemporaries(const std::string& target) {
   const std::string folder = Folder(target);
   const std::string prefix = TemporaryPrefix(target);
   DIR* dir = ::opendir(folder.c_str());
   if (dir == nullptr) return;
   const uid_t me = ::geteuid();
-  const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     if (!name.starts_with(prefix) || name.size() != prefix.size() + kRandomLength) continue;
@@ -221,8 +270,7 @@ void RemoveStaleTemporaries(const std::string& target, std::chrono::seconds unch
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me &&
-        now - st.st_mtime >= unchangedFor.count() && Abandoned(fd)) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == me && Abandoned(fd)) {
       ::unlink(path.c_str());  // under its lock: no writer can take it up again meanwhile
     }
     ::close(fd);

@@ -11,11 +11,11 @@
 //
 // A writer holds an advisory lock (flock) on its temporary until the rename, so a temporary
 // nobody holds was left by a writer that died. Such abandoned temporaries of the target are
-// removed by the next write of it, once they have not changed for a minute (the time between
-// a temporary's creation and its lock is not mistaken for an abandoned one).
+// removed by the next write of it at once, however young. A writer whose new temporary is taken
+// for an abandoned one before it could lock it (the moment between creation and lock) sees
+// that and makes another.
 #include <sys/types.h>
 
-#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,9 +23,22 @@
 namespace vadivu {
 
 // The file a path finally names once its links are followed (the path itself when it is not
-// a link). A link to a missing file gives that file's path, so the write creates it. Empty,
-// with the reason, when the links run in a loop or cannot be read.
+// a link). Empty, with the reason, when the links run in a loop or cannot be read, or when a
+// link is one the writer must not follow:
+// - a link is followed only where the kernel's protection of links in shared folders would
+//   follow it: the link belongs to the user running this program, or the folder holding it is
+//   not both sticky and writable by others (such as /tmp, where anyone may plant a link to a
+//   victim's file): kForeignLink;
+// - a link to a missing file gives that file's path, so the write creates it, but only in the
+//   link's own folder: kLinkOutOfFolder.
 std::string ResolveLinks(const std::string& path, std::string& reason);
+
+// The reasons of ResolveLinks for a link it does not follow, and the message that tells the
+// person a write was refused for one: "<path> <reason>; nothing was written." (the name
+// escaped onto one line). "" when the reason is another.
+inline constexpr char kForeignLink[] = "is a link owned by another user in a shared folder";
+inline constexpr char kLinkOutOfFolder[] = "is a link to a missing file outside the link's folder";
+std::string RefusedLinkText(const std::string& path, const std::string& reason);
 
 // Why a path cannot be replaced by a regular file ("Is a directory", "not a regular file (a
 // named pipe)", ...), or "" when it is a regular file or does not exist yet.
@@ -78,13 +91,8 @@ class AtomicWrite {
 // as it was and no temporary is left behind).
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// How long an abandoned temporary stays before a later write of its target removes it.
-inline constexpr std::chrono::seconds kAbandonedTemporaryAge{60};
-
 // Removes this user's temporaries of this helper beside `target` (links followed) that no
-// writer holds and that have not changed for `unchangedFor`: those of a write that never
-// finished (a killed process). Whoever holds the target's own lock (the book's) may pass 0.
-void RemoveStaleTemporaries(const std::string& target,
-                            std::chrono::seconds unchangedFor = kAbandonedTemporaryAge);
+// writer holds: those of a write that never finished (a killed process).
+void RemoveStaleTemporaries(const std::string& target);
 
 }  // namespace vadivu

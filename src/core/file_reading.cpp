@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace vadivu {
 
@@ -71,6 +72,11 @@ OpenResult ReadRegularFile(const std::string& path, std::size_t limit, std::stri
   }
   ::close(fd);
   return OpenResult::Opened;
+}
+
+void SkipByteOrderMark(std::string& text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
 }
 
 }  // namespace vadivu

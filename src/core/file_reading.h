@@ -16,6 +16,10 @@ std::string NotARegularFileReason(mode_t mode);
 
 enum class OpenResult { Opened, Missing, Failed };
 
+// Removes a UTF-8 byte-order mark, which some editors put at the start of a text file, from
+// the start of text: it is not part of the file's content.
+void SkipByteOrderMark(std::string& text);
+
 // Opens path for reading, links followed. Opened: `fd` is a blocking descriptor of a regular
 // file, to be closed by the caller. Missing: the file (or a folder on its way) does not exist.
 // Failed: it cannot be opened or is no regular file. Both say why in `reason`.

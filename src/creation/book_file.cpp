@@ -8,14 +8,12 @@
 #include <utility>
 
 #include "core/atomic_file.h"
+#include "core/escape.h"
 #include "core/file_reading.h"
 #include "creation/ini_text.h"
 
 namespace vadivu {
 namespace {
-
-// A UTF-8 byte-order mark, which some editors put at the start of a text file.
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A book file nobody may write: its mode has no write permission at all (which even a
 // privileged user is held to here), or this user may not write it.
@@ -25,7 +23,44 @@ bool IsReadOnly(const std::string& path) {
   return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
+// A comment line, as people put into INI files by hand.
+bool LineIsComment(std::string_view line) {
+  return line.starts_with(';') || line.starts_with('#');
+}
+
+bool LineIsBlank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
 }  // namespace
+
+std::string NotABookReason(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if ((byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n') || byte == 0x7F) {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      return std::string("it is not text (byte ") + std::to_string(i + 1) + " is 0x" +
+             kHex[byte >> 4] + kHex[byte & 15] + ")";
+    }
+  }
+  // Inside a section, lines without "=" are the line readers' business (they skip them); before
+  // the first section the book holds nothing but blank lines and comments.
+  const std::vector<std::string_view> lines = SplitIniLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    if (LineIsSection(line)) break;
+    if (LineIsBlank(line) || LineIsComment(line)) continue;
+    return "line " + std::to_string(i + 1) + " comes before any section header";
+  }
+  return "";
+}
+
+std::string BookRefusalText(const std::string& path, const std::string& reason) {
+  if (reason.starts_with(kNotABook)) {
+    return EscapeControlBytes(path) + " is " + reason + ". Nothing was saved.";
+  }
+  return RefusedLinkText(path, reason);
+}
 
 Book::Book(std::string path, Access access, BookNotices& notices, const LockWait& wait)
     : path_(std::move(path)) {
@@ -42,8 +77,15 @@ Book::Book(std::string path, Access access, BookNotices& notices, const LockWait
     if (!lock_->Locked()) {
       refusal_ = lock_->Reason();
     } else {
-      RemoveStaleTemporaries(target_, std::chrono::seconds(0));
+      RemoveStaleTemporaries(target_);
     }
+  }
+  // A change through a link that is not followed reads nothing through it either: the refusal
+  // is all there is to tell.
+  const bool linkRefused = !RefusedLinkText(path_, refusal_).empty();
+  if (access == Access::Change && linkRefused) {
+    Parse();
+    return;
   }
   switch (ReadRegularFile(target_, std::numeric_limits<std::size_t>::max(), text_, reason)) {
     case OpenResult::Opened:
@@ -57,9 +99,13 @@ Book::Book(std::string path, Access access, BookNotices& notices, const LockWait
       notices.push_back({BookNotice::Kind::ReadFailed, path_, "", "", reason});
       break;
   }
-  if (std::string_view(text_).starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
-  if (access == Access::Change && refusal_.empty() && exists_ && IsReadOnly(target_)) {
-    refusal_ = "the book file is read-only";
+  SkipByteOrderMark(text_);
+  if (access == Access::Change && refusal_.empty() && exists_ && !readFailed_) {
+    if (const std::string notABook = NotABookReason(text_); !notABook.empty()) {
+      refusal_ = std::string(kNotABook) + notABook;
+    } else if (IsReadOnly(target_)) {
+      refusal_ = "the book file is read-only";
+    }
   }
   Parse();
 }

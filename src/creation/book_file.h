@@ -24,12 +24,14 @@ class Book {
  public:
   enum class Access { Read, Change };
 
-  // Reads the book at path (a link is followed to its file). With Access::Change the book's
-  // lock is taken first (waiting as `wait` says while another process holds it) and held
-  // until the object goes, and temporaries left by a killed writer are removed; a path that
-  // names no regular file (a folder, a device, a named pipe) gets no lock file beside it. A
-  // book that exists but cannot be read is reported here, once. A UTF-8 byte-order mark at
-  // the start is not part of the book (and is not written back).
+  // Reads the book at path (a link is followed to its file where ResolveLinks allows it; a
+  // change through another link is refused). With Access::Change the book's lock is taken first
+  // (waiting as `wait` says while another process holds it) and held until the object goes, and
+  // temporaries left by a killed writer are removed; a path that names no regular file (a folder, a
+  // device, a named pipe) gets no lock file beside it. A book that exists but cannot be read is
+  // reported here, once. A UTF-8 byte-order mark at the start is not part of the book (and is not
+  // written back). With Access::Change, an existing file that is not a book (NotABookReason) is
+  // refused, so it stays byte for byte.
   Book(std::string path, Access access, BookNotices& notices, const LockWait& wait = {});
   Book(const Book&) = delete;
   Book& operator=(const Book&) = delete;
@@ -84,8 +86,25 @@ class Book {
   mutable std::unordered_map<std::string, Section> sections_;
 };
 
+// Why the text of an existing file is not a puzzle book, or "" when it reads as one: text (no
+// control bytes but tab, CR and LF, with LF, CR LF or CR line ends) that holds nothing but blank
+// lines and comments (";" or "#" first) before its first section header. Within the sections
+// every line is the line readers' (key lines count, others are skipped). An empty file is a
+// book with nothing in it.
+std::string NotABookReason(std::string_view text);
+
+// A change of an existing file that is not a puzzle book is refused with this start of the
+// reason, followed by NotABookReason.
+inline constexpr std::string_view kNotABook = "not a puzzle book: ";
+
+// The whole message for a change of the book refused for a reason about the file itself: "<path>
+// is not a puzzle book: <why>. Nothing was saved.", or for a link that is not followed the text
+// of RefusedLinkText. "" for any other reason (it then goes into a "could not be written" text).
+std::string BookRefusalText(const std::string& path, const std::string& reason);
+
 // Why a change of the book at path would be refused ("" when it would be tried): its lock
-// cannot be taken (a missing or read-only folder), it cannot be read, or it is read-only.
+// cannot be taken (a missing or read-only folder), it cannot be read, it is read-only, a link
+// that is not followed, or not a puzzle book.
 std::string BookWriteRefusal(const std::string& path, const LockWait& wait = {});
 
 // Whether a command may start the work of saving in the book at path: the book can be read (or

@@ -78,6 +78,7 @@ std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::strin
 }
 
 std::string PdfNotWrittenText(const std::string& fileName, const std::string& reason) {
+  if (std::string refused = RefusedLinkText(fileName, reason); !refused.empty()) return refused;
   return EscapeControlBytes(fileName) + " could not be written: " + reason +
          ". The file has not been changed.";
 }

@@ -36,7 +36,8 @@ void ConfigurePdfOutput(QPrinter& printer, const QString& fileName);
 // when the file was written, otherwise the reason; the file is then as it was.
 std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName);
 
-// "<file> could not be written: <reason>. The file has not been changed." (the name escaped).
+// "<file> could not be written: <reason>. The file has not been changed." (the name escaped),
+// or for a link that is not followed the text of RefusedLinkText.
 std::string PdfNotWrittenText(const std::string& fileName, const std::string& reason);
 
 // Prints program.Print as one job. Without a printer the pages go to a PDF file in the user's

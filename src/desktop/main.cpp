@@ -107,6 +107,6 @@ int main(int argc, char** argv) {
   // file that cannot be loaded leaves the resumed game in the grid. It is opened once the event
   // loop runs, so that a signal or Exit ends the program even while its message is open.
   QTimer::singleShot(0, mainWindow.get(),
-                     [&] { vadivu::OpenStartFile(mainWindow->Form(), commandLine.file); });
+                     [&] { vadivu::OpenPuzzleFile(mainWindow->Form(), commandLine.file); });
   return QApplication::exec();
 }

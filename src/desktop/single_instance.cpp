@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/single_instance.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace vadivu {
@@ -19,6 +21,8 @@ constexpr int kReachMs = 10000;
 // The request is one line, "open " and the file (empty for none), and the answer "ok".
 constexpr char kOpen[] = "open ";
 constexpr char kAnswer[] = "ok\n";
+// How often handed-over files look whether the program is free to open them.
+constexpr int kBusyRetryMs = 250;
 
 }  // namespace
 
@@ -50,19 +54,44 @@ QString SingleInstance::Listen(std::function<void(const QString& file)> open) {
 void SingleInstance::Accept() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-      if (!socket->canReadLine()) return;
-      const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
-      if (!line.startsWith(kOpen)) {
-        socket->disconnectFromServer();
-        return;
-      }
-      socket->write(kAnswer);
-      socket->flush();
-      // The file is opened after answering: its messages may wait for the person.
-      if (open_) open_(line.mid(static_cast<qsizetype>(sizeof kOpen - 1)));
-    });
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Take(socket); });
   }
+}
+
+// The request is read, answered and the connection closed here, within the socket's signal;
+// the file is opened later from the event loop. A message box opened from inside the signal
+// would run its own event loop, in which the second program's disconnect deletes the socket
+// that control then returns into.
+void SingleInstance::Take(QLocalSocket* socket) {
+  if (!socket->canReadLine()) return;
+  const QString line = QString::fromUtf8(socket->readLine()).chopped(1);
+  socket->disconnect(this);  // one request a connection
+  if (line.startsWith(kOpen)) {
+    socket->write(kAnswer);
+    socket->flush();
+    waiting_.push_back(line.mid(static_cast<qsizetype>(sizeof kOpen - 1)));
+    QMetaObject::invokeMethod(this, &SingleInstance::OpenWaiting, Qt::QueuedConnection);
+  }
+  socket->disconnectFromServer();
+}
+
+// Opens the handed-over files one after the other. A file that arrives while one is being
+// opened (its message box waiting for the person) is opened after it, not inside it; and while
+// the program is busy with a modal window of its own (the progress window of a long job, a
+// dialog) the files wait until it has closed, so no job has its grid changed under it.
+void SingleInstance::OpenWaiting() {
+  if (opening_ || waiting_.empty()) return;
+  if (QApplication::activeModalWidget() != nullptr) {
+    QTimer::singleShot(kBusyRetryMs, this, &SingleInstance::OpenWaiting);
+    return;
+  }
+  opening_ = true;
+  while (!waiting_.empty()) {
+    const QString file = waiting_.front();
+    waiting_.pop_front();
+    if (open_) open_(file);
+  }
+  opening_ = false;
 }
 
 QString SingleInstance::HandOver(const QString& file) const {

@@ -7,10 +7,12 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <deque>
 #include <functional>
 #include <memory>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace vadivu {
 
@@ -24,7 +26,11 @@ class SingleInstance : public QObject {
   // Whether this is the one program; otherwise another one runs.
   bool First() const { return first_; }
   // The first program: starts listening; each hand-over calls open with the file named by the
-  // second program (absolute, "" for none). Returns "" or why it cannot listen.
+  // second program (absolute, "" for none). Returns "" or why it cannot listen. open is called
+  // from the event loop once the hand-over's connection is finished, never from inside the
+  // socket's own signal, so it may open message boxes; files handed over while one is being
+  // opened, or while a modal window of the program is open (a long job's progress window, a
+  // dialog), wait their turn.
   QString Listen(std::function<void(const QString& file)> open);
   // A second program: hands the file over and waits until the first has taken it. Returns ""
   // on success, otherwise why not.
@@ -35,12 +41,16 @@ class SingleInstance : public QObject {
 
  private:
   void Accept();
+  void Take(QLocalSocket* socket);
+  void OpenWaiting();
 
   QString socketPath_;
   QLockFile lock_;
   bool first_ = false;
   QLocalServer* server_ = nullptr;
   std::function<void(const QString&)> open_;
+  std::deque<QString> waiting_;
+  bool opening_ = false;
 };
 
 }  // namespace vadivu

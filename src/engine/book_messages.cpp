@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/escape.h"
+#include "creation/book_file.h"
 
 namespace vadivu {
 namespace {
@@ -41,6 +42,11 @@ void ShowBookNotice(MessageSink& ws, const BookNotice& notice) {
               Icon::Error, "File Not Read");
       return;
     case BookNotice::Kind::WriteFailed:
+      if (const std::string refused = BookRefusalText(notice.path, notice.reason);
+          !refused.empty()) {
+        ws.Tell(refused, Icon::Error, "File Not Saved");
+        return;
+      }
       ws.Tell(EscapeControlBytes(notice.path) + " could not be written: " + notice.reason + ". " +
                   (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),
               Icon::Error, "File Not Saved");

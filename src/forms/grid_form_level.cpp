@@ -15,17 +15,18 @@ void CreateMenu(GridForm& form) {
 }
 
 // Only the clearing holds back the label updates: the puzzle's values then pass the change
-// handler one by one, each refreshing its row and column labels.
+// handler one by one, each refreshing its row and column labels. The grid is cleared only once
+// the supply has handed out a puzzle: when it has none (an empty level, a book that cannot be
+// read) the game on the grid stays as it was, after the supply's messages.
 void LoadLevel(GridForm& form, Level level) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
   SolverState& s = program.Solver;
-  ClearGrid(form, true);
   std::string puzzle = GetPuzzleForLevel(program.Windows, s, program.Random, program.Creator, level,
                                          program.Settings.AutoCreate);
   if (puzzle.empty()) return;  // the supply has said why
   puzzle = ScramblePuzzle(s, program.Random, puzzle);
-  ClearSolverState(s);
+  ClearGrid(form, true);
   FillGridFromString(form, puzzle);
   KeepFilledAsGivens(form.board());
   form.MoveFocus(1);

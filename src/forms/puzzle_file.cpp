@@ -32,10 +32,6 @@ bool HasExtension(const std::string& path) {
   return path.find(kExtension) != std::string::npos;
 }
 
-// How a failed load leaves the grid: the Load command empties it first; a file named at start
-// leaves the resumed game as it was.
-enum class OnFailure { Clear, Keep };
-
 // Reads at most limit + 1 bytes, so an overlong file is seen to be too long. Only a regular
 // file is read, and a named pipe never makes the program wait (see core/file_reading.h).
 bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
@@ -124,67 +120,60 @@ void FillGrid(GridForm& form, std::string_view cells) {
   form.RefreshRemainderLabels();
 }
 
-// A collection: the one puzzle, or the one the person chooses; the grid is cleared only once
-// a puzzle is chosen. Returns whether a puzzle was put into the grid.
-bool LoadFromCollection(GridForm& form, const std::string& path, OnFailure onFailure) {
-  WindowSystem& windows = form.program().Windows;
+// A collection: the one puzzle, or the one the person chooses. Returns the chosen puzzle's
+// cells, or "" when there is none (the person has been told why) or the choice was cancelled.
+std::string CollectionCells(WindowSystem& windows, const std::string& path, int cellCount) {
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
-    if (onFailure == OnFailure::Clear) ClearGrid(form, true);
     ShowMessage(windows, CannotRead(path, reason));
-    return false;
+    return "";
   }
-  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, form.board().CellCount());
-  size_t chosen = 0;
-  if (puzzles.size() > 1) {
-    std::vector<std::string> entries;
-    entries.reserve(puzzles.size());
-    for (size_t i = 0; i < puzzles.size(); ++i)
-      entries.push_back(ListEntry(i, puzzles[i]));
-    const int choice = windows.ChooseFromList(
-        kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
-    if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return false;
-    chosen = static_cast<size_t>(choice);
-  }
+  SkipByteOrderMark(content);
+  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, cellCount);
   if (puzzles.empty()) {
-    if (onFailure == OnFailure::Clear) ClearGrid(form, true);
     ShowMessage(windows, kIllegalFile);
-    return false;
+    return "";
   }
-  ClearGrid(form, true);
-  FillGrid(form, puzzles[chosen]);
-  return true;
+  if (puzzles.size() == 1) return puzzles.front();
+  std::vector<std::string> entries;
+  entries.reserve(puzzles.size());
+  for (size_t i = 0; i < puzzles.size(); ++i)
+    entries.push_back(ListEntry(i, puzzles[i]));
+  const int choice = windows.ChooseFromList(
+      kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
+  if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return "";
+  return puzzles[static_cast<size_t>(choice)];
 }
 
-bool LoadInto(GridForm& form, const std::string& path, OnFailure onFailure) {
-  if (path.empty()) return false;
-  if (IsCollection(path)) return LoadFromCollection(form, path, onFailure);
+// The cells of the puzzle file at path, read and checked whole, or "" when it holds no puzzle
+// for the grid in force (the person has been told why).
+std::string PuzzleCells(GridForm& form, const std::string& path) {
   WindowSystem& windows = form.program().Windows;
-  if (onFailure == OnFailure::Clear) ClearGrid(form, true);
+  const int cellCount = form.board().CellCount();
+  if (IsCollection(path)) return CollectionCells(windows, path, cellCount);
   std::string content;
   std::string reason;
   if (!ReadStart(path, kMaxReadBytes, content, reason)) {
     ShowMessage(windows, CannotRead(path, reason));
-    return false;
+    return "";
   }
-  const std::string cells =
-      FileCells(path, content, form.board().CellCount(), form.board().UnitSize());
-  if (cells.empty()) {
-    ShowMessage(windows, kIllegalFile);
-    return false;
-  }
-  if (onFailure == OnFailure::Keep) ClearGrid(form, true);
-  FillGrid(form, cells);
-  return true;
+  SkipByteOrderMark(content);
+  std::string cells = FileCells(path, content, cellCount, form.board().UnitSize());
+  if (cells.empty()) ShowMessage(windows, kIllegalFile);
+  return cells;
 }
 
-// Loads as one undoable step whose values become the puzzle's givens, kept from typing. When
-// no puzzle came in, the grid and its givens stay as the load left them.
-void OpenAsStep(GridForm& form, const std::string& path, OnFailure onFailure) {
-  if (path.empty()) return;
-  const GridForm::PlayStep step(form);
-  if (LoadInto(form, path, onFailure)) KeepFilledAsGivens(form.board());
+// The grid is cleared only once the file has given a puzzle to put in its place: a file that
+// cannot be read, holds no puzzle or whose list is cancelled leaves the game as it was (and so
+// the game kept for the next run).
+bool LoadInto(GridForm& form, const std::string& path) {
+  if (path.empty()) return false;
+  const std::string cells = PuzzleCells(form, path);
+  if (cells.empty()) return false;
+  ClearGrid(form, true);
+  FillGrid(form, cells);
+  return true;
 }
 
 }  // namespace
@@ -203,9 +192,11 @@ void SavePuzzleFile(GridForm& form) {
       continue;  // another name
     }
     const std::string reason = WriteFileAtomically(path, text);
-    if (!reason.empty())
-      ShowMessage(windows,
-                  "Cannot save the puzzle file " + EscapeControlBytes(path) + ": " + reason);
+    if (reason.empty()) return;
+    const std::string refused = RefusedLinkText(path, reason);
+    ShowMessage(windows, !refused.empty() ? refused
+                                          : "Cannot save the puzzle file " +
+                                                EscapeControlBytes(path) + ": " + reason);
     return;
   }
 }
@@ -215,16 +206,15 @@ void LoadCommand(GridForm& form) {
   OpenPuzzleFile(form, path);
 }
 
+// One undoable step whose values become the puzzle's givens, kept from typing.
 void OpenPuzzleFile(GridForm& form, const std::string& path) {
-  OpenAsStep(form, path, OnFailure::Clear);
-}
-
-void OpenStartFile(GridForm& form, const std::string& path) {
-  OpenAsStep(form, path, OnFailure::Keep);
+  if (path.empty()) return;
+  const GridForm::PlayStep step(form);
+  if (LoadInto(form, path)) KeepFilledAsGivens(form.board());
 }
 
 bool LoadPuzzleFile(GridForm& form, const std::string& path) {
-  return LoadInto(form, path, OnFailure::Clear);
+  return LoadInto(form, path);
 }
 
 }  // namespace vadivu

@@ -18,16 +18,14 @@ void SavePuzzleFile(GridForm& form);
 void LoadCommand(GridForm& form);
 
 // Loads the file at path as "Load" does (and as the program does with a file named on its
-// command line): one undoable step, whose values become the givens of the puzzle.
+// command line or handed over by a second start): one undoable step, whose values become the
+// givens of the puzzle. A file that cannot be read or holds no puzzle leaves the grid (the
+// game, say the one resumed from the last run) as it was; the message says why.
 void OpenPuzzleFile(GridForm& form, const std::string& path);
 
-// Opens the file named on the program's command line as OpenPuzzleFile does, except that a file
-// that cannot be read or holds no puzzle leaves the grid (the game resumed from the last run)
-// as it was; the message says why.
-void OpenStartFile(GridForm& form, const std::string& path);
-
-// Clears the grid and fills it from the file at path; "" does nothing. A path containing ".sud"
-// holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
+// Reads the file at path and, once it has given a puzzle, clears the grid and fills it from
+// it; "" does nothing. A file that gives no puzzle leaves the grid as it was. A path containing
+// ".sud" holds one line of CellCount characters (read up to a comma, leading blanks skipped); any
 // other path UnitSize lines of UnitSize characters, one per row; and any file may hold the
 // puzzle in another common form (core/puzzle_text.h). A path ending in ".sdm" is a collection,
 // one puzzle a line: the only one is loaded, or the one chosen from a list (Cancel changes

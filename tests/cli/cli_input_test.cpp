@@ -177,10 +177,35 @@ TEST_F(CliInputTest, AFileWithoutAPuzzleIsBadInput) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.err, "vadivu-cli: " + empty + forms);
   }
-  // Standard input without a line is still an empty batch.
-  const auto r = RunCli({"solve", "-"});
-  EXPECT_EQ(r.exitCode, 0);
-  EXPECT_EQ(r.err, "");
+  // So is standard input without a puzzle line, for every batch command.
+  for (const std::string command : {"solve", "check", "grade"}) {
+    for (const std::string& input : {std::string(), std::string("\n \r\n")}) {
+      SCOPED_TRACE(command + " with " + std::to_string(input.size()) + " bytes");
+      const auto r = RunCli({command, "-"}, input);
+      EXPECT_EQ(r.exitCode, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, "vadivu-cli: standard input: no puzzle in the input\n");
+    }
+  }
+}
+
+// A UTF-8 byte-order mark, which some editors write first, is not part of the first line of a
+// file or of standard input.
+TEST_F(CliInputTest, AByteOrderMarkIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  auto r = RunCli({"solve", Write("bom.sud", bom + kEasy + "\r\n")});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, kSolved);
+  r = RunCli({"solve", Write("bom-grid.txt", bom + EasyGrid())});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, kSolved);
+  r = RunCli({"solve", "-"}, bom + kEasy + "\n" + kEasy + "\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, kSolved + kSolved);
+  // Only at the start: further on it is a fault of that line.
+  r = RunCli({"solve", "-"}, kEasy + "\n" + bom + kEasy + "\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.out, kSolved);
 }
 
 // CR, LF and CR LF each end a line, on standard input and in files alike.

@@ -13,10 +13,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "creation/temp_folder.h"
+#include "support/planted_link.h"
 
 namespace vadivu {
 namespace {
@@ -65,11 +68,67 @@ TEST(AtomicFile, WritesThroughLinksToTheirFile) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("first")));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("second")));
 
-  // A link to a file not there yet creates that file.
-  ASSERT_EQ(::symlink("real/new.sbk", folder.File("dangling").c_str()), 0);
-  EXPECT_EQ(WriteFileAtomically(folder.File("dangling"), "made"), "");
+  // A link to a file not there yet creates that file, in the link's own folder only.
+  ASSERT_EQ(::symlink("new.sbk", folder.File("real/dangling").c_str()), 0);
+  EXPECT_EQ(WriteFileAtomically(folder.File("real/dangling"), "made"), "");
   EXPECT_EQ(ReadFile(folder.File("real/new.sbk")), "made");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("dangling")));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.File("real/dangling")));
+  ASSERT_EQ(::symlink("real/elsewhere.sbk", folder.File("outward").c_str()), 0);
+  EXPECT_EQ(WriteFileAtomically(folder.File("outward"), "made"), kLinkOutOfFolder);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("real/elsewhere.sbk")));
+  EXPECT_EQ(RefusedLinkText(folder.File("outward"), kLinkOutOfFolder),
+            folder.File("outward") +
+                " is a link to a missing file outside the link's folder; nothing was written.");
+}
+
+// The kernel's rule for links in shared folders, applied by the writer that reads links itself:
+// a link another user planted in a sticky folder writable by all (as /tmp) is not followed;
+// the person's own links are, and so is any link in a folder that is not shared that way.
+TEST(AtomicFile, FollowsNoLinkAnotherUserPlantedInASharedFolder) {
+  const std::optional<uid_t> other = test::OtherUser();
+  if (!other) GTEST_SKIP() << "giving a link to another user needs root";
+  TempFolder folder;
+  const std::string victim = folder.File("victim");
+  WriteFile(victim, "the victim's own");
+  ASSERT_TRUE(test::MakeSharedFolder(folder.File("shared")));
+  std::filesystem::create_directory(folder.File("private"));
+  ASSERT_EQ(::chmod(folder.File("private").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(folder.File("shared").c_str(), 01777), 0);
+  struct Case {
+    const char* name;
+    std::string link;
+    uid_t owner;
+    bool followed;
+  };
+  const std::vector<Case> cases = {
+      {"another user's link in a shared folder", folder.File("shared/other"), *other, false},
+      {"the person's own link in a shared folder", folder.File("shared/own"), ::geteuid(), true},
+      {"another user's link in a folder not shared", folder.File("private/other"), *other, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(victim, "the victim's own");
+    ASSERT_TRUE(test::PlantLink(victim, c.link, c.owner));
+    const std::string reason = WriteFileAtomically(c.link, "written");
+    EXPECT_EQ(reason, c.followed ? "" : kForeignLink);
+    EXPECT_EQ(ReadFile(victim), c.followed ? "written" : "the victim's own");
+    EXPECT_TRUE(std::filesystem::is_symlink(c.link));
+    if (!c.followed) {
+      EXPECT_EQ(
+          RefusedLinkText(c.link, reason),
+          c.link + " is a link owned by another user in a shared folder; nothing was written.");
+    }
+  }
+  // A chain through a planted link is refused where the planted link is met; a dangling planted
+  // link makes nothing.
+  WriteFile(victim, "the victim's own");
+  ASSERT_EQ(::symlink(folder.File("shared/other").c_str(), folder.File("mine").c_str()), 0);
+  EXPECT_EQ(WriteFileAtomically(folder.File("mine"), "written"), kForeignLink);
+  EXPECT_EQ(ReadFile(victim), "the victim's own");
+  ASSERT_TRUE(test::PlantLink(folder.File("shared/made"), folder.File("shared/dangling"), *other));
+  EXPECT_EQ(WriteFileAtomically(folder.File("shared/dangling"), "written"), kForeignLink);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("shared/made")));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"mine", "private", "shared", "victim"}));
 }
 
 TEST(AtomicFile, RefusesWhatIsNotARegularFile) {
@@ -107,7 +166,7 @@ TEST(AtomicFile, StaleTemporariesOfOurOwnNamingOnly) {
   WriteFile(folder.File(".other.sbk.vadivu-Ab3dEf9h"), "another file's");
   // A link with our naming is not followed and not removed.
   ASSERT_EQ(::symlink(book.c_str(), folder.File(".Vadivubook.sbk.vadivu-LinkLink").c_str()), 0);
-  RemoveStaleTemporaries(book, std::chrono::seconds(0));  // as the book's lock holder does
+  RemoveStaleTemporaries(book);
   EXPECT_EQ(Names(folder),
             (std::vector<std::string>{".Vadivubook.sbk.vadivu-LinkLink",
                                       ".Vadivubook.sbk.vadivu-short", ".other.sbk.vadivu-Ab3dEf9h",
@@ -219,8 +278,8 @@ void SetAge(const std::string& path, int seconds) {
   ASSERT_EQ(::utimes(path.c_str(), times), 0);
 }
 
-// A temporary left by a killed writer goes with the next write of its target once it is a
-// minute old; one that a live writer holds stays however old it is, and so does one just made.
+// A temporary left by a killed writer goes with the next write of its target at once, however
+// young; one that a live writer holds stays however old it is.
 TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   TempFolder folder;
   const std::string pdf = folder.File("out.pdf");
@@ -246,7 +305,7 @@ TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   EXPECT_EQ(WriteFileAtomically(pdf, "new"), "");
   EXPECT_EQ(ReadFile(pdf), "new");
   EXPECT_FALSE(std::filesystem::exists(abandoned));
-  EXPECT_TRUE(std::filesystem::exists(fresh));
+  EXPECT_FALSE(std::filesystem::exists(fresh));
   EXPECT_TRUE(std::filesystem::exists(held));
   EXPECT_TRUE(std::filesystem::exists(running.TemporaryPath()));
   EXPECT_TRUE(running.Commit());
@@ -256,7 +315,29 @@ TEST(AtomicFile, AbandonedTemporariesGoWithTheNextWriteLiveOnesStay) {
   ::close(holder);
   EXPECT_EQ(WriteFileAtomically(pdf, "newer"), "");
   EXPECT_FALSE(std::filesystem::exists(held));
-  EXPECT_EQ(Names(folder), (std::vector<std::string>{".out.pdf.vadivu-JustMade", "out.pdf"}));
+  EXPECT_EQ(Names(folder), (std::vector<std::string>{"out.pdf"}));
+}
+
+// Writers side by side, each removing the temporaries it finds free at once: one whose new
+// temporary is taken for an abandoned one before it could lock it makes another, so every
+// write succeeds and none is left behind.
+TEST(AtomicFile, WritersSideBySideNeverLoseTheirTemporaries) {
+  TempFolder folder;
+  const std::string path = folder.File("statistics.json");
+  constexpr int kWriters = 6;
+  constexpr int kWrites = 150;
+  std::vector<std::string> failures(kWriters);
+  std::vector<std::thread> writers;
+  for (int w = 0; w < kWriters; ++w) {
+    writers.emplace_back([&, w] {
+      for (int i = 0; i < kWrites && failures[static_cast<std::size_t>(w)].empty(); ++i)
+        failures[static_cast<std::size_t>(w)] = WriteFileAtomically(path, std::to_string(w));
+    });
+  }
+  for (std::thread& writer : writers)
+    writer.join();
+  EXPECT_EQ(failures, std::vector<std::string>(kWriters));
+  EXPECT_EQ(Names(folder), std::vector<std::string>{"statistics.json"});
 }
 
 }  // namespace

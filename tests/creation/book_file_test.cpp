@@ -15,9 +15,12 @@
 #include <set>
 #include <thread>
 
+#include "core/file_reading.h"
+#include "creation/ini_text.h"
 #include "creation/temp_folder.h"
 #include "engine/book_messages.h"
 #include "forms/ini_file.h"
+#include "support/damaged_book.h"
 #include "support/scripted_window_system.h"
 #include "support/watchdog.h"
 
@@ -243,6 +246,62 @@ TEST(BookFile, AByteOrderMarkIsSkippedAndNeverWritten) {
   }
   EXPECT_TRUE(notices.empty());
   EXPECT_EQ(ReadFile(path), "[3Easy]\r\n1=HIJ\r\n2=KLM\r\n");
+}
+
+// What reads as a book: whatever the book itself writes (CR LF, or LF as other tools write it),
+// with a byte-order mark, comments and the lines inside a section that the readers skip, and
+// the damaged values a hand-edited book may hold; an empty file. Anything else is named.
+TEST(BookFile, OnlyABookReadsAsABook) {
+  std::string written;
+  for (const char* section : {"3Easy", "3Hard", "4Easy"}) {
+    for (const char* key : {"1", "2"})
+      written = SetIniValue(written, section, key, std::string(81, 'x'));
+  }
+  std::string lf = written;
+  std::erase(lf, '\r');
+  const std::string damaged = test::BookText("3Hard", test::MixedHardLevel());
+  struct Case {
+    std::string text;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"", ""},
+      {written, ""},
+      {lf, ""},
+      {"\xEF\xBB\xBF" + written, ""},
+      {damaged, ""},
+      {"; my book\r\n# kept by hand\r\n\r\n" + written, ""},
+      {"[3Easy]\r\nnote\r\n7=A\r\n\tindented\r\n", ""},
+      {"[3Easy]\r1=HIJ\r", ""},
+      {std::string("[3Easy]\r\n1=H\0J\r\n", 15), "it is not text (byte 13 is 0x00)"},
+      {"[3Easy]\r\n\x1b[31m\r\n", "it is not text (byte 10 is 0x1B)"},
+      {"[3Easy]\x7f\r\n", "it is not text (byte 8 is 0x7F)"},
+      {"Dear diary,\r\n[3Easy]\r\n", "line 1 comes before any section header"},
+      {"\r\n1=HIJ\r\n[3Easy]\r\n", "line 2 comes before any section header"},
+      {" [3Easy]\r\n", "line 1 comes before any section header"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = c.text;
+    SkipByteOrderMark(text);  // as the book does when it reads
+    EXPECT_EQ(NotABookReason(text), c.reason);
+  }
+}
+
+// A change of a file that is no book is refused before anything is made or written: the file
+// stays byte for byte, and the message says why.
+TEST(BookFile, AFileThatIsNoBookIsRefusedAndKeptAsItIs) {
+  TempFolder folder;
+  const std::string path = folder.File("photo.sbk");
+  const std::string content = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  WriteFile(path, content);
+  ScriptedWindowSystem ws;
+  EXPECT_FALSE(WriteIniValue(ws, path, "3Easy", "1", "HIJ"));
+  const std::string reason = NotABookReason(content);
+  EXPECT_EQ(BookWriteRefusal(path), std::string(kNotABook) + reason);
+  EXPECT_EQ(ws.Messages(), std::vector<std::string>{path + " is not a puzzle book: " + reason +
+                                                    ". Nothing was saved."});
+  EXPECT_EQ(ReadFile(path), content);
 }
 
 }  // namespace

@@ -11,13 +11,16 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include "core/file_lock.h"
+#include "creation/book_file.h"
 #include "creation/grid_check.h"
 #include "creation/temp_folder.h"
 #include "support/damaged_book.h"
+#include "support/planted_link.h"
 #include "support/run_cli.h"
 #include "support/sample_puzzles.h"
 #include "support/small_disk.h"
@@ -206,6 +209,87 @@ TEST(CreationCli, BookFailuresExitNonZeroWithTheReason) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "File Not Read: " + aFolder + " could not be read: Is a directory\n");
+}
+
+// A file that is no puzzle book is never written as one: every command that would add to it
+// refuses with the reason and leaves it byte for byte. An empty file
+// and a book with LF line ends, comments and lines the readers skip are books.
+TEST(CreationCli, OnlyABookIsWrittenAsABook) {
+  TempFolder folder;
+  std::string random(100 * 1024, '\0');
+  std::uint32_t x = 12345;
+  for (char& ch : random) {
+    x = x * 1103515245u + 12345u;
+    ch = static_cast<char>(x >> 24);
+  }
+  struct Case {
+    const char* name;
+    std::string content;
+    std::string reason;  // "" for a book
+  };
+  const std::vector<Case> cases = {
+      {"random.sbk", random, NotABookReason(random)},
+      {"notes.sbk", "Shopping list\r\n[3Easy]\r\n", "line 1 comes before any section header"},
+      {"keys.sbk", "; my book\n1=HIJ\n[3Easy]\n", "line 2 comes before any section header"},
+      {"empty.sbk", "", ""},
+      {"lf.sbk", "; kept by hand\n\n[3Mild]\nnote\n1=HIJ\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string book = folder.File(c.name);
+    WriteFile(book, c.content);
+    const CliResult r = RunCli({"book", "add", test::kEasyPuzzle, "--book", book});
+    if (!c.reason.empty()) {
+      const std::string refused =
+          book + " is not a puzzle book: " + c.reason + ". Nothing was saved.";
+      EXPECT_EQ(r.exitCode, 1);
+      EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+      EXPECT_EQ(ReadFile(book), c.content);
+      const CliResult fill = RunCli({"book", "fill", "--book", book, "--seed", "1"});
+      EXPECT_EQ(fill.exitCode, 1);
+      EXPECT_EQ(fill.err, "vadivu-cli: book fill: " + refused + "\n");
+      EXPECT_EQ(ReadFile(book), c.content);
+    } else {
+      EXPECT_EQ(r.exitCode, 0) << r.err;
+      EXPECT_EQ(ReadFile(book).substr(0, c.content.size()), c.content);
+    }
+  }
+}
+
+// A book path that is a link another user planted in a shared folder is not followed: the
+// commands that would write refuse with the reason, the link's target stays as it was and no
+// lock is made beside it. The person's own link is followed as always.
+TEST(CreationCli, NoBookIsWrittenThroughALinkAnotherUserPlanted) {
+  const std::optional<uid_t> other = test::OtherUser();
+  if (!other) GTEST_SKIP() << "giving a link to another user needs root";
+  TempFolder folder;
+  const std::string victim = folder.File("victim.sbk");
+  const std::string content = "[3Mild]\r\n1=HIJ\r\n";
+  WriteFile(victim, content);
+  ASSERT_TRUE(test::MakeSharedFolder(folder.File("shared")));
+  const std::string planted = folder.File("shared/link.sbk");
+  ASSERT_TRUE(test::PlantLink(victim, planted, *other));
+  const std::string refused =
+      planted + " is a link owned by another user in a shared folder; nothing was written.";
+  CliResult r = RunCli({"book", "add", test::kEasyPuzzle, "--book", planted});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+  r = RunCli({"book", "fill", "--book", planted, "--seed", "1"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "vadivu-cli: book fill: " + refused + "\n");
+  r = RunCli({"book", "get", "--level", "Hard", "--auto-create", "--book", planted});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "File Not Saved: " + refused + "\n");
+  EXPECT_EQ(ReadFile(victim), content);
+  EXPECT_FALSE(std::filesystem::exists(victim + ".lock"));
+  EXPECT_FALSE(std::filesystem::exists(planted + ".lock"));
+
+  const std::string own = folder.File("own.sbk");
+  ASSERT_EQ(::symlink(victim.c_str(), own.c_str()), 0);
+  r = RunCli({"book", "add", test::kEasyPuzzle, "--book", own});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(ReadFile(victim), content);
+  EXPECT_TRUE(std::filesystem::is_symlink(own));
 }
 
 // A book path that names no book (a named pipe, a folder) is refused at once with the reason,

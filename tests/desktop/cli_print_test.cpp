@@ -2,6 +2,8 @@
 // vadivu-cli print, end to end: the PDF it writes, read back with poppler's tools.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,8 +17,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "desktop/pdf_tools.h"
+#include "support/planted_link.h"
 #include "support/run_cli.h"
 #include "support/small_disk.h"
 #include "support/test_files.h"
@@ -158,21 +162,61 @@ TEST_F(CliPrintTest, AFullDiskKeepsTheOldPdf) {
                         "changed.\nexit 2\nsame\nfiller\nout.pdf\n");
 }
 
-// Temporaries of a print that was killed go with the next print of the same file once they
-// are a minute old; a recent one may still be written and stays.
+// Temporaries of prints that were killed go with the next print of the same file at once,
+// however young; one that a live writer holds stays.
 TEST_F(CliPrintTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   const std::string pdf = PathOf("out.pdf");
   const std::string old = PathOf(".out.pdf.vadivu-K1lled00");
   const std::string recent = PathOf(".out.pdf.vadivu-Recent00");
-  { std::ofstream(old) << "%PDF-1.4 cut off"; }
-  { std::ofstream(recent) << "%PDF-1.4 being written"; }
+  const std::string held = PathOf(".out.pdf.vadivu-HeldLive");
+  for (const std::string& path : {old, recent, held})
+    std::ofstream(path) << "%PDF-1.4 cut off";
   const auto twoMinutesAgo =
       std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
   std::filesystem::last_write_time(old, twoMinutesAgo);
+  const int holder = ::open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
   const auto r = Print({"--pdf", pdf, kPuzzles[0]});
+  ::close(holder);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList({".out.pdf.vadivu-Recent00", "out.pdf"}));
+            QStringList({".out.pdf.vadivu-HeldLive", "out.pdf"}));
+}
+
+// A PDF target that is a link another user planted in a shared folder (as /tmp) is not
+// followed: the print fails with the reason and the link's target stays as it was. The
+// person's own link there is followed.
+TEST_F(CliPrintTest, NoPdfIsWrittenThroughALinkAnotherUserPlanted) {
+  const std::optional<uid_t> other = test::OtherUser();
+  if (!other) GTEST_SKIP() << "giving a link to another user needs root";
+  const std::string victim = PathOf("victim.txt");
+  { std::ofstream(victim) << "keep me"; }
+  const std::string shared = PathOf("shared");
+  ASSERT_TRUE(test::MakeSharedFolder(shared));
+  const std::string planted = shared + "/out.pdf";
+  ASSERT_TRUE(test::PlantLink(victim, planted, *other));
+  auto r = Print({"--pdf", planted, kPuzzles[0]});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "vadivu-cli: " + planted +
+                       " is a link owned by another user in a shared folder; nothing was "
+                       "written.\n");
+  EXPECT_EQ(test::ReadFile(victim), "keep me");
+  // Nor is a new file made where another user's dangling link points.
+  const std::string made = PathOf("made.pdf");
+  ASSERT_TRUE(test::PlantLink(made, shared + "/dangling.pdf", *other));
+  r = Print({"--pdf", shared + "/dangling.pdf", kPuzzles[0]});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_FALSE(std::filesystem::exists(made));
+
+  const std::string own = shared + "/own.pdf";
+  ASSERT_EQ(::symlink(victim.c_str(), own.c_str()), 0);
+  r = Print({"--pdf", own, kPuzzles[0]});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(PdfPageCount(victim), 1);
+  EXPECT_EQ(QDir(QString::fromStdString(shared))
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            QStringList({"dangling.pdf", "out.pdf", "own.pdf"}));
 }
 
 // The old "<target>.part" name is never opened: a link planted there leaves its file alone. A

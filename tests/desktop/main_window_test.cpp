@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
                                                      "Hard", "Harder", "Hardest"}));
   ASSERT_FALSE(answers.seen.empty());
   EXPECT_EQ(answers.seen.back().text, "There are no puzzles for this level");
-  EXPECT_EQ(CellText(1), "");
+  EXPECT_EQ(CellText(1), "5");  // nothing came to take the game's place
   EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
 }
 

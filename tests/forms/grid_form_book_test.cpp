@@ -44,17 +44,40 @@ TEST_F(GridFormBookTest, TheLevelMenuListsTheSevenLevels) {
             std::vector<std::string>{"popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest"});
 }
 
-TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGridClearedAndTheLabelReset) {
-  form.board().SetLevelLabel("Level : Hard");
-  form.SetCellText(1, "5");
-  windows.QueuePopupChoice(3);
-  CreateMenu(form);
-  ASSERT_FALSE(windows.Messages().empty());
-  EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
-  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
-  EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
-  EXPECT_EQ(form.board().LevelLabel(), "Level : ");
-  EXPECT_FALSE(form.InBulkUpdate());
+// The supply's messages come as they always did, but the game on the grid stays as it was,
+// givens, level label and history included: the grid is cleared only for a puzzle to take its
+// place. A book that cannot be read (a named pipe at its path) is refused at once.
+TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
+  for (const bool pipe : {false, true}) {
+    SCOPED_TRACE(pipe ? "a named pipe as the book" : "no book");
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(program.Creator.BookPath.c_str(), 0600), 0);
+    }
+    for (const bool autoCreate : {false, true}) {
+      if (!pipe && autoCreate) continue;  // that makes a puzzle
+      SCOPED_TRACE(autoCreate ? "AutoCreate on" : "AutoCreate off");
+      program.Settings.AutoCreate = autoCreate;
+      ClearGrid(form, true);
+      FillGridFromString(form, kEasyPuzzle);
+      KeepFilledAsGivens(form.board());
+      form.board().SetLevelLabel("Level : Hard");
+      form.TypeInCell(2, "7");
+      const std::string game = form.board().ReadGridText();
+      windows.Clear();
+      windows.QueuePopupChoice(3);
+      CreateMenu(form);
+      ASSERT_FALSE(windows.Messages().empty());
+      if (!pipe) {
+        EXPECT_EQ(windows.Messages().back(), "There are no puzzles for this level");
+      }
+      EXPECT_EQ(form.board().ReadGridText(), game);
+      EXPECT_TRUE(form.board().IsGiven(1));
+      EXPECT_EQ(form.board().LevelLabel(), "Level : Hard");
+      EXPECT_FALSE(form.InBulkUpdate());
+      form.Undo();  // the typed 7 is the last step still
+      EXPECT_EQ(form.board().CellText(2), "");
+    }
+  }
 }
 
 // Save in Book while another Vadivu changes the book: a notice that does not stop anything

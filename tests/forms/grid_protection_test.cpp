@@ -203,10 +203,11 @@ TEST_F(GridProtectionTest, ALoadThatBringsNoPuzzleLeavesTheGivensAsTheyWere) {
   form.TypeInCell(1, "6");
   EXPECT_EQ(form.board().CellText(1), "6");
 
+  const std::vector<bool> protection = Protection();
   windows.QueueFileName(folder.File("missing.sud"));
   LoadCommand(form);
-  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
-  EXPECT_EQ(Protection(), std::vector<bool>(81, false));
+  EXPECT_EQ(form.board().CellText(1), "6");
+  EXPECT_EQ(Protection(), protection);
 }
 
 }  // namespace

@@ -156,14 +156,16 @@ TEST_F(PuzzleFileTest, ReadsTheFirstFieldOfTheFirstLine) {
       {"\r\n" + puzzle + "\r\n", puzzle},  // not the Part's first line, but a common form
       {"\r\n" + puzzle + "\r\n" + puzzle + "\r\n", ""},  // two puzzles
       {puzzle.substr(0, 40) + "," + puzzle.substr(40), ""},
+      {"\xEF\xBB\xBF" + puzzle + "\r\n", puzzle},  // a byte-order mark before the line
   };
   for (const auto& c : cases) {
-    Type(1, "9");  // the load clears whatever was there
+    Type(1, "9");  // a load replaces whatever was there; a refused file leaves it
+    const std::string before = form.board().ReadGridText();
     Write("case.sud", c.content);
     Load("case.sud");
     if (c.grid.empty()) {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
-      EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0')) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), before) << c.content;
     } else {
       EXPECT_TRUE(windows.Messages().empty()) << c.content;
       EXPECT_EQ(form.board().ReadGridText(), c.grid) << c.content;
@@ -206,11 +208,12 @@ TEST_F(PuzzleFileTest, SixteenBySixteenFiles) {
   EXPECT_EQ(form.board().CellText(2), "A");
   EXPECT_EQ(form.board().CellText(256), "G");
 
-  // A 9 x 9 file under the 16 x 16 grid is of the wrong length.
+  // A 9 x 9 file under the 16 x 16 grid is of the wrong length; the grid stays as it was.
+  const std::string before = form.board().ReadGridText();
   Write("small.sud", std::string(test::kEasyPuzzle) + "\r\n");
   Load("small.sud");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), before);
 }
 
 TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
@@ -238,8 +241,10 @@ TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
       {puzzle + "\r\n", true},                            // one line
       {"3x2095100\r\n" + rows.substr(11), true},          // a plain row: x leaves its cell empty
       {"3x2 095 100\r\n" + rows.substr(11), false},
+      {"\xEF\xBB\xBF" + rows, true},  // a byte-order mark before the first row
   };
   for (const auto& c : cases) {
+    const std::string before = form.board().ReadGridText();
     Write("rows.txt", c.content);
     Load("rows.txt");
     if (c.accepted) {
@@ -249,7 +254,7 @@ TEST_F(PuzzleFileTest, FileWithoutSudHoldsOneLinePerRow) {
       EXPECT_EQ(form.board().ReadGridText(), expected) << c.content;
     } else {
       EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal}) << c.content;
-      EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0')) << c.content;
+      EXPECT_EQ(form.board().ReadGridText(), before) << c.content;
     }
   }
 }
@@ -300,7 +305,7 @@ TEST_F(PuzzleFileTest, EveryCommonFormLoadsFromAnyFile) {
   Write("letters.txt", "A" + dotted.substr(1) + "\n");
   Load("letters.txt");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), puzzle);
 }
 
 TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
@@ -333,7 +338,7 @@ TEST_F(PuzzleFileTest, CollectionsLoadTheOnlyPuzzleOrTheOneChosen) {
   Write("none.sdm", "no puzzle here\r\n" + a.substr(1) + "\r\n");
   Load("none.sdm");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{kIllegal});
-  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+  EXPECT_EQ(form.board().ReadGridText(), b);
 }
 
 TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
@@ -342,7 +347,7 @@ TEST_F(PuzzleFileTest, UnreadableFileNamesTheFileAndTheReason) {
   Load("nothere.sud");
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Cannot read the puzzle file " + path +
                                                          ": No such file or directory"});
-  EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));  // cleared before opening
+  EXPECT_EQ(form.board().ReadGridText(), "5" + std::string(80, '0'));  // left as it was
 }
 
 // A named pipe, a folder or a device is never waited on: Load says at once why it cannot be
@@ -374,7 +379,7 @@ TEST_F(PuzzleFileTest, OnlyRegularFilesAreLoadedAndNothingBlocks) {
       return text + form.board().ReadGridText();
     });
     ASSERT_TRUE(shown.has_value()) << "Load blocked";
-    EXPECT_EQ(*shown, "Cannot read the puzzle file " + c.message + "|" + std::string(81, '0'));
+    EXPECT_EQ(*shown, "Cannot read the puzzle file " + c.message + "|5" + std::string(80, '0'));
   }
   windows.Clear();
   windows.QueueFileName(Path("missing/two\nlines"));
@@ -414,10 +419,11 @@ TEST_F(PuzzleFileTest, LoadCommandAsksForTheFileAndCancelDoesNothing) {
   EXPECT_EQ(form.board().ReadGridText(), test::kEasyPuzzle);
 }
 
-// A file named on the program's command line that cannot be loaded leaves the game that was
-// resumed, givens, notes and history included; the message is the one Load gives. Load itself
-// empties the grid first. Named pipes and devices are refused at once, never waited on.
-TEST_F(PuzzleFileTest, AStartFileThatCannotBeLoadedKeepsTheResumedGame) {
+// A file that cannot be loaded leaves the game on the grid as it was, givens, notes and history
+// included, whichever way it came: the Load command, the program's command line or a second
+// start (both OpenPuzzleFile). The message is the one Load gives. Named pipes and devices are
+// refused at once, never waited on.
+TEST_F(PuzzleFileTest, AFileThatCannotBeLoadedKeepsTheGame) {
   ASSERT_EQ(::mkfifo(Path("pipe.sud").c_str(), 0600), 0);
   fs::create_directories(Path("folder.sud"));
   Write("empty.sud", "");
@@ -426,9 +432,11 @@ TEST_F(PuzzleFileTest, AStartFileThatCannotBeLoadedKeepsTheResumedGame) {
                                   10) +
                           std::string(200, '\xff'));
   Write("binary.sdm", std::string(300, '\x01'));
+  Write("big.sud", std::string(256, '0') + "\r\n");
+  Write("two.sdm", std::string(test::kEasyPuzzleB) + "\r\n" + test::kEasyPuzzleC + "\r\n");
   struct Case {
     std::string path;
-    std::string message;
+    std::string message;  // "" for none
   };
   const std::vector<Case> cases = {
       {Path("missing.sud"),
@@ -441,33 +449,42 @@ TEST_F(PuzzleFileTest, AStartFileThatCannotBeLoadedKeepsTheResumedGame) {
       {Path("empty.sud"), kIllegal},
       {Path("binary.sud"), kIllegal},
       {Path("binary.sdm"), kIllegal},
+      {Path("big.sud"), kIllegal},  // a 16 x 16 file for the 9 x 9 grid
+      {Path("two.sdm"), ""},        // its list cancelled
   };
   const test::Watchdog watchdog("loading special files", std::chrono::seconds(20));
+  enum class Way { Open, LoadCommand, LoadPuzzleFile };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.path);
-    windows.Clear();
-    ClearGrid(form, true);
-    Paste(form, test::kEasyPuzzle);
-    form.TypeInCell(2, "7");
-    const std::string game = form.board().ReadGridText();
-    OpenStartFile(form, c.path);
-    EXPECT_EQ(windows.Messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(form.board().ReadGridText(), game);
-    EXPECT_TRUE(form.board().IsGiven(1));
-    EXPECT_FALSE(form.board().IsGiven(2));
-    form.Undo();  // the typed 7 is the last step still
-    EXPECT_EQ(form.board().CellText(2), "");
-
-    windows.Clear();
-    Paste(form, test::kEasyPuzzle);
-    LoadPuzzleFile(form, c.path);
-    EXPECT_EQ(windows.Messages(), std::vector<std::string>{c.message});
-    EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
+    for (const Way way : {Way::Open, Way::LoadCommand, Way::LoadPuzzleFile}) {
+      SCOPED_TRACE(c.path + " way " + std::to_string(static_cast<int>(way)));
+      ClearGrid(form, true);
+      Paste(form, test::kEasyPuzzle);
+      form.board().SetLevelLabel("Level : Mild");
+      form.TypeInCell(2, "7");
+      const std::string game = form.board().ReadGridText();
+      windows.Clear();
+      if (way == Way::Open) OpenPuzzleFile(form, c.path);
+      if (way == Way::LoadCommand) {
+        windows.QueueFileName(c.path);
+        LoadCommand(form);
+      }
+      if (way == Way::LoadPuzzleFile) {
+        EXPECT_FALSE(LoadPuzzleFile(form, c.path));
+      }
+      EXPECT_EQ(windows.Messages(),
+                c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+      EXPECT_EQ(form.board().ReadGridText(), game);
+      EXPECT_EQ(form.board().LevelLabel(), "Level : Mild");
+      EXPECT_TRUE(form.board().IsGiven(1));
+      EXPECT_FALSE(form.board().IsGiven(2));
+      form.Undo();  // the typed 7 is the last step still
+      EXPECT_EQ(form.board().CellText(2), "");
+    }
   }
   // A good file loads as Load does.
   Write("good.sud", std::string(test::kEasyPuzzle) + "\r\n");
   windows.Clear();
-  OpenStartFile(form, Path("good.sud"));
+  OpenPuzzleFile(form, Path("good.sud"));
   EXPECT_TRUE(windows.Messages().empty());
   EXPECT_EQ(form.board().ReadGridText(), test::kEasyPuzzle);
   EXPECT_TRUE(form.board().IsGiven(1));
