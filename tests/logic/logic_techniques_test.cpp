@@ -12,6 +12,42 @@
 namespace vadivu {
 namespace {
 
+// Met in a fixture puzzle; 10 techniques fire on it.
+constexpr char kPositionA[] =
+    "578 157 9 4568 2 3 568 18 1468 "
+    "6 4 158 58 9 7 258 128 3 "
+    "3 2 58 4568 4568 1 7 9 468 "
+    "278 137 4 2368 168 9 268 5 12678 "
+    "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
+    "2589 6 1258 7 158 258 4 3 1289 "
+    "257 8 3 1 567 256 29 4 279 "
+    "1 9 27 248 478 248 3 6 5 "
+    "4 57 6 9 3 25 1 278 278";
+
+// Met in a fixture puzzle; 3 techniques fire on it.
+constexpr char kPositionB[] =
+    "49 7 3 569 1568 2 156 456 4568 "
+    "6 2489 489 359 1358 589 125 7 2458 "
+    "5 28 1 7 4 68 3 26 9 "
+    "47 4568 2 1 568 3 567 9 456 "
+    "3 4568 45678 2569 2568 5689 2567 2456 1 "
+    "1 569 569 4 256 7 8 3 256 "
+    "8 3456 456 2356 9 1 256 256 7 "
+    "27 1 567 256 2567 4 9 8 3 "
+    "279 3569 5679 8 23567 56 4 1 256";
+
+// Met in a fixture puzzle; 2 techniques fire on it.
+constexpr char kPositionC[] =
+    "79 379 6 379 1 4 5 2 8 "
+    "1579 13579 8 2379 6 237 137 4 17 "
+    "2 4 137 5 37 8 6 137 9 "
+    "157 13578 4 1378 37 9 1378 6 2 "
+    "1679 13789 137 12378 5 12367 1378 137 4 "
+    "167 1378 2 1378 4 1367 9 5 17 "
+    "4 6 17 137 9 137 2 8 5 "
+    "3 2 9 4 8 5 17 17 6 "
+    "8 17 5 6 2 17 4 9 3";
+
 struct TechniqueCase {
   const char* technique;
   const char* grid;     // the candidates of every cell, separated by blanks
@@ -42,173 +78,44 @@ std::string ResultsOf(const Geometry& g, const LogicStep& step) {
 // Positions met on the way through the fixture puzzles (each with one solution), one per
 // technique, in table order of discovery.
 constexpr TechniqueCase kCases[] = {
-    {"Finned X-Wing",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "I2=7 ",
+    {"Finned X-Wing", kPositionA, "I2=7 ",
      "In columns 3 and 8, 7 can only go in rows E and I or on the fin H3; either way the cells of "
      "rows E and I in block 7 outside columns 3 and 8 cannot be 7: remove 7 from I2."},
-    {"Finned Swordfish",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "G9=7 ",
+    {"Finned Swordfish", kPositionA, "G9=7 ",
      "In rows A, D and I, 7 can only go in columns 1, 2 and 9 or on the fin I8; either way the "
      "cells of columns 1, 2 and 9 in block 9 outside rows A, D and I cannot be 7: remove 7 from "
      "G9."},
-    {"Finned Jellyfish",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "I2=7 ",
+    {"Finned Jellyfish", kPositionA, "I2=7 ",
      "In rows A, D, G and H, 7 can only go in columns 1, 2, 5 and 9 or on the fin H3; either way "
      "the cells of columns 1, 2, 5 and 9 in block 7 outside rows A, D, G and H cannot be 7: remove "
      "7 from I2."},
-    {"Skyscraper",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "I2=7 ",
+    {"Skyscraper", kPositionA, "I2=7 ",
      "The 7 of column 3 is at H3 or E3, and the 7 of column 8 at E8 or I8; E3 and E8 cannot both "
      "be 7, so H3 or I8 is 7: remove 7 from I2, which sees both."},
-    {"XY-Wing",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "H4=2 H6=2 ",
+    {"XY-Wing", kPositionA, "H4=2 H6=2 ",
      "I2 holds 5 or 7, H3 holds 2 or 7 and I6 holds 2 or 5: whichever I2 is, H3 or I6 is 2, so "
      "remove 2 from H4 and H6, which see both."},
-    {"X-Chain",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "I2=7 ",
+    {"X-Chain", kPositionA, "I2=7 ",
      "If H3 is not 7, then E3 is 7, then E8 is not 7, then I8 is 7; so H3 is 7 or I8 is 7: remove "
      "7 from I2."},
-    {"XY-Chain",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "H4=2 H6=2 ",
+    {"XY-Chain", kPositionA, "H4=2 H6=2 ",
      "If H3 is not 2, then H3 is 7, then I2 is not 7, then I2 is 5, then I6 is not 5, then I6 is "
      "2; so H3 is 2 or I6 is 2: remove 2 from H4 and H6."},
-    {"Alternating Inference Chain",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "I2=7 ",
+    {"Alternating Inference Chain", kPositionA, "I2=7 ",
      "If H3 is not 7, then E3 is 7, then E8 is not 7, then I8 is 7; so H3 is 7 or I8 is 7: remove "
      "7 from I2."},
-    {"Unit Forcing Chain",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "D1=7 ",
+    {"Unit Forcing Chain", kPositionA, "D1=7 ",
      "The 7 of row A is at A1 or A2; if A1 is 7, then D1 is not 7; if A2 is 7, then E3 is 7 (only "
      "place for 7 in column 3), then D1 is not 7; either way remove 7 from D1."},
-    {"Contradiction Chain",
-     "578 157 9 4568 2 3 568 18 1468 "
-     "6 4 158 58 9 7 258 128 3 "
-     "3 2 58 4568 4568 1 7 9 468 "
-     "278 137 4 2368 168 9 268 5 12678 "
-     "25789 1357 12578 234568 14568 24568 2689 1278 126789 "
-     "2589 6 1258 7 158 258 4 3 1289 "
-     "257 8 3 1 567 256 29 4 279 "
-     "1 9 27 248 478 248 3 6 5 "
-     "4 57 6 9 3 25 1 278 278",
-     "A4=8 ", "If A4 is 8, then 8 has no place left in block 1; so A4 is not 8: remove 8 from A4."},
-    {"2-String Kite",
-     "49 7 3 569 1568 2 156 456 4568 "
-     "6 2489 489 359 1358 589 125 7 2458 "
-     "5 28 1 7 4 68 3 26 9 "
-     "47 4568 2 1 568 3 567 9 456 "
-     "3 4568 45678 2569 2568 5689 2567 2456 1 "
-     "1 569 569 4 256 7 8 3 256 "
-     "8 3456 456 2356 9 1 256 256 7 "
-     "27 1 567 256 2567 4 9 8 3 "
-     "279 3569 5679 8 23567 56 4 1 256",
-     "E6=8 ",
+    {"Contradiction Chain", kPositionA, "A4=8 ",
+     "If A4 is 8, then 8 has no place left in block 1; so A4 is not 8: remove 8 from A4."},
+    {"2-String Kite", kPositionB, "E6=8 ",
      "The 8 of row C is at C6 or C2, and the 8 of column 3 at B3 or E3; C2 and B3 cannot both be "
      "8, so C6 or E3 is 8: remove 8 from E6, which sees both."},
-    {"Empty Rectangle",
-     "49 7 3 569 1568 2 156 456 4568 "
-     "6 2489 489 359 1358 589 125 7 2458 "
-     "5 28 1 7 4 68 3 26 9 "
-     "47 4568 2 1 568 3 567 9 456 "
-     "3 4568 45678 2569 2568 5689 2567 2456 1 "
-     "1 569 569 4 256 7 8 3 256 "
-     "8 3456 456 2356 9 1 256 256 7 "
-     "27 1 567 256 2567 4 9 8 3 "
-     "279 3569 5679 8 23567 56 4 1 256",
-     "D9=4 ",
+    {"Empty Rectangle", kPositionB, "D9=4 ",
      "In block 3, 4 lies on row A or column 9; the 4 of column 1 is at A1 or D1, and if A1 is 4 "
      "the block's 4 is on column 9: either way remove 4 from D9."},
-    {"Cell Forcing Chain",
-     "49 7 3 569 1568 2 156 456 4568 "
-     "6 2489 489 359 1358 589 125 7 2458 "
-     "5 28 1 7 4 68 3 26 9 "
-     "47 4568 2 1 568 3 567 9 456 "
-     "3 4568 45678 2569 2568 5689 2567 2456 1 "
-     "1 569 569 4 256 7 8 3 256 "
-     "8 3456 456 2356 9 1 256 256 7 "
-     "27 1 567 256 2567 4 9 8 3 "
-     "279 3569 5679 8 23567 56 4 1 256",
-     "H3=7 ",
+    {"Cell Forcing Chain", kPositionB, "H3=7 ",
      "I6 is 5 or 6; if I6 is 5, then H3 is 5 (only place for 5 in row H), then H3 is not 7; if I6 "
      "is 6, then H3 is 6 (only place for 6 in row H), then H3 is not 7; either way remove 7 from "
      "H3."},
@@ -278,30 +185,10 @@ constexpr TechniqueCase kCases[] = {
      "E4=6 H4=6 E9=6 H9=6 ",
      "In rows D and G, 6 can only go in columns 4 and 9, so those lines take the 6s of columns 4 "
      "and 9: remove 6 from E4, H4, E9 and H9."},
-    {"Swordfish",
-     "79 379 6 379 1 4 5 2 8 "
-     "1579 13579 8 2379 6 237 137 4 17 "
-     "2 4 137 5 37 8 6 137 9 "
-     "157 13578 4 1378 37 9 1378 6 2 "
-     "1679 13789 137 12378 5 12367 1378 137 4 "
-     "167 1378 2 1378 4 1367 9 5 17 "
-     "4 6 17 137 9 137 2 8 5 "
-     "3 2 9 4 8 5 17 17 6 "
-     "8 17 5 6 2 17 4 9 3",
-     "B2=3 D2=3 E2=3 B4=3 D4=3 E4=3 B6=3 E6=3 ",
+    {"Swordfish", kPositionC, "B2=3 D2=3 E2=3 B4=3 D4=3 E4=3 B6=3 E6=3 ",
      "In rows A, F and G, 3 can only go in columns 2, 4 and 6, so those lines take the 3s of "
      "columns 2, 4 and 6: remove 3 from B2, D2, E2, B4, D4, E4, B6 and E6."},
-    {"Jellyfish",
-     "79 379 6 379 1 4 5 2 8 "
-     "1579 13579 8 2379 6 237 137 4 17 "
-     "2 4 137 5 37 8 6 137 9 "
-     "157 13578 4 1378 37 9 1378 6 2 "
-     "1679 13789 137 12378 5 12367 1378 137 4 "
-     "167 1378 2 1378 4 1367 9 5 17 "
-     "4 6 17 137 9 137 2 8 5 "
-     "3 2 9 4 8 5 17 17 6 "
-     "8 17 5 6 2 17 4 9 3",
-     "D2=3 E2=3 D4=3 E4=3 E6=3 D7=3 E7=3 ",
+    {"Jellyfish", kPositionC, "D2=3 E2=3 D4=3 E4=3 E6=3 D7=3 E7=3 ",
      "In rows A, B, F and G, 3 can only go in columns 2, 4, 6 and 7, so those lines take the 3s of "
      "columns 2, 4, 6 and 7: remove 3 from D2, E2, D4, E4, E6, D7 and E7."},
     {"Remote Pairs",
