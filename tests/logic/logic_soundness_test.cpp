@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 
+#include "core/progress.h"
 #include "creation/generator.h"
 #include "logic/explained_path.h"
 #include "logic/techniques.h"
@@ -106,9 +107,10 @@ TEST(LogicSoundness, EveryTechniqueAtEveryStallOfManyPuzzles) {
   // Generated puzzles of the hardest level, with fixed seeds.
   SolverState maker;
   InitGrid(maker, 3);
+  NoProgress quiet;
   for (std::uint32_t seed = 1; seed <= 60; ++seed) {
     RandomSource random(seed);
-    WalkPuzzle(s, GeneratePuzzle(maker, random, Level::Hardest), tally);
+    WalkPuzzle(s, GeneratePuzzle(quiet, maker, random, Level::Hardest), tally);
   }
   for (const char* file : {"9x9-hard.txt", "16x16.txt", "16x16-forcing.txt"}) {
     for (const std::string& puzzle : test::ReadPuzzleFile(file))
