@@ -38,7 +38,7 @@ void PathGrid::ShowStep(std::size_t k) {
 QSize PathGrid::sizeHint() const {
   // Room for the candidates of a cell in the font in force, at any zoom.
   const int unit = Geometry::ForBoxSide(path_.BoxSide()).UnitSize;
-  const int side = fontMetrics().height() * path_.BoxSide() * unit * 3 / 4 + 2;
+  const int side = fontMetrics().height() * path_.BoxSide() * unit + 2;
   return {side, side};
 }
 
