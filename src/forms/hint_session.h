@@ -29,8 +29,8 @@ class HintSession {
   explicit HintSession(GridForm& form) : form_(form) {}
 
   // Begins a hint on the grid as it stands and shows its first stage. Returns false (and shows
-  // nothing) when there is no hint: the grid is complete or the steps of the solver do not
-  // reach a decided cell.
+  // nothing) when there is no hint: the grid is complete, or neither the steps of the solver
+  // reach a decided cell nor the tutor finds an advanced step.
   bool Start();
   bool Active() const { return shown_ > 0; }
   // Shows the next stage; false (nothing changes) at the last one or without a session.
