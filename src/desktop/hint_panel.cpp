@@ -62,7 +62,8 @@ void HintPanel::StepCommand() {
   if (session_.Active()) {
     session_.Next();
     // A hint counts once its answer is shown, as the classic Hint's box shows it at once.
-    if (session_.AtLastStage() && session_.Offer() == HintOffer::PutInPlace) {
+    if (session_.AtLastStage() && (session_.Offer() == HintOffer::PutInPlace ||
+                                   session_.Offer() == HintOffer::RemoveCandidates)) {
       form_.program().Game.NoteHint();
     }
     Refresh();
@@ -106,7 +107,9 @@ void HintPanel::Refresh() {
   stages_->ensureCursorVisible();
   more_->setEnabled(session_.Active() && !session_.AtLastStage());
   const HintOffer offer = session_.Offer();
-  accept_->setText(offer == HintOffer::RemoveEntry ? "Remove it" : "Put it in place");
+  accept_->setText(offer == HintOffer::RemoveEntry        ? "Remove it"
+                   : offer == HintOffer::RemoveCandidates ? "Remove them"
+                                                          : "Put it in place");
   accept_->setEnabled(offer != HintOffer::Nothing);
 }
 

@@ -233,6 +233,9 @@ void MainWindow::BuildEditMenu() {
   hintSteps_->setObjectName("mnuHintSteps");
   hintSteps_->setShortcut(QKeySequence(Qt::Key_H));
   connect(hintSteps_, &QAction::triggered, hintPanel_, &HintPanel::StepCommand);
+  QAction* explain = edit->addAction("E&xplain this puzzle");
+  explain->setObjectName("mnuExplain");
+  connect(explain, &QAction::triggered, this, &MainWindow::ExplainPuzzle);
   AddGameEditCommands(edit);
 }
 

@@ -75,6 +75,9 @@ class MainWindow : public QMainWindow, private GridFormView {
   void ResumeGame();      // any key or click on the hidden grid
   void CheckMistakes();   // Edit / "Check for mistakes"
   void ShowStatistics();  // View / "Statistics"
+  // Edit / "Explain this puzzle": the solution path window for the puzzle as handed out (the
+  // grid as it stands when no original is known).
+  void ExplainPuzzle();
   void SetNumberPadShown(bool shown);  // View / "Number pad"
   // The options of the options window that concern the game, after a change.
   void GameOptionsChanged();

@@ -16,6 +16,7 @@
 #include "desktop/number_pad.h"
 #include "desktop/pause_cover.h"
 #include "desktop/qt_window_system.h"
+#include "desktop/solution_path_window.h"
 #include "desktop/solved_mark.h"
 #include "desktop/statistics_window.h"
 #include "desktop/status_line.h"
@@ -157,6 +158,13 @@ void MainWindow::ShowStatistics() {
   StatisticsWindow* window = ShowStatisticsWindow(this, program_.Game.Stats(), windows_);
   connect(window, &StatisticsWindow::StatisticsReset, this, &MainWindow::SaveStatistics,
           Qt::UniqueConnection);
+}
+
+void MainWindow::ExplainPuzzle() {
+  const Board& board = form_.board();
+  std::string puzzle = OriginalPuzzle(board);
+  if (puzzle.empty()) puzzle = board.ReadGridText();
+  ShowSolutionPathWindow(this, puzzle, board.Geo().BoxSide);
 }
 
 void MainWindow::SetNumberPadShown(bool shown) {

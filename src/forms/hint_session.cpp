@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "forms/highlights.h"
+#include "forms/tutor_hint_finder.h"
 #include "solver/entry_review.h"
 
 namespace vadivu {
@@ -55,17 +56,15 @@ bool HintSession::Start() {
     offer_ = HintOffer::RemoveEntry;
     cell_ = review.Mistakes.front();
   } else if (!review.Stage || !review.Stage->Cells.empty()) {
-    // The hint is worked out on a solver of its own, so the program's solver (the givens that
-    // Reset grid puts back, the log that Show status shows) stays as it is.
-    const auto s = std::make_unique<SolverState>();
-    InitGrid(*s, board.Geo().BoxSide);
-    LoadGivens(*s, grid);
-    if (std::optional<StagedHint> staged = FindHintStages(*s)) {
-      stages_.insert(stages_.end(), staged->Stages.begin(), staged->Stages.end());
-      struck_.insert(struck_.end(), staged->Struck.begin(), staged->Struck.end());
-      offer_ = HintOffer::PutInPlace;
-      cell_ = staged->Hint.Cell;
-      symbol_ = staged->Hint.Symbol;
+    if (std::optional<FoundHint> found = FindSessionHint(grid, board.Geo().BoxSide)) {
+      stages_.insert(stages_.end(), found->Stages.begin(), found->Stages.end());
+      struck_.insert(struck_.end(), found->Struck.begin(), found->Struck.end());
+      offer_ =
+          found->Advanced && found->Cell == 0 ? HintOffer::RemoveCandidates : HintOffer::PutInPlace;
+      cell_ = found->Cell;
+      symbol_ = found->Symbol;
+      units_ = std::move(found->UnitCells);
+      eliminated_ = std::move(found->Eliminations);
     }
   }
   if (stages_.empty()) return false;
@@ -98,13 +97,18 @@ void HintSession::ShowStage() {
   const HintStage& stage = stages_[shown_ - 1];
   Board& board = form_.board();
   HintMarks marks;
-  marks.Unit = UnitCells(board.Geo(), stage.Unit);
+  // An advanced step shades all its units (a fish its base and cover lines) at every stage.
+  marks.Unit = units_.empty() ? UnitCells(board.Geo(), stage.Unit) : units_;
   // The stage that names wrong entries shows them in the mistake look, as a check would.
   (shown_ == 1 && offer_ == HintOffer::RemoveEntry ? marks.Wrong : marks.Cells) = stage.Cells;
   marks.UntilFocusMoves = false;
   form_.MarkHint(std::move(marks));
 
-  const std::vector<CellSymbols>& struck = struck_[shown_ - 1];
+  StrikeNotes(struck_[shown_ - 1]);
+}
+
+void HintSession::StrikeNotes(const std::vector<CellSymbols>& struck) {
+  Board& board = form_.board();
   bool keepsNotes = false;
   for (int k = 1; k <= board.CellCount() && !keepsNotes; ++k)
     keepsNotes = !board.NotesOf(k).IsEmpty();
@@ -123,8 +127,11 @@ void HintSession::Accept() {
   const HintOffer offer = Offer();
   const int cell = cell_;
   const char symbol = symbol_;
+  const std::vector<CellSymbols> eliminated = eliminated_;
   Close();
-  if (offer == HintOffer::RemoveEntry) {
+  if (offer == HintOffer::RemoveCandidates) {
+    StrikeNotes(eliminated);
+  } else if (offer == HintOffer::RemoveEntry) {
     form_.EraseCell(cell);
   } else if (offer == HintOffer::PutInPlace) {
     const GridForm::PlayStep step(form_);
@@ -142,6 +149,8 @@ void HintSession::Close() {
   const bool wasActive = Active();
   stages_.clear();
   struck_.clear();
+  units_.clear();
+  eliminated_.clear();
   offer_ = HintOffer::Nothing;
   cell_ = 0;
   symbol_ = 0;

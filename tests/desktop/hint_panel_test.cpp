@@ -151,6 +151,31 @@ TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
   EXPECT_NE(Base(63), Shade(CellShade::HintUnit));
 }
 
+// Where the classic methods stall, the panel teaches the advanced step; its last stage offers
+// "Remove them", which strikes the step's eliminations from the notes and closes the panel.
+TEST_F(HintPanelTest, AStuckGridEndsWithRemoveThem) {
+  Paste(window->Form(),
+        "009023000640097003320001790004009050000000000060700430083100040190000365406930100");
+  FillInAllNotes(window->Form());
+  QTest::mouseClick(window->Cell(41), Qt::LeftButton);
+  PressH();
+  ASSERT_TRUE(PanelShown());
+  EXPECT_EQ(ShownText(), "Look for a Finned X-Wing on 7 in column 3, column 8, row E and row I.");
+  EXPECT_EQ(Base(1), Shade(CellShade::Plain));
+  EXPECT_EQ(Base(3), Shade(CellShade::HintUnit));  // column 3
+  EXPECT_FALSE(Panel()->AcceptButton()->isEnabled());
+  PressH();
+  PressH();
+  EXPECT_FALSE(Panel()->MoreButton()->isEnabled());
+  EXPECT_TRUE(Panel()->AcceptButton()->isEnabled());
+  EXPECT_EQ(Panel()->AcceptButton()->text(), "Remove them");
+  ASSERT_TRUE(window->Form().board().NotesOf(74).Contains(6));
+  QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(PanelShown());
+  EXPECT_FALSE(window->Form().board().NotesOf(74).Contains(6));  // 7 left I2's notes
+}
+
 // The panel is as tall as the stages told need: a one-line stage shows whole with no empty
 // room under it and no scroll bar, and each stage more makes it (and the window) taller.
 TEST_F(HintPanelTest, ThePanelIsAsTallAsItsTextNeeds) {

@@ -63,10 +63,10 @@ TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
                         ? "-"
                         : a->text().toStdString() + " " + a->shortcut().toString().toStdString());
   }
-  EXPECT_EQ(items, (std::vector<std::string>{"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-",
-                                             "&Copy Ctrl+C", "&Paste Ctrl+V", "-", "&Notes mode N",
-                                             "&Fill in all notes ", "-", "&Hint step by step H",
-                                             "-", "Check for &mistakes Ctrl+M"}));
+  EXPECT_EQ(items, (std::vector<std::string>{
+                       "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "&Copy Ctrl+C", "&Paste Ctrl+V",
+                       "-", "&Notes mode N", "&Fill in all notes ", "-", "&Hint step by step H",
+                       "E&xplain this puzzle ", "-", "Check for &mistakes Ctrl+M"}));
   EXPECT_EQ(run.window->RedoAction()->shortcuts().size(), 2);
   EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
   EXPECT_FALSE(run.window->UndoAction()->isEnabled());

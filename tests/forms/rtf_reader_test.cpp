@@ -201,8 +201,9 @@ TEST(RtfReader, OurHelpDocumentNamesEveryKeyAndCommand) {
       // menus and their commands
       "File", "Help", "About", "Exit", "Edit", "Undo", "Redo", "Copy", "Paste", "Notes mode",
       "Fill in all notes", "Hint step by step", "Tell me more", "Put it in place", "Remove it",
-      "Close", "Save as File", "Save in Book", "This Puzzle", "Print more puzzles",
-      "Printer settings", "View", "Zoom in", "Zoom out", "Actual size", "Full screen",
+      "Remove them", "Explain this puzzle", "Close", "Save as File", "Save in Book", "This Puzzle",
+      "Print more puzzles", "Printer settings", "View", "Zoom in", "Zoom out", "Actual size",
+      "Full screen",
       // the options window
       "Grid size", "Use guessing while solving", "Auto create new puzzles if needed",
       "Use right click to show possibilities", "Highlight related cells", "Create book", "OK",

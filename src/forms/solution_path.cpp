@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/solution_path.h"
+
+#include <memory>
+
+#include "logic/explained_path.h"
+#include "solver/placing.h"
+#include "solver/solution_counter.h"
+
+namespace vadivu {
+namespace {
+
+std::vector<CellSymbols> AsCellSymbols(const std::vector<CellSymbol>& candidates) {
+  std::vector<CellSymbols> out;
+  for (const CellSymbol& c : candidates)
+    out.push_back({c.Cell, CandidateSet::Single(c.Symbol)});
+  return out;
+}
+
+}  // namespace
+
+SolutionPath::SolutionPath(std::string_view puzzle, int boxSide) : boxSide_(boxSide) {
+  const auto s = std::make_unique<SolverState>();
+  InitGrid(*s, boxSide);
+  LoadGivens(*s, puzzle);
+  // The givens placed and struck from their peers: the grid the first step reads.
+  const Geometry& g = s->Geo();
+  for (int cell = 1; cell <= g.CellCount && static_cast<std::size_t>(cell) <= puzzle.size();
+       ++cell) {
+    const int symbol = g.SymbolIndexOf(puzzle[static_cast<std::size_t>(cell - 1)]);
+    if (symbol < 0) continue;
+    s->Candidates[static_cast<std::size_t>(cell)] = CandidateSet::Single(symbol);
+    PlaceValue(*s, cell);
+  }
+  const std::vector<CandidateSet> givens = s->Candidates;
+  const FindOptions options{.KnownUnique = CountSolutions(puzzle, 2).solutions == 1};
+  const ExplainedPath path = ExplainPuzzle(*s, puzzle, options);
+  solved_ = path.Solved;
+  // The grid before each step, replayed from the givens.
+  s->Candidates = givens;
+  for (const LogicStep& step : path.Steps) {
+    before_.push_back(s->Candidates);
+    steps_.push_back({step.Technique, step.Text, step.Cells, AsCellSymbols(step.Placements),
+                      AsCellSymbols(step.Eliminations)});
+    ApplyLogicStep(*s, step);
+  }
+  before_.push_back(s->Candidates);
+}
+
+std::vector<std::string> SolutionPath::Entries() const {
+  std::vector<std::string> entries;
+  for (std::size_t k = 0; k < steps_.size(); ++k)
+    entries.push_back(std::to_string(k + 1) + ". " + steps_[k].Technique);
+  return entries;
+}
+
+}  // namespace vadivu
