@@ -40,10 +40,11 @@ TEST(CliOptions, RefusalsSayWhatIsWrong) {
        "--jobs: x\\x1B is not a number of jobs (1 to 1024, or 0 for one per core); see "
        "vadivu-cli solve --help"},
       {{"frobnicate", easy},
-       "\"frobnicate\" is not a command; the commands are solve, hint, grade, scramble, "
-       "generate, book, print, check; see vadivu-cli --help"},
+       "\"frobnicate\" is not a command; the commands are solve, hint, explain, grade, "
+       "scramble, generate, book, print, check; see vadivu-cli --help"},
       {{},
-       "a command is needed: solve, hint, grade, scramble, generate, book, print, check; see "
+       "a command is needed: solve, hint, explain, grade, scramble, generate, book, print, check; "
+       "see "
        "vadivu-cli --help"},
   };
   for (const auto& c : cases) {
