@@ -44,8 +44,7 @@ TEST(CliOptions, RefusalsSayWhatIsWrong) {
        "scramble, generate, book, print, check; see vadivu-cli --help"},
       {{},
        "a command is needed: solve, hint, explain, grade, scramble, generate, book, print, check; "
-       "see "
-       "vadivu-cli --help"},
+       "see vadivu-cli --help"},
   };
   for (const auto& c : cases) {
     const auto r = RunCli(c.args);
