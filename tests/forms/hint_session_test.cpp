@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/grid_form_fixture.h"
+#include "forms/shaded_cells.h"
 #include "support/hint_stage_cases.h"
 
 namespace vadivu::test {
@@ -21,14 +22,7 @@ class HintSessionTest : public GridFormTest {
  protected:
   HintSession session{form};
 
-  // The cells of each shade, in cell order.
-  std::vector<int> Shaded(CellShade shade) const {
-    std::vector<int> cells;
-    for (int k = 1; k <= form.board().CellCount(); ++k) {
-      if (form.board().ShadeOf(k) == shade) cells.push_back(k);
-    }
-    return cells;
-  }
+  std::vector<int> Shaded(CellShade shade) const { return ShadedCells(form.board(), shade); }
   // The cells of a row, column or block, in cell order.
   std::vector<int> UnitCells(Unit unit, int index) const {
     const Geometry& g = form.board().Geo();

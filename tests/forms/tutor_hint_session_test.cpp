@@ -10,6 +10,7 @@
 
 #include "forms/grid_form_fixture.h"
 #include "forms/hint_session.h"
+#include "forms/shaded_cells.h"
 
 namespace vadivu::test {
 namespace {
@@ -23,13 +24,7 @@ class TutorHintSessionTest : public GridFormTest {
  protected:
   HintSession session{form};
 
-  std::vector<int> Shaded(CellShade shade) const {
-    std::vector<int> cells;
-    for (int k = 1; k <= form.board().CellCount(); ++k) {
-      if (form.board().ShadeOf(k) == shade) cells.push_back(k);
-    }
-    return cells;
-  }
+  std::vector<int> Shaded(CellShade shade) const { return ShadedCells(form.board(), shade); }
 };
 
 TEST_F(TutorHintSessionTest, AStuckGridIsTaughtTheAdvancedStepThenItsEliminationsLeaveTheNotes) {
