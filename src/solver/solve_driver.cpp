@@ -18,8 +18,8 @@ void RestoreState(SolverState& s) {
 namespace {
 
 // One pass of the techniques: true as soon as one of them changed the grid.
-bool RunTechniques(SolverState& s) {
-  for (Technique technique : TechniqueSequence()) {
+bool RunTechniques(SolverState& s, std::span<const Technique> techniques) {
+  for (Technique technique : techniques) {
     if (technique(s)) return true;
   }
   return false;
@@ -43,6 +43,11 @@ class OptionsForCall {
 }  // namespace
 
 bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
+  return SolvePuzzle(s, options, TechniqueSequence());
+}
+
+bool SolvePuzzle(SolverState& s, const SolveOptions& options,
+                 std::span<const Technique> techniques) {
   const OptionsForCall forCall(s, options);
   s.PendingSingles.clear();
   s.Saved.StatusText.clear();
@@ -68,7 +73,7 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
       result = true;
       break;
     }
-    if (RunTechniques(s)) continue;
+    if (RunTechniques(s, techniques)) continue;
     if (!options.UseGuessing) break;
     s.GuessUsed = true;
     if (guessCell == pastLastCell) break;

@@ -104,6 +104,42 @@ TEST(SolvePuzzle, WhenEveryGuessFailsTheStateIsTheSnapshotBeforeTheFirstGuess) {
 }
 
 // Building the log text or not changes nothing but StatusText.
+// The solved grid above with 5 and 9 swapped, so its last cell holds 9, the highest symbol: on
+// an empty grid that is the very last guess of the walk.
+constexpr const char* kSolvedEndingInNine =
+    "147358296682479153935612748378245961519867324264931587756194832893726415421583679";
+
+// A stand-in for the techniques that decides nothing until the last cell holds its symbol of
+// kSolvedEndingInNine, and then the whole grid. On an empty grid every guess before that one
+// stalls, so the walk of guesses runs to the last candidate of the last cell.
+bool SolvesOnceTheLastCellIsRight(SolverState& s) {
+  const int last = s.Geo().CellCount;
+  if (s.Candidates[last] != CandidateSet::Single(8)) return false;
+  bool changed = false;
+  for (int cell = 1; cell <= last; ++cell) {
+    const CandidateSet right = CandidateSet::Single(kSolvedEndingInNine[cell - 1] - '1');
+    changed = changed || s.Candidates[cell] != right;
+    s.Candidates[cell] = right;
+  }
+  return changed;
+}
+
+TEST(SolvePuzzle, ASolvingGuessOnTheLastCandidateOfTheLastCellKeepsTheSolvedGrid) {
+  SolverFixture f;
+  f.Load(std::string(81, '0'));
+  constexpr Technique kTechniques[] = {SolvesOnceTheLastCellIsRight};
+
+  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.UseGuessing = true}, kTechniques));
+
+  EXPECT_TRUE(IsSolved(f.solver));
+  std::string grid;
+  for (int cell = 1; cell <= 81; ++cell)
+    grid += static_cast<char>('1' + f.solver.Candidates[cell].Nth(0));
+  EXPECT_EQ(grid, kSolvedEndingInNine);
+  // The walk did reach the last candidate of the last cell: no earlier guess solved the grid.
+  EXPECT_NE(f.solver.StatusText.find("Guessing 9 at position [I9]"), std::string::npos);
+}
+
 TEST(SolvePuzzle, LogTextSwitchChangesNothingVisible) {
   auto puzzles = ReadPuzzleFile("9x9-mixed.txt");
   puzzles.resize(std::min<std::size_t>(puzzles.size(), 60));
