@@ -8,10 +8,12 @@
 
 #include "core/file_locations.h"
 #include "desktop/about_window.h"
+#include "desktop/game_bar.h"
 #include "desktop/game_keeper.h"
 #include "desktop/help_window.h"
 #include "desktop/options_window.h"
 #include "desktop/qt_window_system.h"
+#include "desktop/solution_path_window.h"
 #include "desktop/window_place.h"
 #include "forms/puzzle_file.h"
 
@@ -31,7 +33,14 @@ void MainWindow::ShowOptions() {
   connect(window, &QObject::destroyed, keeper_.get(), &GameKeeper::Changed, Qt::UniqueConnection);
   // Through the keeper, which is gone before the window's children are deleted: an options
   // window closed by the main window's own end calls nothing on it.
-  connect(window, &QObject::destroyed, keeper_.get(), [this] { GameOptionsChanged(); });
+  connect(window, &QObject::destroyed, keeper_.get(), [this] { game_->FollowGame(); });
+}
+
+void MainWindow::ExplainPuzzle() {
+  const Board& board = form_.board();
+  std::string puzzle = OriginalPuzzle(board);
+  if (puzzle.empty()) puzzle = board.ReadGridText();
+  ShowSolutionPathWindow(this, puzzle, board.Geo().BoxSide);
 }
 
 void MainWindow::ShowPrintWindow() {

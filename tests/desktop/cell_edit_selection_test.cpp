@@ -13,6 +13,7 @@
 
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "forms/grid_commands.h"
@@ -58,13 +59,13 @@ TEST(CellEditSelection, AMiddleClickPasteGoesThroughTheEntryChecks) {
     clipboard->setText(QString::fromUtf8(c.selection), QClipboard::Selection);
     ASSERT_EQ(clipboard->text(QClipboard::Selection).toStdString(), c.selection);
     BoxAnswerer answers(std::vector<QMessageBox::StandardButton>(c.boxes.size(), QMessageBox::Ok));
-    QTest::mouseClick(window->Cell(c.cell), Qt::MiddleButton);
+    QTest::mouseClick(Cell(*window, c.cell), Qt::MiddleButton);
     std::vector<std::string> shown;
     for (const SeenBox& box : answers.seen)
       shown.push_back(box.text);
     EXPECT_EQ(shown, c.boxes);
     EXPECT_EQ(form.board().CellText(c.cell), c.formText);
-    EXPECT_EQ(window->Cell(c.cell)->text().toStdString(), c.formText);
+    EXPECT_EQ(Cell(*window, c.cell)->text().toStdString(), c.formText);
   }
   EXPECT_EQ(form.board().ReadGridText().substr(0, 9), "372095180");
   form.Undo();  // each accepted paste is one step, as a typed value is

@@ -20,6 +20,7 @@
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/number_pad.h"
 #include "desktop/pause_cover.h"
 #include "desktop/qt_looks.h"
@@ -46,10 +47,10 @@ struct GameRun {
     window->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  QString Text(int k) const { return window->Cell(k)->text(); }
+  QString Text(int k) const { return Cell(*window, k)->text(); }
   QWidget* Focus() const { return QApplication::focusWidget(); }
-  void Click(int k) { QTest::mouseClick(window->Cell(k), Qt::LeftButton); }
-  QString Message() const { return window->Status()->Message()->text(); }
+  void Click(int k) { QTest::mouseClick(Cell(*window, k), Qt::LeftButton); }
+  QString Message() const { return Status(*window)->Message()->text(); }
   void PadKey(QPushButton* key) { QTest::mouseClick(key, Qt::LeftButton); }
 
   QtWindowSystem windows;
@@ -89,22 +90,22 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   GameRun run;
   Paste(run.window->Form(), kEasyPuzzle);
   const int narrow = run.window->width();
-  run.window->NumberPadAction()->trigger();
+  Action(*run.window, "mnuNumberPad")->trigger();
   QApplication::processEvents();
-  NumberPad* pad = run.window->Pad();
+  NumberPad* pad = Pad(*run.window);
   ASSERT_TRUE(pad->isVisible());
   EXPECT_TRUE(run.program.Settings.NumberPadShown);
   // Beside the grid, the window wider by it, nothing overlapping.
   EXPECT_GT(run.window->width(), narrow);
-  EXPECT_GE(pad->geometry().left(), run.window->RowLabel(9)->geometry().right());
-  EXPECT_LE(pad->geometry().right(), run.window->GridArea()->width());
+  EXPECT_GE(pad->geometry().left(), RowLabel(*run.window, 9)->geometry().right());
+  EXPECT_LE(pad->geometry().right(), GridArea(*run.window)->width());
 
   run.Click(2);
   run.PadKey(pad->SymbolKey(6));  // 7, right in A2
   EXPECT_EQ(run.Text(2), "7");
   EXPECT_EQ(run.window->Form().FocusedCell(), 4);  // on to the next open cell, as typing goes
-  EXPECT_EQ(run.Focus(), run.window->Cell(4));
-  run.window->UndoAction()->trigger();
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 4));
+  Action(*run.window, "mnuUndo")->trigger();
   EXPECT_EQ(run.Text(2), "");
   // A given stays.
   run.Click(1);
@@ -114,28 +115,28 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   run.Click(2);
   run.PadKey(pad->NotesKey());
   EXPECT_TRUE(run.window->Form().NotesMode());
-  EXPECT_TRUE(run.window->NotesAction()->isChecked());
-  EXPECT_FALSE(run.window->Status()->NotesIndicator()->isHidden());
+  EXPECT_TRUE(Action(*run.window, "mnuNotes")->isChecked());
+  EXPECT_FALSE(Status(*run.window)->NotesIndicator()->isHidden());
   run.PadKey(pad->SymbolKey(3));
   run.PadKey(pad->SymbolKey(6));
-  EXPECT_EQ(run.window->Cell(2)->Notes(), (1u << 3) | (1u << 6));
+  EXPECT_EQ(Cell(*run.window, 2)->Notes(), (1u << 3) | (1u << 6));
   run.PadKey(pad->EraseKey());
-  EXPECT_EQ(run.window->Cell(2)->Notes(), 0u);
+  EXPECT_EQ(Cell(*run.window, 2)->Notes(), 0u);
   run.PadKey(pad->NotesKey());
   EXPECT_FALSE(run.window->Form().NotesMode());
-  EXPECT_TRUE(run.window->Status()->NotesIndicator()->isHidden());
+  EXPECT_TRUE(Status(*run.window)->NotesIndicator()->isHidden());
 
   // 16 x 16: sixteen keys, G among them.
   ChangeGridSize(run.window->Form(), 4);
   QApplication::processEvents();
   ASSERT_EQ(pad->SymbolKeyCount(), 16);
   ASSERT_TRUE(pad->isVisible());
-  EXPECT_GE(pad->geometry().left(), run.window->RowLabel(16)->geometry().right());
+  EXPECT_GE(pad->geometry().left(), RowLabel(*run.window, 16)->geometry().right());
   run.Click(5);
   run.PadKey(pad->SymbolKey(15));
   EXPECT_EQ(run.Text(5), "G");
 
-  run.window->NumberPadAction()->trigger();
+  Action(*run.window, "mnuNumberPad")->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(pad->isVisible());
   EXPECT_FALSE(run.program.Settings.NumberPadShown);
@@ -149,7 +150,7 @@ TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
   {
     GameRun run({}, resume);
     Paste(run.window->Form(), kEasyPuzzle);
-    run.window->NumberPadAction()->trigger();
+    Action(*run.window, "mnuNumberPad")->trigger();
     QApplication::processEvents();
     width = run.window->width();
     run.window->close();
@@ -157,13 +158,13 @@ TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
   GameRun next({}, resume);
   QApplication::processEvents();
   EXPECT_TRUE(next.program.Settings.NumberPadShown);
-  EXPECT_TRUE(next.window->NumberPadAction()->isChecked());
-  EXPECT_TRUE(next.window->Pad()->isVisible());
+  EXPECT_TRUE(Action(*next.window, "mnuNumberPad")->isChecked());
+  EXPECT_TRUE(Pad(*next.window)->isVisible());
   EXPECT_EQ(next.window->width(), width);
   EXPECT_EQ(next.program.Game.Clock().State(), ClockState::Running);
   EXPECT_TRUE(next.program.Game.Record().Open());
-  EXPECT_FALSE(next.window->Status()->Time()->isHidden());
-  EXPECT_TRUE(next.window->Status()->Time()->text().startsWith("0:0"));
+  EXPECT_FALSE(Status(*next.window)->Time()->isHidden());
+  EXPECT_TRUE(Status(*next.window)->Time()->text().startsWith("0:0"));
 }
 
 TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
@@ -174,33 +175,33 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   run.window->Form().SetNotesMode(false);
   QApplication::processEvents();
   const QColor given = Colour(CellColourRgb(CellColour::Red, Look::Light));
-  QImage before = run.window->GridArea()->grab().toImage();
+  QImage before = GridArea(*run.window)->grab().toImage();
   EXPECT_GT(CountNear(before, given), 100);
   ASSERT_EQ(run.program.Game.Clock().State(), ClockState::Running);
 
   QTest::keyClick(run.Focus(), Qt::Key_Pause);
-  EXPECT_TRUE(run.window->Cover()->isVisible());
+  EXPECT_TRUE(Cover(*run.window)->isVisible());
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
   EXPECT_EQ(run.Message(), "Paused");
   EXPECT_EQ(run.window->windowTitle(), "Vadivu");
-  const QImage paused = run.window->GridArea()->grab().toImage();
+  const QImage paused = GridArea(*run.window)->grab().toImage();
   EXPECT_EQ(CountNear(paused, given), 0);
   // The note's cell, away from the word in the middle (whose smoothed edges hold every grey):
   // ink inside its frame before, none while paused.
-  const QRect noteCell = run.window->Cell(2)->geometry().adjusted(3, 3, -3, -3);
+  const QRect noteCell = Cell(*run.window, 2)->geometry().adjusted(3, 3, -3, -3);
   EXPECT_GT(InkBox(before.copy(noteCell), 0).height(), 4);
   EXPECT_TRUE(InkBox(paused.copy(noteCell), 0).isEmpty());
   // A menu key does not reach past the cover: it resumes, nothing else.
   QTest::keyClick(run.Focus(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_FALSE(run.window->Cover()->isVisible());
+  EXPECT_FALSE(Cover(*run.window)->isVisible());
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
-  EXPECT_EQ(run.window->Cell(2)->Notes(), 1u << 6);
+  EXPECT_EQ(Cell(*run.window, 2)->Notes(), 1u << 6);
   EXPECT_EQ(run.Message(), "");
 
-  run.window->PauseAction()->trigger();
-  ASSERT_TRUE(run.window->Cover()->isVisible());
-  QTest::mouseClick(run.window->Cover(), Qt::LeftButton);
-  EXPECT_FALSE(run.window->Cover()->isVisible());
+  Action(*run.window, "mnuPause")->trigger();
+  ASSERT_TRUE(Cover(*run.window)->isVisible());
+  QTest::mouseClick(Cover(*run.window), Qt::LeftButton);
+  EXPECT_FALSE(Cover(*run.window)->isVisible());
   EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
 
   // The focus comes back to the cell that had it, by a key or a click, and the next key acts
@@ -208,16 +209,16 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   for (bool byKey : {true, false}) {
     SCOPED_TRACE(byKey ? "key" : "click");
     run.Click(41);
-    ASSERT_EQ(run.Focus(), run.window->Cell(41));
+    ASSERT_EQ(run.Focus(), Cell(*run.window, 41));
     QTest::keyClick(run.Focus(), Qt::Key_Pause);
-    ASSERT_TRUE(run.window->Cover()->isVisible());
+    ASSERT_TRUE(Cover(*run.window)->isVisible());
     if (byKey) {
       QTest::keyClick(run.Focus(), Qt::Key_Space);
     } else {
-      QTest::mouseClick(run.window->Cover(), Qt::LeftButton);
+      QTest::mouseClick(Cover(*run.window), Qt::LeftButton);
     }
-    EXPECT_FALSE(run.window->Cover()->isVisible());
-    EXPECT_EQ(run.Focus(), run.window->Cell(41));
+    EXPECT_FALSE(Cover(*run.window)->isVisible());
+    EXPECT_EQ(run.Focus(), Cell(*run.window, 41));
     EXPECT_EQ(run.window->Form().FocusedCell(), 41);
   }
 
@@ -245,7 +246,7 @@ TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
     form.SetNotesMode(true);
     form.TypeInCell(10, "8");
     form.SetNotesMode(false);
-    CellEdit* cell = run.window->Cell(10);
+    CellEdit* cell = Cell(*run.window, 10);
     EXPECT_GE(cell->NotesFont().pixelSize(), c.pixels);
     const QImage image = cell->grab().toImage();
     const QRect ink = InkBox(image, 3);
@@ -265,16 +266,16 @@ TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
   QApplication::processEvents();
   run.Click(41);
   const QColor frame = Colour(FocusFrameRgb(Look::Light, false));
-  QImage focused = run.window->Cell(41)->grab().toImage();
+  QImage focused = Cell(*run.window, 41)->grab().toImage();
   const int middle = focused.height() / 2;
   EXPECT_EQ(focused.pixelColor(0, middle), frame);
   EXPECT_EQ(focused.pixelColor(1, middle), frame);
   EXPECT_EQ(focused.pixelColor(focused.width() - 2, middle), frame);
   EXPECT_NE(focused.pixelColor(3, middle), frame);
-  EXPECT_EQ(CountNear(run.window->Cell(42)->grab().toImage(), frame), 0);
+  EXPECT_EQ(CountNear(Cell(*run.window, 42)->grab().toImage(), frame), 0);
   QTest::keyClick(run.Focus(), Qt::Key_N);
   ASSERT_TRUE(run.window->Form().NotesMode());
-  focused = run.window->Cell(41)->grab().toImage();
+  focused = Cell(*run.window, 41)->grab().toImage();
   const QColor amber = Colour(FocusFrameRgb(Look::Light, true));
   int along = 0;
   for (int y = 0; y < focused.height(); ++y)
@@ -316,11 +317,11 @@ TEST(GameFeel, SixteenNotesOfALargeGridCellFitTheirPlacesAtEveryZoom) {
   };
   for (const Case& c : {Case{1.0, 4}, Case{1.5, 6}, Case{1.75, 7}}) {
     SCOPED_TRACE(c.zoom);
-    run.window->ZoomTo(c.zoom);
+    run.window->Zoom().ZoomTo(c.zoom);
     QApplication::processEvents();
     // The form's size at 100 % is odd, so a zoomed window may be a fraction larger.
     ASSERT_NEAR(run.window->Scale(), c.zoom, 0.002);
-    CellEdit* cell = run.window->Cell(18);
+    CellEdit* cell = Cell(*run.window, 18);
     ASSERT_TRUE(cell->text().isEmpty());
     cell->SetNotes(0, 4);
     const QImage plain = cell->grab().toImage();
@@ -369,7 +370,7 @@ TEST(GameFeel, TheTextCursorNeverCoversTheNotesOfTheFocusedCell) {
     ChangeGridSize(run.window->Form(), c.boxSide);
     QApplication::processEvents();
     run.Click(c.cell);
-    CellEdit* cell = run.window->Cell(c.cell);
+    CellEdit* cell = Cell(*run.window, c.cell);
     ASSERT_TRUE(cell->hasFocus());
     // The cursor is drawn inverting the cell's background; nothing else in the cell comes near
     // that colour (the notes are a grey, the frame an accent blue).
@@ -395,10 +396,10 @@ TEST(GameFeel, SixteenNotesKeepToTheirOwnPlacesAtEveryZoom) {
   QApplication::processEvents();
   for (const double zoom : {1.0, 1.25, 1.5, 2.0, 2.5}) {
     SCOPED_TRACE(zoom);
-    run.window->ZoomTo(zoom);
+    run.window->Zoom().ZoomTo(zoom);
     QApplication::processEvents();
     if (run.window->Scale() != zoom) continue;  // a screen too small for this zoom
-    CellEdit* cell = run.window->Cell(18);      // not the focused cell: no frame over it
+    CellEdit* cell = Cell(*run.window, 18);     // not the focused cell: no frame over it
     ASSERT_FALSE(cell->hasFocus());
     cell->SetNotes(0, 4);
     const QImage empty = cell->grab().toImage();
@@ -431,21 +432,21 @@ TEST(GameFeel, CheckForMistakesMarksAWrongEntryWithoutRecolouringIt) {
   // A4 may hold 4 (right) or 7 without breaking a row, column or block.
   run.window->Form().TypeInCell(4, "7");
   ASSERT_EQ(run.Text(4), "7");
-  run.window->CheckMistakesAction()->trigger();
+  Action(*run.window, "mnuCheckMistakes")->trigger();
   EXPECT_EQ(run.Message(), "1 mistake");
-  EXPECT_TRUE(run.window->Cell(4)->Mistake());
-  EXPECT_FALSE(run.window->Cell(1)->Mistake());
-  EXPECT_EQ(run.window->Cell(4)->palette().color(QPalette::Text),
+  EXPECT_TRUE(Cell(*run.window, 4)->Mistake());
+  EXPECT_FALSE(Cell(*run.window, 1)->Mistake());
+  EXPECT_EQ(Cell(*run.window, 4)->palette().color(QPalette::Text),
             Colour(CellColourRgb(CellColour::Black, Look::Light)));
   const QColor mark = Colour(MistakeMarkRgb(Look::Light));
-  EXPECT_GT(CountNear(run.window->Cell(4)->grab().toImage(), mark), 10);
+  EXPECT_GT(CountNear(Cell(*run.window, 4)->grab().toImage(), mark), 10);
   // The mistake look: the tint over the whole cell, under the mark.
-  EXPECT_EQ(run.window->Cell(4)->palette().color(QPalette::Base),
+  EXPECT_EQ(Cell(*run.window, 4)->palette().color(QPalette::Base),
             Colour(CellShadeRgb(CellShade::Mistake, Look::Light)));
   EXPECT_EQ(run.window->Form().board().ShadeOf(4), CellShade::Mistake);
-  EXPECT_EQ(run.window->CheckMistakesAction()->shortcut(), QKeySequence("Ctrl+M"));
+  EXPECT_EQ(Action(*run.window, "mnuCheckMistakes")->shortcut(), QKeySequence("Ctrl+M"));
   run.window->Form().EraseCell(4);
-  EXPECT_FALSE(run.window->Cell(4)->Mistake());
+  EXPECT_FALSE(Cell(*run.window, 4)->Mistake());
 }
 
 // The solved mark's frame is drawn in the green of the look in force.
@@ -459,7 +460,7 @@ TEST(GameFeel, TheSolvedMarkIsDrawnInTheGreenOfTheLook) {
     SCOPED_TRACE(std::string(AppearanceName(c.appearance)));
     ApplyAppearance(c.appearance);
     QApplication::processEvents();
-    SolvedMark* mark = run.window->SolvedFlash();
+    SolvedMark* mark = SolvedFlash(*run.window);
     mark->Flash(QRect(10, 10, 300, 300));
     const QImage image = mark->grab().toImage();
     EXPECT_EQ(image.pixelColor(1, 150), Colour(SolvedMarkRgb(c.look)));
@@ -479,10 +480,10 @@ TEST(GameFeel, ASolvedGameSaysSoMarksTheGridAndIsKeptInTheStatistics) {
       if (run.Text(k).isEmpty())
         form.TypeInCell(k, std::string(1, kEasySolution[static_cast<std::size_t>(k - 1)]));
     EXPECT_TRUE(run.Message().startsWith("Solved in 0:0")) << run.Message().toStdString();
-    EXPECT_TRUE(run.window->SolvedFlash()->isVisible());
+    EXPECT_TRUE(SolvedFlash(*run.window)->isVisible());
     EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Stopped);
     EXPECT_EQ(run.window->windowTitle(), "Vadivu");
-    run.window->StatisticsAction()->trigger();
+    Action(*run.window, "mnuStatistics")->trigger();
     auto* statistics = run.window->findChild<StatisticsWindow*>();
     ASSERT_NE(statistics, nullptr);
     QTableWidget* table = statistics->Table(9);

@@ -17,6 +17,7 @@
 #include "desktop/cell_edit.h"
 #include "desktop/game_keeper.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "desktop/real_program.h"
@@ -99,8 +100,8 @@ TEST(GameKeeping, DamagedResumeFilesAreKeptAsideAndToldAbout) {
     BoxAnswerer boxes({});
     {
       ProgramRun run(path);
-      QTRY_VERIFY(run.window->Notice() != nullptr);
-      QMessageBox* notice = run.window->Notice();
+      QTRY_VERIFY(Notice(*run.window) != nullptr);
+      QMessageBox* notice = Notice(*run.window);
       EXPECT_FALSE(notice->isModal());
       EXPECT_EQ(notice->text().toStdString(), "The saved game could not be read; it was kept as " +
                                                   kept + ".2 (" + c.damage + ").");
@@ -118,9 +119,9 @@ TEST(GameKeeping, DamagedResumeFilesAreKeptAsideAndToldAbout) {
     const std::string now = ReadFile(path);
     EXPECT_EQ(now.substr(0, now.find('\n')), "Vadivu game 1");
     ProgramRun next(path);
-    EXPECT_EQ(next.window->Cell(81)->text(), "5");
+    EXPECT_EQ(Cell(*next.window, 81)->text(), "5");
     QTest::qWait(50);
-    EXPECT_EQ(next.window->Notice(), nullptr);
+    EXPECT_EQ(Notice(*next.window), nullptr);
     next.window->close();
   }
 }

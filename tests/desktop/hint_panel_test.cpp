@@ -18,6 +18,7 @@
 
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
@@ -37,9 +38,9 @@ class HintPanelTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
-  HintPanel* Panel() const { return window->Hints(); }
+  HintPanel* Panel() const { return Hints(*window); }
   bool PanelShown() const { return Panel()->isVisible(); }
-  QColor Base(int k) const { return window->Cell(k)->palette().color(QPalette::Base); }
+  QColor Base(int k) const { return Cell(*window, k)->palette().color(QPalette::Base); }
   static QColor Shade(CellShade shade) {
     const Rgb c = CellShadeRgb(shade, CurrentLook());
     return {c.red, c.green, c.blue};
@@ -58,14 +59,14 @@ class HintPanelTest : public ::testing::Test {
 
 TEST_F(HintPanelTest, StageByStageWithShadesThenPutInPlace) {
   Paste(window->Form(), kEasyPuzzle);
-  QTest::mouseClick(window->Cell(41), Qt::LeftButton);
+  QTest::mouseClick(Cell(*window, 41), Qt::LeftButton);
   const QSize before = window->size();
   EXPECT_FALSE(PanelShown());
 
   PressH();  // where to look: row 2
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(ShownText(), "Row 2 has a cell with only one possibility left.");
-  EXPECT_EQ(window->Cell(41)->text(), "");  // H typed nothing
+  EXPECT_EQ(Cell(*window, 41)->text(), "");  // H typed nothing
   for (int k = 10; k <= 18; ++k)
     EXPECT_EQ(Base(k), Shade(CellShade::HintUnit)) << k;
   EXPECT_EQ(Base(1), Shade(CellShade::Plain));
@@ -95,31 +96,31 @@ TEST_F(HintPanelTest, StageByStageWithShadesThenPutInPlace) {
 
   QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);
   QApplication::processEvents();
-  EXPECT_EQ(window->Cell(16)->text(), "7");
+  EXPECT_EQ(Cell(*window, 16)->text(), "7");
   EXPECT_FALSE(PanelShown());
-  EXPECT_EQ(window->size(), before);  // the room of the panel given back
-  window->UndoAction()->trigger();    // one step
-  EXPECT_EQ(window->Cell(16)->text(), "");
+  EXPECT_EQ(window->size(), before);      // the room of the panel given back
+  Action(*window, "mnuUndo")->trigger();  // one step
+  EXPECT_EQ(Cell(*window, 16)->text(), "");
 }
 
 TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
   Paste(window->Form(), kEasyPuzzle);
   window->Form().TypeInCell(2, "6");
-  window->HintStepsAction()->trigger();
+  Action(*window, "mnuHintSteps")->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(ShownText(), "The 6 in row 1 column 2 is not part of the solution.");
   EXPECT_EQ(Base(2), Shade(CellShade::Mistake));
-  EXPECT_TRUE(window->Cell(2)->Mistake());  // the mark over the tint
+  EXPECT_TRUE(Cell(*window, 2)->Mistake());  // the mark over the tint
   EXPECT_EQ(Panel()->AcceptButton()->text(), "Remove it");
   EXPECT_FALSE(Panel()->MoreButton()->isEnabled());
   QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);
-  EXPECT_EQ(window->Cell(2)->text(), "");
+  EXPECT_EQ(Cell(*window, 2)->text(), "");
 
   // A hint, then the grid changed under it: the panel goes with its marks.
-  window->HintStepsAction()->trigger();
+  Action(*window, "mnuHintSteps")->trigger();
   ASSERT_TRUE(PanelShown());
-  window->HintStepsAction()->trigger();  // the cell: row 2 column 7
+  Action(*window, "mnuHintSteps")->trigger();  // the cell: row 2 column 7
   ASSERT_EQ(Base(16), Shade(CellShade::HintCell));
   window->Form().TypeInCell(16, "7");
   QApplication::processEvents();
@@ -139,7 +140,7 @@ TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
         "00F7");
   QApplication::processEvents();
   const QSize before = window->size();
-  window->HintStepsAction()->trigger();
+  Action(*window, "mnuHintSteps")->trigger();
   QApplication::processEvents();
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(ShownText(), "There is a hidden single in block 4.");
@@ -157,7 +158,7 @@ TEST_F(HintPanelTest, AStuckGridEndsWithRemoveThem) {
   Paste(window->Form(),
         "009023000640097003320001790004009050000000000060700430083100040190000365406930100");
   FillInAllNotes(window->Form());
-  QTest::mouseClick(window->Cell(41), Qt::LeftButton);
+  QTest::mouseClick(Cell(*window, 41), Qt::LeftButton);
   PressH();
   ASSERT_TRUE(PanelShown());
   EXPECT_EQ(ShownText(), "Look for a Finned X-Wing on 7 in column 3, column 8, row E and row I.");
@@ -180,7 +181,7 @@ TEST_F(HintPanelTest, AStuckGridEndsWithRemoveThem) {
 // room under it and no scroll bar, and each stage more makes it (and the window) taller.
 TEST_F(HintPanelTest, ThePanelIsAsTallAsItsTextNeeds) {
   Paste(window->Form(), kEasyPuzzle);
-  QTest::mouseClick(window->Cell(41), Qt::LeftButton);
+  QTest::mouseClick(Cell(*window, 41), Qt::LeftButton);
   QTextBrowser* stages = Panel()->Stages();
   auto fits = [&](const char* what) {
     SCOPED_TRACE(what);

@@ -17,6 +17,7 @@
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "forms/grid_commands.h"
@@ -36,9 +37,9 @@ struct GameRun {
     // The menus' shortcuts answer only in the active window.
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
-  QString Text(int k) const { return window->Cell(k)->text(); }
+  QString Text(int k) const { return Cell(*window, k)->text(); }
   QWidget* Focus() const { return window->focusWidget(); }
-  void Click(int k) { QTest::mouseClick(window->Cell(k), Qt::LeftButton); }
+  void Click(int k) { QTest::mouseClick(Cell(*window, k), Qt::LeftButton); }
   // A key as the keyboard sends it, to the focused widget, so the menus' shortcuts see it.
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Focus(), key, mods);
@@ -67,10 +68,10 @@ TEST(MainWindowPlay, TheEditMenuStandsBesideFile) {
                        "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "&Copy Ctrl+C", "&Paste Ctrl+V",
                        "-", "&Notes mode N", "&Fill in all notes ", "-", "&Hint step by step H",
                        "E&xplain this puzzle ", "-", "Check for &mistakes Ctrl+M"}));
-  EXPECT_EQ(run.window->RedoAction()->shortcuts().size(), 2);
-  EXPECT_EQ(run.window->RedoAction()->shortcuts()[1], QKeySequence("Ctrl+Y"));
-  EXPECT_FALSE(run.window->UndoAction()->isEnabled());
-  EXPECT_FALSE(run.window->RedoAction()->isEnabled());
+  EXPECT_EQ(Action(*run.window, "mnuRedo")->shortcuts().size(), 2);
+  EXPECT_EQ(Action(*run.window, "mnuRedo")->shortcuts()[1], QKeySequence("Ctrl+Y"));
+  EXPECT_FALSE(Action(*run.window, "mnuUndo")->isEnabled());
+  EXPECT_FALSE(Action(*run.window, "mnuRedo")->isEnabled());
 }
 
 // Whatever the desktop's own keys for these commands are, they reach the commands too; the
@@ -105,21 +106,21 @@ TEST(MainWindowPlay, TheMenuCommandsAnswerTheDesktopsStandardKeys) {
 TEST(MainWindowPlay, ArrowsTypingUndoAndRedoOnTheKeyboard) {
   GameRun run;
   run.Click(1);
-  ASSERT_EQ(run.Focus(), run.window->Cell(1));
+  ASSERT_EQ(run.Focus(), Cell(*run.window, 1));
   run.Type('5');
-  EXPECT_EQ(run.Focus(), run.window->Cell(2));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 2));
   run.Key(Qt::Key_Right);
   run.Key(Qt::Key_Right);
-  EXPECT_EQ(run.Focus(), run.window->Cell(4));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 4));
   run.Type('3');
   EXPECT_EQ(run.Text(4), "3");
-  EXPECT_EQ(run.Focus(), run.window->Cell(5));
-  EXPECT_TRUE(run.window->UndoAction()->isEnabled());
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 5));
+  EXPECT_TRUE(Action(*run.window, "mnuUndo")->isEnabled());
 
   run.Key(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(run.Text(4), "");
   EXPECT_EQ(run.Text(1), "5");
-  EXPECT_TRUE(run.window->RedoAction()->isEnabled());
+  EXPECT_TRUE(Action(*run.window, "mnuRedo")->isEnabled());
   run.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(run.Text(4), "3");
   run.Key(Qt::Key_Z, Qt::ControlModifier);
@@ -132,28 +133,28 @@ TEST(MainWindowPlay, ArrowsTypingUndoAndRedoOnTheKeyboard) {
   // stop at the edges.
   run.Click(13);
   run.Key(Qt::Key_Home);
-  EXPECT_EQ(run.Focus(), run.window->Cell(10));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 10));
   run.Key(Qt::Key_Left);
-  EXPECT_EQ(run.Focus(), run.window->Cell(10));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 10));
   run.Key(Qt::Key_End);
-  EXPECT_EQ(run.Focus(), run.window->Cell(18));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 18));
   run.Key(Qt::Key_End, Qt::ControlModifier);
-  EXPECT_EQ(run.Focus(), run.window->Cell(81));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 81));
   run.Key(Qt::Key_Down);
-  EXPECT_EQ(run.Focus(), run.window->Cell(81));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 81));
   run.Key(Qt::Key_Home, Qt::ControlModifier);
-  EXPECT_EQ(run.Focus(), run.window->Cell(1));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 1));
 
   // Focus entering a cell selects its value, so a typed symbol replaces it; Delete empties it
   // and the focus stays.
-  EXPECT_EQ(run.window->Cell(1)->selectedText(), "5");
+  EXPECT_EQ(Cell(*run.window, 1)->selectedText(), "5");
   run.Type('6');
   EXPECT_EQ(run.Text(1), "6");
   run.Key(Qt::Key_Left);
   run.Key(Qt::Key_Delete);
   EXPECT_EQ(run.Text(1), "");
-  EXPECT_EQ(run.Focus(), run.window->Cell(1));
-  EXPECT_EQ(run.window->RowLabel(1)->text(), "123456789");
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 1));
+  EXPECT_EQ(RowLabel(*run.window, 1)->text(), "123456789");
 }
 
 TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
@@ -170,7 +171,7 @@ TEST(MainWindowPlay, PasteTakesAPuzzleFromTheClipboardAndCopyPutsTheGridThere) {
   run.Click(1);
   run.Type('8');
   EXPECT_EQ(run.Text(1), "3");
-  EXPECT_EQ(run.Focus(), run.window->Cell(2));
+  EXPECT_EQ(run.Focus(), Cell(*run.window, 2));
 
   QGuiApplication::clipboard()->clear();
   run.Key(Qt::Key_C, Qt::ControlModifier);
@@ -198,43 +199,43 @@ TEST(MainWindowPlay, NTogglesNotesModeAndTheNotesShowInTheCell) {
   GameRun run;
   run.Click(1);
   run.Key(Qt::Key_N);
-  EXPECT_TRUE(run.window->NotesAction()->isChecked());
+  EXPECT_TRUE(Action(*run.window, "mnuNotes")->isChecked());
   EXPECT_TRUE(run.window->Form().NotesMode());
   run.Type('2');
   run.Type('9');
   EXPECT_EQ(run.Text(1), "");
-  EXPECT_EQ(run.window->Cell(1)->Notes(), (1u << 1) | (1u << 8));
-  EXPECT_EQ(run.window->Cell(1)->accessibleDescription(), "notes 2 9");
+  EXPECT_EQ(Cell(*run.window, 1)->Notes(), (1u << 1) | (1u << 8));
+  EXPECT_EQ(Cell(*run.window, 1)->accessibleDescription(), "notes 2 9");
   run.Key(Qt::Key_N);
   EXPECT_FALSE(run.window->Form().NotesMode());
   run.Type('9');  // a value: the notes give way
   EXPECT_EQ(run.Text(1), "9");
-  EXPECT_EQ(run.window->Cell(1)->Notes(), 0u);
+  EXPECT_EQ(Cell(*run.window, 1)->Notes(), 0u);
 }
 
 TEST(MainWindowPlay, EveryCellHasAnAccessibleNameAndValue) {
   GameRun run;
   run.window->Form().TypeInCell(1, "7");
   for (int k : {1, 2, 81}) {
-    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(run.window->Cell(k));
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(Cell(*run.window, k));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name).toStdString(), CellAccessibleName(k, 9));
     EXPECT_EQ(cell->text(QAccessible::Value), run.Text(k));
   }
-  EXPECT_EQ(run.window->Cell(1)->accessibleName(), "row 1 column 1");
-  EXPECT_EQ(run.window->Cell(81)->accessibleName(), "row 9 column 9");
+  EXPECT_EQ(Cell(*run.window, 1)->accessibleName(), "row 1 column 1");
+  EXPECT_EQ(Cell(*run.window, 81)->accessibleName(), "row 9 column 9");
 }
 
 TEST(MainWindowPlay, HighlightsShadeTheCellsBackground) {
   GameRun run;
   Paste(run.window->Form(), kEasyPuzzle);
   run.Click(1);
-  auto base = [&](int k) { return run.window->Cell(k)->palette().color(QPalette::Base); };
+  auto base = [&](int k) { return Cell(*run.window, k)->palette().color(QPalette::Base); };
   auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
   EXPECT_EQ(base(5), rgb(CellShadeRgb(CellShade::Unit, Look::Light)));
   EXPECT_EQ(base(41), rgb(CellShadeRgb(CellShade::Plain, Look::Light)));
   EXPECT_EQ(base(18), rgb(CellShadeRgb(CellShade::SameSymbol, Look::Light)));  // the 3 of row B
-  EXPECT_EQ(run.window->Cell(1)->palette().color(QPalette::Text),
+  EXPECT_EQ(Cell(*run.window, 1)->palette().color(QPalette::Text),
             rgb(CellColourRgb(CellColour::Red, Look::Light)));
 }
 
@@ -258,7 +259,7 @@ TEST(MainWindowPlay, TheGameComesBackAfterExit) {
   GameRun next(path);
   EXPECT_EQ(next.Text(1), "5");
   EXPECT_EQ(next.Text(4), "");
-  EXPECT_EQ(next.window->RowLabel(1)->text(), "12346789");
+  EXPECT_EQ(RowLabel(*next.window, 1)->text(), "12346789");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/options_window.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_test_support.h"
@@ -54,7 +55,7 @@ class MainWindowScaleTest : public ::testing::Test {
     window->resize(size);
     QApplication::processEvents();
   }
-  QRect Place(MainButton button) { return window->Button(button)->geometry(); }
+  QRect Place(MainButton button) { return Button(*window, button)->geometry(); }
 
   QtWindowSystem windows;
   Program program{windows};
@@ -67,52 +68,52 @@ TEST_F(MainWindowScaleTest, AResizedWindowScalesTheWholeFormAndItsFonts) {
 
   ResizeTo(SizeAt(200));
   EXPECT_DOUBLE_EQ(window->Scale(), 2.0);
-  EXPECT_EQ(window->Cell(1)->geometry(), QRect(208, 36, 64, 64));
-  EXPECT_EQ(window->Cell(81)->geometry(), QRect(760, 588, 64, 64));
+  EXPECT_EQ(Cell(*window, 1)->geometry(), QRect(208, 36, 64, 64));
+  EXPECT_EQ(Cell(*window, 81)->geometry(), QRect(760, 588, 64, 64));
   EXPECT_EQ(Place(MainButton::Create), QRect(16, 32, 146, 50));
-  EXPECT_EQ(window->RowLabel(1)->geometry(), QRect(844, 56, 242, 26));
-  EXPECT_EQ(window->LevelLabel()->geometry(), QRect(2 * 215, 0, 194, 34));
+  EXPECT_EQ(RowLabel(*window, 1)->geometry(), QRect(844, 56, 242, 26));
+  EXPECT_EQ(LevelLabel(*window)->geometry(), QRect(2 * 215, 0, 194, 34));
   // Text is drawn at the larger size, not magnified.
-  EXPECT_DOUBLE_EQ(window->Cell(1)->font().pointSizeF(), 32);
-  EXPECT_DOUBLE_EQ(window->Button(MainButton::Solve)->font().pointSizeF(), 13.5);
-  EXPECT_DOUBLE_EQ(window->RowLabel(1)->font().pointSizeF(), 16.5);
+  EXPECT_DOUBLE_EQ(Cell(*window, 1)->font().pointSizeF(), 32);
+  EXPECT_DOUBLE_EQ(Button(*window, MainButton::Solve)->font().pointSizeF(), 13.5);
+  EXPECT_DOUBLE_EQ(RowLabel(*window, 1)->font().pointSizeF(), 16.5);
   EXPECT_EQ(program.Settings.ZoomPercent, 200);  // kept for the next start
 
   // Wider than the form's proportions: the form keeps its shape, centred between margins.
   const QSize wide(SizeAt(200).width() + 300, SizeAt(200).height());
   ResizeTo(wide);
   EXPECT_DOUBLE_EQ(window->Scale(), 2.0);
-  EXPECT_EQ(window->Cell(1)->geometry(), QRect(150 + 208, 36, 64, 64));
+  EXPECT_EQ(Cell(*window, 1)->geometry(), QRect(150 + 208, 36, 64, 64));
   EXPECT_EQ(Place(MainButton::Create), QRect(150 + 16, 32, 146, 50));
 
   // Back to the classic size: every control where it was.
   ResizeTo(SizeAt(100));
   EXPECT_DOUBLE_EQ(window->Scale(), 1.0);
-  EXPECT_EQ(window->Cell(81)->geometry(), QRect(380, 294, 32, 32));
+  EXPECT_EQ(Cell(*window, 81)->geometry(), QRect(380, 294, 32, 32));
   EXPECT_EQ(Place(MainButton::TestLevel), QRect(8, 336, 73, 25));
-  EXPECT_DOUBLE_EQ(window->Cell(1)->font().pointSizeF(), 16);
+  EXPECT_DOUBLE_EQ(Cell(*window, 1)->font().pointSizeF(), 16);
   EXPECT_EQ(program.Settings.ZoomPercent, 100);
   // It does not shrink below that on a screen that holds it.
   EXPECT_EQ(window->minimumSize(), SizeAt(100));
 }
 
 TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack) {
-  window->ZoomIn();
+  window->Zoom().ZoomIn();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(125));
   EXPECT_DOUBLE_EQ(window->Scale(), 1.25);
-  EXPECT_EQ(window->Cell(1)->geometry(), QRect(130, 23, 40, 40));
+  EXPECT_EQ(Cell(*window, 1)->geometry(), QRect(130, 23, 40, 40));
   EXPECT_EQ(program.Settings.ZoomPercent, 125);
-  window->ZoomIn();
+  window->Zoom().ZoomIn();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(150));
-  window->ZoomOut();
+  window->Zoom().ZoomOut();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(125));
-  window->ActualSize();
+  window->Zoom().ActualSize();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));
-  window->ZoomOut();  // 100 % is the smallest step
+  window->Zoom().ZoomOut();  // 100 % is the smallest step
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));
 
@@ -136,7 +137,7 @@ TEST_F(MainWindowScaleTest, TheStatusLineGrowsWithTheZoomWithinBounds) {
         "302095100005086023001000004000040002000000000040012060650800900004000000018000050");
   window->Form().SetNotesMode(true);  // the bold notes-mode word shows too
   QApplication::processEvents();
-  StatusLine* line = window->Status();
+  StatusLine* line = Status(*window);
   const double textAt100 = line->Time()->font().pointSizeF();
   const int heightAt100 = line->height();
   ASSERT_GT(textAt100, 0);
@@ -149,7 +150,7 @@ TEST_F(MainWindowScaleTest, TheStatusLineGrowsWithTheZoomWithinBounds) {
   const std::vector<Case> cases = {{150, 1.5}, {200, 2.0}, {240, 2.0}, {125, 1.25}, {100, 1.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.percent);
-    window->ZoomTo(c.percent / 100.0);
+    window->Zoom().ZoomTo(c.percent / 100.0);
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(window->Scale(), c.percent / 100.0);
@@ -174,15 +175,15 @@ TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
   RepaintGrid(window->Form());
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));  // the new grid keeps the scale
-  EXPECT_EQ(window->Cell(256)->geometry(), QRect(494, 408, 24, 24));
+  EXPECT_EQ(Cell(*window, 256)->geometry(), QRect(494, 408, 24, 24));
 
-  window->ZoomTo(4.0);
+  window->Zoom().ZoomTo(4.0);
   QApplication::processEvents();
   EXPECT_LT(window->Scale(), 2.0);
   EXPECT_GT(window->Scale(), 1.5);
   EXPECT_TRUE(available.contains(window->frameGeometry())) << window->frameGeometry().y();
   // The cells of the last row and column are on the screen too.
-  const QRect last(window->Cell(256)->mapToGlobal(QPoint(0, 0)), window->Cell(256)->size());
+  const QRect last(Cell(*window, 256)->mapToGlobal(QPoint(0, 0)), Cell(*window, 256)->size());
   EXPECT_TRUE(available.contains(last));
 
   // The kept size of a larger screen is fitted to this one at the next start.
@@ -202,18 +203,18 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
   EXPECT_GT(window->Scale(), 2.0);
   // Square: each edge is rounded on its own (so touching cells touch), which may leave a cell a
   // pixel wider than high at a scale that is no zoom step.
-  EXPECT_LE(std::abs(window->Cell(1)->width() - window->Cell(1)->height()), 1);
+  EXPECT_LE(std::abs(Cell(*window, 1)->width() - Cell(*window, 1)->height()), 1);
 
-  window->FullScreenAction()->trigger();  // F11
+  Action(*window, "mnuFullScreen")->trigger();  // F11
   QApplication::processEvents();
   EXPECT_TRUE(window->isFullScreen());
-  EXPECT_TRUE(window->FullScreenAction()->isChecked());
-  window->FullScreenAction()->trigger();
+  EXPECT_TRUE(Action(*window, "mnuFullScreen")->isChecked());
+  Action(*window, "mnuFullScreen")->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_TRUE(window->isMaximized());  // back to what it was
 
-  window->ZoomIn();  // a zoom step makes it a normal window again
+  window->Zoom().ZoomIn();  // a zoom step makes it a normal window again
   QApplication::processEvents();
   EXPECT_FALSE(window->isMaximized());
   EXPECT_FALSE(program.Settings.Maximised);
@@ -229,15 +230,15 @@ TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGo
   QApplication::processEvents();
   EXPECT_EQ(program.Settings.ChosenAppearance, Appearance::Dark);
   EXPECT_EQ(CurrentLook(), Look::Dark);
-  EXPECT_EQ(window->Cell(41)->palette().color(QPalette::Base),
+  EXPECT_EQ(Cell(*window, 41)->palette().color(QPalette::Base),
             Colour(CellShadeRgb(CellShade::Plain, Look::Dark)));
-  EXPECT_EQ(window->Cell(1)->palette().color(QPalette::Text),
+  EXPECT_EQ(Cell(*window, 1)->palette().color(QPalette::Text),
             Colour(CellColourRgb(CellColour::Red, Look::Dark)));
-  EXPECT_EQ(window->Cell(2)->palette().color(QPalette::PlaceholderText),
+  EXPECT_EQ(Cell(*window, 2)->palette().color(QPalette::PlaceholderText),
             Colour(NoteRgb(Look::Dark)));
   // The frames of the cells are drawn from a light grey, so the cells of a block stay apart.
-  EXPECT_GT(window->Cell(2)->palette().color(QPalette::Window).lightness(), 128);
-  EXPECT_EQ(window->RowLabel(1)->palette().color(QPalette::Button),
+  EXPECT_GT(Cell(*window, 2)->palette().color(QPalette::Window).lightness(), 128);
+  EXPECT_EQ(RowLabel(*window, 1)->palette().color(QPalette::Button),
             Colour(WindowColoursFor(Look::Dark).button));
   // The options window itself is dark too.
   EXPECT_EQ(options->palette().color(QPalette::Window),
@@ -247,7 +248,7 @@ TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGo
   QApplication::processEvents();
   EXPECT_EQ(CurrentLook(), Look::Light);
   EXPECT_EQ(QApplication::palette(), DesktopPalette());
-  EXPECT_EQ(window->Cell(41)->palette().color(QPalette::Base),
+  EXPECT_EQ(Cell(*window, 41)->palette().color(QPalette::Base),
             Colour(CellShadeRgb(CellShade::Plain, Look::Light)));
   options->close();
 }

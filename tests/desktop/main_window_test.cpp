@@ -21,6 +21,7 @@
 #include "creation/temp_folder.h"
 #include "desktop/cell_edit.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/options_window.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
@@ -49,20 +50,20 @@ class MainWindowTest : public ::testing::Test {
   }
 
   GridForm& form() { return window->Form(); }
-  QString CellText(int k) { return window->Cell(k)->text(); }
-  QColor CellColour(int k) { return window->Cell(k)->palette().color(QPalette::Text); }
+  QString CellText(int k) { return Cell(*window, k)->text(); }
+  QColor CellColour(int k) { return Cell(*window, k)->palette().color(QPalette::Text); }
   void TypeInto(int k, char ch) {
-    window->Cell(k)->setFocus();
-    TypeKey(window->Cell(k), ch);
+    Cell(*window, k)->setFocus();
+    TypeKey(Cell(*window, k), ch);
   }
   void RightClick(int k) {
-    CellEdit* cell = window->Cell(k);
+    CellEdit* cell = Cell(*window, k);
     const QPointF at(cell->width() / 2.0, cell->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, cell->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(cell, &press);
   }
-  void Click(MainButton button) { window->Button(button)->click(); }
+  void Click(MainButton button) { Button(*window, button)->click(); }
   // The status line under the form, which the window's size counts on top of the classic size.
   QSize StatusLineSize() const { return {0, window->statusBar()->height()}; }
 
@@ -91,29 +92,29 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(file->actions().at(2)->shortcut(), QKeySequence("Ctrl+P"));
   EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence("Ctrl+Q"));
 
-  EXPECT_EQ(window->Button(MainButton::Create)->geometry(), QRect(8, 16, 73, 25));
-  EXPECT_EQ(window->Button(MainButton::TestLevel)->text(), "Test level");
-  EXPECT_EQ(window->Button(MainButton::TestLevel)->geometry(), QRect(8, 336, 73, 25));
-  EXPECT_TRUE(window->Button(MainButton::Solve)->font().bold());
-  EXPECT_DOUBLE_EQ(window->Button(MainButton::Solve)->font().pointSizeF(), 6.75);
+  EXPECT_EQ(Button(*window, MainButton::Create)->geometry(), QRect(8, 16, 73, 25));
+  EXPECT_EQ(Button(*window, MainButton::TestLevel)->text(), "Test level");
+  EXPECT_EQ(Button(*window, MainButton::TestLevel)->geometry(), QRect(8, 336, 73, 25));
+  EXPECT_TRUE(Button(*window, MainButton::Solve)->font().bold());
+  EXPECT_DOUBLE_EQ(Button(*window, MainButton::Solve)->font().pointSizeF(), 6.75);
 
-  EXPECT_EQ(window->Cell(81)->geometry(), QRect(380, 294, 32, 32));
-  EXPECT_DOUBLE_EQ(window->Cell(1)->font().pointSizeF(), 16);
+  EXPECT_EQ(Cell(*window, 81)->geometry(), QRect(380, 294, 32, 32));
+  EXPECT_DOUBLE_EQ(Cell(*window, 1)->font().pointSizeF(), 16);
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Grey));
-  EXPECT_EQ(window->Cell(1)->palette().color(QPalette::Base), QColor(Qt::white));
-  EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
-  EXPECT_EQ(window->ColumnLabel(9)->geometry(), QRect(391, 336, 10, 217));
-  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+  EXPECT_EQ(Cell(*window, 1)->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(RowLabel(*window, 1)->text(), "123456789");
+  EXPECT_EQ(ColumnLabel(*window, 9)->geometry(), QRect(391, 336, 10, 217));
+  EXPECT_EQ(LevelLabel(*window)->text(), "Level : ");
   EXPECT_FALSE(program.Settings.RightClickEnabled);
 }
 
 TEST_F(MainWindowTest, TypingChecksTheValueMovesOnAndRefreshesTheLabels) {
   TypeInto(1, '7');
   EXPECT_EQ(CellText(1), "7");
-  EXPECT_EQ(window->focusWidget(), window->Cell(2));
-  EXPECT_EQ(window->RowLabel(1)->text(), "12345689");
-  EXPECT_EQ(window->ColumnLabel(1)->text(), "1\n2\n3\n4\n5\n6\n8\n9");
-  EXPECT_EQ(window->RowLabel(2)->text(), "123456789");
+  EXPECT_EQ(window->focusWidget(), Cell(*window, 2));
+  EXPECT_EQ(RowLabel(*window, 1)->text(), "12345689");
+  EXPECT_EQ(ColumnLabel(*window, 1)->text(), "1\n2\n3\n4\n5\n6\n8\n9");
+  EXPECT_EQ(RowLabel(*window, 2)->text(), "123456789");
 
   TypeInto(2, 'x');  // not a symbol: refused in silence, black
   EXPECT_EQ(CellText(2), "");
@@ -129,13 +130,13 @@ TEST_F(MainWindowTest, TypingChecksTheValueMovesOnAndRefreshesTheLabels) {
   EXPECT_EQ(answers.seen[0].title, "Vadivu");
   EXPECT_EQ(answers.seen[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(CellText(5), "");
-  EXPECT_EQ(window->focusWidget(), window->Cell(6));
+  EXPECT_EQ(window->focusWidget(), Cell(*window, 6));
 
-  window->Cell(1)->setFocus();
-  window->Cell(1)->selectAll();
-  PressKey(window->Cell(1), Qt::Key_Delete);  // a deletion is a change too
+  Cell(*window, 1)->setFocus();
+  Cell(*window, 1)->selectAll();
+  PressKey(Cell(*window, 1), Qt::Key_Delete);  // a deletion is a change too
   EXPECT_EQ(CellText(1), "");
-  EXPECT_EQ(window->RowLabel(1)->text(), "123456789");
+  EXPECT_EQ(RowLabel(*window, 1)->text(), "123456789");
 }
 
 TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
@@ -158,7 +159,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
   MenuChooser second("4");
   RightClick(10);
   EXPECT_EQ(CellText(10), "4");
-  EXPECT_EQ(window->RowLabel(2)->text(), "12356789");
+  EXPECT_EQ(RowLabel(*window, 2)->text(), "12356789");
 }
 
 TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
@@ -170,7 +171,7 @@ TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
   QApplication::processEvents();
   EXPECT_FALSE(chooser.done);
   EXPECT_EQ(CellText(1), "3");
-  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  EXPECT_EQ(window->focusWidget(), Cell(*window, 1));
   RightClick(2);  // an empty cell beside it: the menu of its possibilities
   EXPECT_TRUE(chooser.done);
   EXPECT_EQ(chooser.shown, (std::vector<std::string>{"6", "7", "8"}));
@@ -186,24 +187,24 @@ TEST_F(MainWindowTest, TheGridSizeSwitchOfTheOptionsIsUndoneWithTheWindow) {
   QApplication::processEvents();
   ASSERT_EQ(window->findChildren<CellEdit*>().size(), 256);
   EXPECT_EQ(window->size(), ClientSizeFor(649, 697) + StatusLineSize());
-  ASSERT_TRUE(window->UndoAction()->isEnabled());
+  ASSERT_TRUE(Action(*window, "mnuUndo")->isEnabled());
 
-  window->UndoAction()->trigger();
+  Action(*window, "mnuUndo")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 81);
   EXPECT_EQ(window->size(), ClientSizeFor(511, 508) + StatusLineSize());
   EXPECT_EQ(CellText(1), "3");
   EXPECT_EQ(CellText(2), "7");
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
-  EXPECT_EQ(window->RowLabel(1)->text(), "468");
+  EXPECT_EQ(RowLabel(*window, 1)->text(), "468");
   TypeInto(1, '8');  // still a given
   EXPECT_EQ(CellText(1), "3");
 
-  window->RedoAction()->trigger();
+  Action(*window, "mnuRedo")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
   EXPECT_EQ(CellText(1), "");
-  EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
+  EXPECT_EQ(RowLabel(*window, 16)->text(), "123456789ABCDEFG");
 }
 
 TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
@@ -215,18 +216,18 @@ TEST_F(MainWindowTest, SolveClearAndResetWorkFromTheButtons) {
   EXPECT_EQ(CellText(2), "7");
   EXPECT_EQ(CellColour(2), QColor(Qt::black));
   EXPECT_EQ(CellColour(1), TextColour(vadivu::CellColour::Red));
-  EXPECT_EQ(window->RowLabel(5)->text(), "");
+  EXPECT_EQ(RowLabel(*window, 5)->text(), "");
   EXPECT_EQ(windows.ProgressWidget(ProgressWindow::Solving), nullptr);  // closed again
 
   Click(MainButton::ResetGrid);
   EXPECT_EQ(form().board().ReadGridText(), kEasyPuzzle);
   EXPECT_EQ(CellText(2), "");
-  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  EXPECT_EQ(window->focusWidget(), Cell(*window, 1));
 
   form().board().SetLevelLabel("Level : Easy");
   Click(MainButton::Clear);
   EXPECT_EQ(form().board().ReadGridText(), std::string(81, '0'));
-  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+  EXPECT_EQ(LevelLabel(*window)->text(), "Level : ");
   EXPECT_EQ(CellColour(40), TextColour(vadivu::CellColour::Red));
 }
 
@@ -276,7 +277,7 @@ TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
   ASSERT_FALSE(answers.seen.empty());
   EXPECT_EQ(answers.seen.back().text, "There are no puzzles for this level");
   EXPECT_EQ(CellText(1), "5");  // nothing came to take the game's place
-  EXPECT_EQ(window->LevelLabel()->text(), "Level : ");
+  EXPECT_EQ(LevelLabel(*window)->text(), "Level : ");
 }
 
 TEST_F(MainWindowTest, SaveAndPrintOpenTheirMenus) {
@@ -318,9 +319,9 @@ TEST_F(MainWindowTest, TheFileMenusFileCommandsDoWhatTheirButtonsDo) {
   {  // Ctrl+S typed in a cell reaches the menu too
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->Cell(5)->setFocus();
+    Cell(*window, 5)->setFocus();
     MenuChooser chooser("");
-    QTest::keyClick(window->Cell(5), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Cell(*window, 5), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(chooser.shown, (std::vector<std::string>{"Save as File", "Save in Book"}));
   }
   // Load: the open dialog with the button's title, cancelled here.
@@ -368,19 +369,19 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
       {"Solve",  // an empty grid: would say "Could not solve this puzzle"
        [](MainWindow& w, const auto& closeSoon) {
          closeSoon();
-         w.Button(MainButton::Solve)->click();
+         Button(w, MainButton::Solve)->click();
        },
        0},
       {"Test level",  // would say "Puzzle scaled as level Easy"
        [](MainWindow& w, const auto& closeSoon) {
          FillGridFromString(w.Form(), kEasyPuzzle);
          closeSoon();
-         w.Button(MainButton::TestLevel)->click();
+         Button(w, MainButton::TestLevel)->click();
        },
        0},
       {"Create book",  // the warning is answered Yes; the filling would run for minutes
        [](MainWindow& w, const auto& closeSoon) {
-         w.Button(MainButton::Options)->click();
+         Button(w, MainButton::Options)->click();
          auto* options = w.findChild<OptionsWindow*>();
          ASSERT_NE(options, nullptr);
          const std::function<void()> fill = options->CreateBookAction;
@@ -420,18 +421,18 @@ TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   RepaintGrid(form());
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);
-  EXPECT_EQ(window->Cell(256)->geometry(), QRect(494, 408, 24, 24));
-  EXPECT_TRUE(window->Cell(256)->font().bold());
-  EXPECT_DOUBLE_EQ(window->Cell(256)->font().pointSizeF(), 8);
+  EXPECT_EQ(Cell(*window, 256)->geometry(), QRect(494, 408, 24, 24));
+  EXPECT_TRUE(Cell(*window, 256)->font().bold());
+  EXPECT_DOUBLE_EQ(Cell(*window, 256)->font().pointSizeF(), 8);
   EXPECT_EQ(CellText(1), "");
-  EXPECT_EQ(window->RowLabel(16)->text(), "123456789ABCDEFG");
-  EXPECT_EQ(window->GridArea()->findChildren<QLabel*>().size(), 16 + 16 + 1);
+  EXPECT_EQ(RowLabel(*window, 16)->text(), "123456789ABCDEFG");
+  EXPECT_EQ(GridArea(*window)->findChildren<QLabel*>().size(), 16 + 16 + 1);
   EXPECT_EQ(window->size(), ClientSizeFor(649, 697) + StatusLineSize());
-  EXPECT_EQ(window->LevelLabel()->geometry(), QRect(268, 0, 97, 17));
+  EXPECT_EQ(LevelLabel(*window)->geometry(), QRect(268, 0, 97, 17));
 
   TypeInto(256, 'G');
   EXPECT_EQ(CellText(256), "G");
-  EXPECT_EQ(window->focusWidget(), window->Cell(1));
+  EXPECT_EQ(window->focusWidget(), Cell(*window, 1));
   // The letters may be typed small: a to g are A to G.
   TypeInto(81, 'a');
   EXPECT_EQ(CellText(81), "A");

@@ -10,6 +10,7 @@
 #include "desktop/cell_edit.h"
 #include "desktop/help_window.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/options_window.h"
 #include "desktop/qt_looks.h"
 #include "desktop/qt_test_support.h"
@@ -48,7 +49,7 @@ class Screenshots : public ::testing::Test {
         "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130BG"
         "000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7");
     FillInAllNotes(form);
-    window->Cell(1)->setFocus();
+    Cell(*window, 1)->setFocus();
   }
 };
 
@@ -98,7 +99,7 @@ TEST_F(Screenshots, NotesAndHighlightsBothSizes) {
   form.SetNotesMode(true);
   form.TypeInCell(80, "7");  // one note taken off again by hand
   form.SetNotesMode(false);
-  window->Cell(18)->setFocus();  // a 3
+  Cell(*window, 18)->setFocus();  // a 3
   form.CellFocused(18);
   Save(window.get(), "play_9x9_notes_highlights");
   {
@@ -123,17 +124,17 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   form.board().SetLevelLabel("Level : Easy");
   FillInAllNotes(form);
   form.TypeInCell(2, "7");
-  window->Cell(18)->setFocus();
+  Cell(*window, 18)->setFocus();
   form.CellFocused(18);
-  window->ZoomIn();
-  window->ZoomIn();
+  window->Zoom().ZoomIn();
+  window->Zoom().ZoomIn();
   Save(window.get(), "zoom_150_9x9");
   window->showMaximized();
   Save(window.get(), "maximised_9x9");
 
   program.Settings.ChosenAppearance = Appearance::Dark;
   ApplyAppearance(Appearance::Dark);
-  window->ActualSize();
+  window->Zoom().ActualSize();
   Save(window.get(), "dark_9x9_notes_highlights");
   {
     BoxAnswerer answers({QMessageBox::Yes});
@@ -143,8 +144,8 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   OptionsWindow* options = ShowOptionsWindow(window.get(), form);
   Save(options, "dark_options");
   options->close();
-  window->ZoomIn();
-  window->ZoomIn();
+  window->Zoom().ZoomIn();
+  window->Zoom().ZoomIn();
   ShowSixteenBySixteenWithNotes();
   form.CellFocused(1);
   Save(window.get(), "dark_16x16_150");

@@ -25,6 +25,7 @@
 #include "desktop/cell_edit.h"
 #include "desktop/hint_panel.h"
 #include "desktop/main_window.h"
+#include "desktop/main_window_parts.h"
 #include "desktop/qt_test_support.h"
 #include "desktop/qt_window_system.h"
 #include "forms/grid_commands.h"
@@ -76,8 +77,8 @@ struct ZoomedWindow {
   }
   // Where the grid's cells are drawn in the window: left, top, right, bottom.
   std::string Grid() const {
-    const CellEdit* last = window->Cell(window->Form().board().CellCount());
-    const QPoint from = window->Cell(1)->mapTo(window.get(), QPoint(0, 0));
+    const CellEdit* last = Cell(*window, window->Form().board().CellCount());
+    const QPoint from = Cell(*window, 1)->mapTo(window.get(), QPoint(0, 0));
     const QPoint to = last->mapTo(window.get(), QPoint(last->width(), last->height()));
     std::ostringstream out;
     out << from.x() << ", " << from.y() << ", " << to.x() << ", " << to.y();
@@ -109,9 +110,11 @@ TEST(WindowMakesRoom, APartThatComesGrowsTheWindowAndTheZoomStays) {
     std::function<void(MainWindow&)> hide;
     bool growsDown;  // or to the right
   };
-  auto openPanel = [](MainWindow& w) { w.HintStepsAction()->trigger(); };  // H
-  auto closePanel = [](MainWindow& w) { w.Hints()->CloseButton()->click(); };
-  auto togglePad = [](MainWindow& w) { w.NumberPadAction()->trigger(); };  // View / Number pad
+  auto openPanel = [](MainWindow& w) { Action(w, "mnuHintSteps")->trigger(); };  // H
+  auto closePanel = [](MainWindow& w) { Hints(w)->CloseButton()->click(); };
+  auto togglePad = [](MainWindow& w) {
+    Action(w, "mnuNumberPad")->trigger();
+  };  // View / Number pad
   const Case cases[] = {
       {"the hint panel", false, openPanel, closePanel, true},
       {"the hint panel beside the number pad", true, openPanel, closePanel, true},
@@ -125,7 +128,7 @@ TEST(WindowMakesRoom, APartThatComesGrowsTheWindowAndTheZoomStays) {
     const std::string grid = run.Grid();
 
     // The grid does not change size on the way either, not even for a moment.
-    const ResizeCounter cellResized(run.window->Cell(1));
+    const ResizeCounter cellResized(Cell(*run.window, 1));
 
     c.show(*run.window);
     EXPECT_TRUE(run.SettlesAt(1.5)) << run.Seen();
@@ -153,8 +156,8 @@ TEST(WindowMakesRoom, ZoomStepsInARowAndAResizeAfterThemAreFollowed) {
   ZoomedWindow run(100, false);
   ASSERT_TRUE(run.SettlesAt(1.0)) << run.Seen();
   // Two steps before the window system has answered the first: each goes one step further.
-  run.window->ZoomIn();
-  run.window->ZoomIn();
+  run.window->Zoom().ZoomIn();
+  run.window->Zoom().ZoomIn();
   EXPECT_TRUE(run.SettlesAt(1.5)) << run.Seen();
   EXPECT_EQ(run.program.Settings.ZoomPercent, 150);
 
@@ -171,7 +174,7 @@ TEST(WindowMakesRoom, TheWindowsCornerStaysWherePartsComeAndGoAndTheZoomSteps) {
   ASSERT_TRUE(run.SettlesAt(1.0)) << run.Seen();
   run.window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.get()));
-  run.window->Cell(41)->setFocus();
+  Cell(*run.window, 41)->setFocus();
   // A window manager may take a while to place a frame; the corner is read once it is still.
   QTest::qWait(300);
   const QPoint corner = run.window->frameGeometry().topLeft();
@@ -190,19 +193,19 @@ TEST(WindowMakesRoom, TheWindowsCornerStaysWherePartsComeAndGoAndTheZoomSteps) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->size() == before; }, kSettleMs))
         << run.Seen();
     EXPECT_FALSE(run.Dock()->isVisible());
-    EXPECT_FALSE(run.window->Hints()->Session().Active());
+    EXPECT_FALSE(Hints(*run.window)->Session().Active());
     cornerStays("the panel closed");
   }
-  run.window->ZoomIn();
+  run.window->Zoom().ZoomIn();
   EXPECT_TRUE(run.SettlesAt(1.25)) << run.Seen();
   cornerStays("a zoom step in");
-  run.window->ZoomOut();
+  run.window->Zoom().ZoomOut();
   EXPECT_TRUE(run.SettlesAt(1.0)) << run.Seen();
   cornerStays("a zoom step out");
-  run.window->NumberPadAction()->trigger();
+  Action(*run.window, "mnuNumberPad")->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->width() > before.width(); }, kSettleMs));
   cornerStays("the number pad shown");
-  run.window->NumberPadAction()->trigger();
+  Action(*run.window, "mnuNumberPad")->trigger();
   EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->size() == before; }, kSettleMs));
   cornerStays("the number pad hidden");
 }
