@@ -662,7 +662,6 @@ void MainWindow::CellNotesChanged(int cell) {
 }
 
 void MainWindow::PlayStateChanged() {
-  FollowGame();
   keeper_->Changed();
   if (hintPanel_ != nullptr) hintPanel_->GameChanged();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());

@@ -153,6 +153,8 @@ class MainWindow : public QMainWindow, private GridFormView {
   void CellNotesChanged(int cell) override;
   void CellShadeChanged(int cell) override;
   void PlayStateChanged() override;
+  // The game followed the grid: shows and keeps what changed (main_window_game.cpp).
+  void GameChanged(const SessionNews& news) override;
   void ApplyCellLook(int cell);
 
   // Closes every other window and ends the event loop.
@@ -166,8 +168,6 @@ class MainWindow : public QMainWindow, private GridFormView {
   void BuildGameParts();
   void AddGameEditCommands(QMenu* edit);
   void AddGameViewCommands(QMenu* view);
-  // Lets the game follow the grid after a step; shows and keeps what changed.
-  void FollowGame();
   void RefreshStatusLine();
   void RefreshMistakeMarks();
   void SaveStatistics();

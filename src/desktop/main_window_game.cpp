@@ -77,11 +77,7 @@ void MainWindow::AddGameViewCommands(QMenu* view) {
 
 // ---------------------------------------------------------------- following the game
 
-void MainWindow::FollowGame() {
-  GameSession& game = program_.Game;
-  if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
-    game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, form_.board());
-  const SessionNews news = game.Follow(form_.board(), form_.ChangedThroughHistory());
+void MainWindow::GameChanged(const SessionNews& news) {
   // A change of the game (a menu command, Undo) ends a pause.
   if (cover_ != nullptr && cover_->isVisible()) ResumeGame();
   if (news.solved && solvedMark_ != nullptr && cells_.size() > 1 && isVisible()) {
@@ -117,7 +113,7 @@ void MainWindow::RefreshMistakeMarks() {
 }
 
 void MainWindow::GameOptionsChanged() {
-  FollowGame();
+  form_.FollowGame();
 }
 
 // ---------------------------------------------------------------- commands
