@@ -90,11 +90,7 @@ void GameBar::AddViewCommands(QMenu* view) {
 
 // ---------------------------------------------------------------- following the game
 
-void GameBar::FollowGame() {
-  GameSession& game = program_.Game;
-  if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
-    game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, form_.board());
-  const SessionNews news = game.Follow(form_.board(), form_.ChangedThroughHistory());
+void GameBar::ShowGameNews(const SessionNews& news) {
   // A change of the game (a menu command, Undo) ends a pause.
   if (cover_ != nullptr && cover_->isVisible()) ResumeGame();
   if (news.solved && solvedMark_ != nullptr && grid_.Cells().size() > 1 && window_.isVisible()) {

@@ -29,6 +29,7 @@ class SolvedMark;
 class StatusLine;
 class WindowZoom;
 struct Program;
+struct SessionNews;
 
 class GameBar : public QObject {
   Q_OBJECT
@@ -52,9 +53,9 @@ class GameBar : public QObject {
   void CheckMistakes();   // Edit / "Check for mistakes"
   void ShowStatistics();  // View / "Statistics"
   void SetNumberPadShown(bool shown);  // View / "Number pad"
-  // Lets the game follow the grid after a step, or the options after a change; shows and
-  // keeps what changed.
-  void FollowGame();
+  // The game followed the grid after a step, or the options after a change: shows and keeps
+  // what changed.
+  void ShowGameNews(const SessionNews& news);
   // The new grid's size for the number pad.
   void GridRebuilt();
 

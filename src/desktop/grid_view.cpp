@@ -221,6 +221,10 @@ void GridView::PlayStateChanged() {
   emit playStateChanged();
 }
 
+void GridView::GameChanged(const SessionNews& news) {
+  emit gameChanged(news);
+}
+
 void GridView::RowLabelChanged(int row) {
   RowLabel(row)->setText(QString::fromStdString(form_.board().RowLabel(row)));
 }

@@ -45,6 +45,8 @@ class GridView : public QObject, private GridFormView {
   void playStateChanged();
   // The grid was made anew, in place already: the window makes room for it.
   void rebuilt();
+  // The game followed the grid (after a step, Undo, Redo or a change of the options).
+  void gameChanged(const SessionNews& news);
 
  private:
   // GridFormView
@@ -58,6 +60,7 @@ class GridView : public QObject, private GridFormView {
   void CellNotesChanged(int cell) override;
   void CellShadeChanged(int cell) override;
   void PlayStateChanged() override;
+  void GameChanged(const SessionNews& news) override;
 
   void ApplyCellLook(int cell);
   QLabel* RowLabel(int row) const { return rowLabels_.at(static_cast<std::size_t>(row)); }

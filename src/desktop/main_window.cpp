@@ -71,6 +71,8 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   BuildMenus();
   ConnectButtons();
   connect(grid_.get(), &GridView::playStateChanged, this, &MainWindow::PlayStateChanged);
+  connect(grid_.get(), &GridView::gameChanged, this,
+          [this](const SessionNews& news) { game_->ShowGameNews(news); });
   connect(grid_.get(), &GridView::rebuilt, this, [this] {
     game_->GridRebuilt();
     zoom_->MakeRoom([] {});
@@ -398,7 +400,6 @@ void MainWindow::LayOutForm() {
 // ---------------------------------------------------------------- the form's news
 
 void MainWindow::PlayStateChanged() {
-  game_->FollowGame();
   keeper_->Changed();
   if (hintPanel_ != nullptr) hintPanel_->GameChanged();
   if (undo_ != nullptr) undo_->setEnabled(form_.History().CanUndo());

@@ -33,7 +33,7 @@ void MainWindow::ShowOptions() {
   connect(window, &QObject::destroyed, keeper_.get(), &GameKeeper::Changed, Qt::UniqueConnection);
   // Through the keeper, which is gone before the window's children are deleted: an options
   // window closed by the main window's own end calls nothing on it.
-  connect(window, &QObject::destroyed, keeper_.get(), [this] { game_->FollowGame(); });
+  connect(window, &QObject::destroyed, keeper_.get(), [this] { form_.FollowGame(); });
 }
 
 void MainWindow::ExplainPuzzle() {

@@ -4,12 +4,8 @@
 namespace vadivu {
 namespace {
 
-// Removes the first occurrence of text from s, when there is one.
-void RemoveFirst(std::string& s, std::string_view text) {
-  if (text.empty()) return;
-  const std::size_t at = s.find(text);
-  if (at != std::string::npos) s.erase(at, text.size());
-}
+// The label template of the classic window: the nine symbols of the 9 x 9 grid.
+constexpr CandidateSet kLabelTemplate = CandidateSet::Full(9);
 
 }  // namespace
 
@@ -21,26 +17,26 @@ void Board::Build(int boxSide) {
   cells_.assign(count, PlayCell{});
   shades_.assign(count, CellShade::Plain);
   outlined_.assign(count, false);
-  // Copies of the label templates carry the template text.
+  // Copies of the label templates carry the template symbols.
   const auto labels = static_cast<std::size_t>(geometry_->UnitSize) + 1;
-  rowLabels_.assign(labels, "123456789");
-  columnLabels_.assign(labels, "123456789");
+  rowLabels_.assign(labels, kLabelTemplate);
+  columnLabels_.assign(labels, kLabelTemplate);
 }
 
 void Board::SetView(GridFormView* view) {
   view_ = view != nullptr ? view : &noView_;
 }
 
-bool Board::IsSymbolOrEmpty(std::string_view text) const {
-  if (text.empty()) return true;
-  return text.size() == 1 && Geo().SymbolIndexOf(text.front()) >= 0;
+std::string Board::CellText(int cell) const {
+  const int symbol = SymbolAt(cell);
+  return symbol == kNoSymbol ? std::string() : std::string(1, Geo().SymbolChar(symbol));
 }
 
-bool Board::SetText(int cell, std::string_view text) {
-  if (!ValidCell(cell)) return false;
-  std::string& current = cells_[Index(cell)].text;
-  if (current == text) return false;
-  current = std::string(text);
+bool Board::SetSymbol(int cell, int symbol) {
+  if (!ValidCell(cell) || symbol < kNoSymbol || symbol >= UnitSize()) return false;
+  int& current = cells_[Index(cell)].symbol;
+  if (current == symbol) return false;
+  current = symbol;
   view_->CellTextChanged(cell);
   return true;
 }
@@ -81,36 +77,32 @@ void Board::SetOutlines(const std::vector<bool>& outlined) {
   }
 }
 
-void Board::SetRowLabel(int row, std::string text) {
-  std::string& label = rowLabels_.at(Index(row));
-  if (label == text) return;
-  label = std::move(text);
+void Board::SetRowLabel(int row, CandidateSet missing) {
+  CandidateSet& label = rowLabels_.at(Index(row));
+  if (label == missing) return;
+  label = missing;
   view_->RowLabelChanged(row);
 }
 
-void Board::SetColumnLabel(int column, std::string text) {
-  std::string& label = columnLabels_.at(Index(column));
-  if (label == text) return;
-  label = std::move(text);
+void Board::SetColumnLabel(int column, CandidateSet missing) {
+  CandidateSet& label = columnLabels_.at(Index(column));
+  if (label == missing) return;
+  label = missing;
   view_->ColumnLabelChanged(column);
 }
 
-void Board::SetLevelLabel(std::string text) {
-  levelLabel_ = std::move(text);
+void Board::SetLevel(GameLevel level) {
+  level_ = std::move(level);
   view_->LevelLabelChanged();
 }
 
-std::vector<PlayCell> Board::Cells() const {
-  return {cells_.begin() + 1, cells_.end()};
-}
-
-void Board::RestoreCells(const std::vector<PlayCell>& cells) {
+void Board::RestoreCells(std::span<const PlayCell> cells) {
   if (cells.size() + 1 != cells_.size()) return;
   for (int k = 1; k <= CellCount(); ++k) {
     PlayCell& cell = cells_[Index(k)];
     const PlayCell& was = cells[Index(k - 1)];
-    if (cell.text != was.text) {
-      cell.text = was.text;
+    if (cell.symbol != was.symbol) {
+      cell.symbol = was.symbol;
       view_->CellTextChanged(k);
     }
     if (cell.colour != was.colour) {
@@ -125,29 +117,29 @@ void Board::RestoreCells(const std::vector<PlayCell>& cells) {
   }
 }
 
-RowColumnMissing Board::ComputeRowColumnMissing(int cell) const {
-  const Geometry& geo = Geo();
-  const RowColumn place = geo.PlaceOf(cell);
-  RowColumnMissing missing{geo.Symbols, geo.Symbols};
-  for (int i = 0; i < geo.UnitSize; ++i) {
-    RemoveFirst(missing.row, CellText(geo.CellAt(place.Row, i)));
-    RemoveFirst(missing.column, CellText(geo.CellAt(i, place.Column)));
+CandidateSet Board::UnitSymbols(Unit unit, int index) const {
+  CandidateSet held;
+  for (int i = 0; i < UnitSize(); ++i) {
+    const int symbol = SymbolAt(Geo().UnitCell(unit, index, i));
+    if (symbol != kNoSymbol) held.Add(symbol);
   }
-  return missing;
+  return held;
 }
 
-std::string Board::ComputeCellPossibilities(int cell) const {
+RowColumnMissing Board::ComputeRowColumnMissing(int cell) const {
+  const RowColumn place = Geo().PlaceOf(cell);
+  const CandidateSet all = CandidateSet::Full(UnitSize());
+  return {all.Without(UnitSymbols(Unit::Row, place.Row)),
+          all.Without(UnitSymbols(Unit::Column, place.Column))};
+}
+
+CandidateSet Board::Possibilities(int cell) const {
   const Geometry& geo = Geo();
-  const RowColumn place = geo.PlaceOf(cell);
-  const int block = geo.BlockOf(cell);
-  std::string possible = geo.Symbols;
-  auto strike = [&](int other) {
-    if (other != cell) RemoveFirst(possible, CellText(other));
-  };
-  for (int i = 0; i < geo.UnitSize; ++i) {
-    strike(geo.CellAt(place.Row, i));
-    strike(geo.CellAt(i, place.Column));
-    strike(geo.UnitCell(Unit::Block, block, i));
+  CandidateSet possible = CandidateSet::Full(UnitSize());
+  const auto& peers = geo.PeerTable[Index(cell)];
+  for (int i = 0; i < geo.PeerCount; ++i) {
+    const int symbol = SymbolAt(peers[Index(i)]);
+    if (symbol != kNoSymbol) possible.Remove(symbol);
   }
   return possible;
 }
@@ -156,7 +148,7 @@ bool Board::HasPuzzle() const {
   bool anyFilled = false;
   bool anyEmpty = false;
   for (int k = 1; k <= CellCount(); ++k) {
-    (CellText(k).empty() ? anyEmpty : anyFilled) = true;
+    (IsEmpty(k) ? anyEmpty : anyFilled) = true;
   }
   return anyFilled && anyEmpty;
 }
@@ -165,7 +157,7 @@ std::string Board::ReadGridText() const {
   std::string text;
   text.reserve(static_cast<std::size_t>(CellCount()));
   for (int k = 1; k <= CellCount(); ++k)
-    text += CellText(k).empty() ? "0" : CellText(k);
+    text += IsEmpty(k) ? '0' : Geo().SymbolChar(SymbolAt(k));
   return text;
 }
 
@@ -180,21 +172,18 @@ int Board::NextOpenCell(int cell) const {
 
 void KeepFilledAsGivens(Board& board) {
   for (int k = 1; k <= board.CellCount(); ++k)
-    board.MarkGiven(k, !board.CellText(k).empty());
+    board.MarkGiven(k, !board.IsEmpty(k));
 }
 
 void StrikeNotes(Board& board, int cell) {
   if (!board.ValidCell(cell)) return;
   const Geometry& geo = board.Geo();
   board.SetNotes(cell, CandidateSet{});
-  const std::string& text = board.CellText(cell);
-  const int symbol = text.empty() ? -1 : geo.SymbolIndexOf(text.front());
-  if (symbol < 0) return;
+  const int symbol = board.SymbolAt(cell);
+  if (symbol == kNoSymbol) return;
   for (int i = 0; i < geo.PeerCount; ++i) {
     const int peer = geo.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
-    CandidateSet notes = board.NotesOf(peer);
-    notes.Remove(symbol);
-    board.SetNotes(peer, notes);
+    board.SetNotes(peer, board.NotesOf(peer).Without(symbol));
   }
 }
 
@@ -210,8 +199,8 @@ std::string OriginalPuzzle(const Board& board) {
   std::string puzzle(static_cast<std::size_t>(board.CellCount()), '0');
   bool any = false;
   for (int k = 1; k <= board.CellCount(); ++k) {
-    if (!board.IsGiven(k) || board.CellText(k).empty()) continue;
-    puzzle[static_cast<std::size_t>(k - 1)] = board.CellText(k).front();
+    if (!board.IsGiven(k) || board.IsEmpty(k)) continue;
+    puzzle[static_cast<std::size_t>(k - 1)] = board.Geo().SymbolChar(board.SymbolAt(k));
     any = true;
   }
   return any ? puzzle : std::string();

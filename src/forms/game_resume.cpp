@@ -141,11 +141,11 @@ std::optional<Values> ReadLines(std::string_view text, std::string& damage) {
 bool NoValueTwice(const SolverState& state, const std::vector<PlayCell>& cells) {
   const Geometry& s = state.Geo();
   for (int cell = 1; cell <= s.CellCount; ++cell) {
-    const std::string& text = cells[static_cast<std::size_t>(cell - 1)].text;
-    if (text.empty()) continue;
+    const int symbol = cells[static_cast<std::size_t>(cell - 1)].symbol;
+    if (symbol == kNoSymbol) continue;
     for (int i = 0; i < s.PeerCount; ++i) {
       const int peer = s.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
-      if (cells[static_cast<std::size_t>(peer - 1)].text == text) return false;
+      if (cells[static_cast<std::size_t>(peer - 1)].symbol == symbol) return false;
     }
   }
   return true;
@@ -182,7 +182,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
     PlayCell& cell = state.cells[i];
     const char ch = (*cellsText)[i];
     if (!isCellChar(ch)) return std::nullopt;
-    if (ch != '0') cell.text = std::string(1, ch);
+    if (ch != '0') cell.symbol = s.Geo().SymbolIndexOf(ch);
     const std::optional<CellColour> colour = ColourFromCode((*colours)[i]);
     if (!colour) return std::nullopt;
     cell.colour = *colour;
@@ -196,13 +196,13 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
     }
     if ((bits & ~allNotes) != 0) return std::nullopt;
     cell.notes = CandidateSet(static_cast<std::uint16_t>(bits));
-    if (!cell.text.empty() && !cell.notes.IsEmpty()) return std::nullopt;
-    if (cell.text.empty() && cell.given) return std::nullopt;
+    if (!cell.IsEmpty() && !cell.notes.IsEmpty()) return std::nullopt;
+    if (cell.IsEmpty() && cell.given) return std::nullopt;
   }
   if (!NoValueTwice(s, state.cells)) return std::nullopt;
   std::optional<std::string> levelLabel = Unescape(*level);
   if (!levelLabel || levelLabel->size() > kMaxLevelLabel) return std::nullopt;
-  state.levelLabel = std::move(*levelLabel);
+  state.level = GameLevel::FromLabel(*levelLabel);
   state.gridString = *gridString;
   // The step log of the last run is not brought back (a StatusText line of an older text is
   // passed over): "Show status" speaks of solves of this run only.
@@ -235,7 +235,7 @@ SessionPicture ReadSession(const GridForm& form, const Values& values,
                            const std::function<void(std::string)>& damaged) {
   SessionPicture picture;
   picture.open = form.board().ReadGridText().find_first_not_of('0') != std::string::npos;
-  picture.slot = LevelSlot(LevelNameOf(form.board().LevelLabel()));
+  picture.slot = LevelSlotOf(form.board().CurrentLevel());
   if (values.find("Time") == values.end()) return picture;
   constexpr std::int64_t kLongestGame = 100LL * 365 * 24 * 3600;
   const auto seconds = Count(values, "Time", kLongestGame);
@@ -273,7 +273,7 @@ std::string ResumeText(GridForm& form) {
   std::string givens;
   std::string notes;
   for (const PlayCell& cell : state.cells) {
-    cells += cell.text.empty() ? '0' : cell.text.front();
+    cells += cell.IsEmpty() ? '0' : Geometry::ForBoxSide(state.boxSide).SymbolChar(cell.symbol);
     colours += ColourCode(cell.colour);
     givens += cell.given ? '1' : '0';
     const unsigned bits = cell.notes.Bits();
@@ -294,7 +294,7 @@ std::string ResumeText(GridForm& form) {
   text += std::string("ShowMistakesAsTyped=") + flag(program.Settings.ShowMistakesAsTyped) + "\n";
   text += std::string("NumberPad=") + flag(program.Settings.NumberPadShown) + "\n";
   text += std::string("ClashInPlace=") + flag(program.Settings.ClashInPlace) + "\n";
-  text += "Level=" + Escape(state.levelLabel) + "\n";
+  text += "Level=" + Escape(state.level.Label()) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
   text += "Givens=" + givens + "\n";

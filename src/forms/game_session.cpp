@@ -35,16 +35,15 @@ std::string GivensText(const Board& board) {
   std::string text;
   bool any = false;
   for (int k = 1; k <= board.CellCount(); ++k) {
-    const bool given = board.IsGiven(k) && !board.CellText(k).empty();
-    text += given ? board.CellText(k).front() : '0';
+    const bool given = board.IsGiven(k) && !board.IsEmpty(k);
+    text += given ? board.Geo().SymbolChar(board.SymbolAt(k)) : '0';
     any = any || given;
   }
   return any ? text : std::string();
 }
 
-std::string LevelNameOf(const std::string& levelLabel) {
-  if (!levelLabel.starts_with(kLevelLabelPrefix)) return "";
-  return levelLabel.substr(kLevelLabelPrefix.size());
+int LevelSlotOf(const GameLevel& level) {
+  return level.level ? LevelNumber(*level.level) : kOtherLevel;
 }
 
 GameSession::GameSession(MonotonicNow now) : clock_(std::move(now)) {}
@@ -61,8 +60,8 @@ SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
     line_.clear();
     checked_ = false;
   };
-  auto begin = [&](std::string_view levelName) {
-    record_.Begin(statistics_, board.UnitSize(), levelName);
+  auto begin = [&](int slot) {
+    record_.Begin(statistics_, board.UnitSize(), LevelSlotName(slot));
     if (pending) record_.NoteSolveCommand();
     clock_.Start();
     forget();
@@ -76,12 +75,12 @@ SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
       clock_.Reset();
       forget();
     } else if (const bool counted = !begun_.insert(original).second; !counted || !throughHistory) {
-      begin(LevelNameOf(board.LevelLabel()));
+      begin(LevelSlotOf(board.CurrentLevel()));
     } else {
       // Undo or Redo brought back a game already counted: it is played on, not counted again
       // (the one left behind is given up, as for any other change of game).
       record_.GiveUp(statistics_);
-      record_.Restore(board.UnitSize(), LevelSlot(LevelNameOf(board.LevelLabel())), {}, true);
+      record_.Restore(board.UnitSize(), LevelSlotOf(board.CurrentLevel()), {}, true);
       clock_.Start();
       forget();
       news.began = news.statisticsChanged = true;
@@ -97,7 +96,7 @@ SessionNews GameSession::Follow(const Board& board, bool throughHistory) {
       clock_.Reset();
       forget();
     } else if (!record_.Open() && clock_.State() == ClockState::Idle) {
-      begin("");
+      begin(kOtherLevel);
     }
   }
   if (record_.Open() && Complete(grid) && JudgeAgainst(solution_, grid).solved) {

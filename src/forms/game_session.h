@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "forms/game_clock.h"
+#include "forms/game_level.h"
 #include "forms/game_outcome.h"
 #include "forms/game_record.h"
 #include "forms/statistics.h"
@@ -100,7 +101,7 @@ class GameSession {
 
 // The puzzle as handed out: the given cells' symbols, "0" elsewhere; "" when no cell is given.
 std::string GivensText(const Board& board);
-// The level of a level label ("Level : Easy" -> "Easy"); "" when it names none.
-std::string LevelNameOf(const std::string& levelLabel);
+// The statistics' slot of the game's level: the level's own, or "Other".
+int LevelSlotOf(const GameLevel& level);
 
 }  // namespace vadivu

@@ -10,7 +10,7 @@
 
 namespace vadivu {
 
-// --- The grid (grid_form.cpp) ---
+// --- The grid (grid_form_grid.cpp) ---
 // Rebuilds everything after the box side changed: a new, empty grid of the new size and a new
 // history.
 void RepaintGrid(GridForm& form);
@@ -38,7 +38,7 @@ void PrintMenu(GridForm& form);  // "Print": This Puzzle / Print more puzzles
 void PrintThisPuzzle(GridForm& form);
 void TestLevelCommand(GridForm& form);
 
-// --- The Edit menu and the options (grid_play.cpp) ---
+// --- The Edit menu and the options (grid_form_edit.cpp) ---
 // A puzzle in any common text form takes the place of the grid, as a loaded one does, its
 // values kept as givens; text holding no puzzle of the grid's size is refused with
 // "Illigal puzzle file" and leaves the grid alone.

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The form's grid and cells: start-up, the labels, the change handler every value passes, the
+// focus and the right-click possibilities.
 #include "forms/grid_form.h"
 
 #include <chrono>
 #include <cstdint>
 
 #include "creation/book.h"
-#include "forms/grid_commands.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
 
@@ -42,68 +43,64 @@ void GridForm::RebuildGrid() {
   RefreshRemainderLabels();
 }
 
-void RepaintGrid(GridForm& form) {
-  form.RebuildGrid();
-  form.ResetHistory();
-}
-
-void ChangeGridSize(GridForm& form, int boxSide) {
-  if ((boxSide != 3 && boxSide != 4) || boxSide == form.board().Geo().BoxSide) return;
-  const GridForm::PlayStep step(form);
-  form.program().Settings.BoxSide = boxSide;
-  form.RebuildGrid();
-}
-
 void GridForm::RefreshRemainderLabels() {
   for (int i = 1; i <= board_.UnitSize(); ++i) {
-    RowColumnMissing missing = board_.ComputeRowColumnMissing(board_.Geo().CellAt(i - 1, i - 1));
-    board_.SetRowLabel(i, std::move(missing.row));
-    board_.SetColumnLabel(i, std::move(missing.column));
+    const RowColumnMissing missing =
+        board_.ComputeRowColumnMissing(board_.Geo().CellAt(i - 1, i - 1));
+    board_.SetRowLabel(i, missing.row);
+    board_.SetColumnLabel(i, missing.column);
   }
 }
 
 // ---------------------------------------------------------------- cells
 
 void GridForm::SetCellText(int cell, std::string_view text) {
-  // Only a real change counts as a change.
-  if (board_.SetText(cell, text)) CellChanged(cell);
+  if (!board_.ValidCell(cell)) return;
+  const int symbol = text.size() == 1 ? board_.Geo().SymbolIndexOf(text.front()) : kNoSymbol;
+  if (text.empty() || symbol != kNoSymbol) {
+    PutSymbol(cell, symbol);
+    return;
+  }
+  // No symbol of this grid: refused, the cell emptied and shown in black.
+  board_.SetSymbol(cell, kNoSymbol);
+  board_.SetColour(cell, CellColour::Black);
+  CellChanged(cell);
 }
 
-// The change handler. Emptying a cell runs it again, nested, for the now empty cell; the outer
-// run then goes on with the focus move and the labels, as the window's own event would.
-void GridForm::CellChanged(int cell) {
-  if (!board_.IsSymbolOrEmpty(board_.CellText(cell))) {
-    SetCellText(cell, "");
-    board_.SetColour(cell, CellColour::Black);
-  }
-  const std::string text = board_.CellText(cell);
-  if (!text.empty()) {
-    if (board_.ComputeCellPossibilities(cell).find(text) == std::string::npos) {
-      if (typing_ && program_.Settings.ClashInPlace) {
-        // The clash stays in place, shown as a mistake with its peers outlined (the highlights
-        // find it); the cursor stays so the person can type over it.
-        MoveFocus(cell);
-        RefreshLinesOf(cell);
-        return;
-      }
-      ShowMessage(program_.Windows, "the digit " + text + " is not possible here." + "\r\n" +
-                                        "It must already have been used in this row,column or "
-                                        "3x3 block");
-      SetCellText(cell, "");
+void GridForm::PutSymbol(int cell, int symbol) {
+  // Only a real change counts as a change.
+  if (!board_.ValidCell(cell) || board_.SymbolAt(cell) == symbol) return;
+  if (symbol != kNoSymbol && !board_.Possibilities(cell).Contains(symbol)) {
+    if (typing_ && program_.Settings.ClashInPlace) {
+      // The clash stays in place, shown as a mistake with its peers outlined (the highlights
+      // find it); the cursor stays so the person can type over it.
+      board_.SetSymbol(cell, symbol);
+      MoveFocus(cell);
+      RefreshLinesOf(cell);
       return;
     }
-    StrikeNotes(board_, cell);
+    ShowMessage(program_.Windows, "the digit " + std::string(1, board_.Geo().SymbolChar(symbol)) +
+                                      " is not possible here." + "\r\n" +
+                                      "It must already have been used in this row,column or "
+                                      "3x3 block");
+    symbol = kNoSymbol;  // refused: the cell is left empty
   }
+  board_.SetSymbol(cell, symbol);
+  if (symbol != kNoSymbol) StrikeNotes(board_, cell);
+  CellChanged(cell);
+}
+
+void GridForm::CellChanged(int cell) {
   MoveFocus(cell == board_.CellCount() ? 1 : cell + 1);
   RefreshLinesOf(cell);
 }
 
 void GridForm::RefreshLinesOf(int cell) {
   if (InBulkUpdate()) return;
-  RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
+  const RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
   const RowColumn place = board_.Geo().PlaceOf(cell);
-  board_.SetRowLabel(place.Row + 1, std::move(missing.row));
-  board_.SetColumnLabel(place.Column + 1, std::move(missing.column));
+  board_.SetRowLabel(place.Row + 1, missing.row);
+  board_.SetColumnLabel(place.Column + 1, missing.column);
 }
 
 void GridForm::MoveFocus(int cell) {
@@ -123,8 +120,8 @@ void GridForm::CellRightClicked(int cell) {
   }
   if (board_.IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
   popupCell_ = cell;
-  const std::string possible = board_.ComputeCellPossibilities(cell);
-  if (possible.empty()) {
+  const CandidateSet possible = board_.Possibilities(cell);
+  if (possible.IsEmpty()) {
     ShowMessage(program_.Windows, std::string("You must have made an error someware") + "\r\n" +
                                       "There are no possebilities here");
     return;
@@ -132,9 +129,10 @@ void GridForm::CellRightClicked(int cell) {
   // The menu shows the possible symbols in Symbols order; the cell's own one carries the mark.
   std::vector<MenuItem> items;
   std::vector<int> itemNumbers;
-  for (char symbol : possible) {
-    items.push_back({std::string(1, symbol), board_.CellText(cell) == std::string(1, symbol)});
-    itemNumbers.push_back(board_.Geo().SymbolIndexOf(symbol) + 1);
+  for (const int symbol : possible.Indexes()) {
+    items.push_back(
+        {std::string(1, board_.Geo().SymbolChar(symbol)), board_.SymbolAt(cell) == symbol});
+    itemNumbers.push_back(symbol + 1);
   }
   const int choice = program_.Windows.ShowPopupMenu(items);
   if (choice < 0 || choice >= static_cast<int>(items.size())) return;
@@ -147,38 +145,9 @@ void GridForm::PopupClicked(int item) {
     return;
   }
   const PlayStep step(*this);
-  const std::string symbol(1, kAllSymbols[static_cast<std::size_t>(item - 1)]);
+  const int symbol = item - 1;
   // The checked item is the cell's own value: choosing it again empties the cell.
-  SetCellText(popupCell_, board_.CellText(popupCell_) == symbol ? "" : symbol);
-}
-
-// ---------------------------------------------------------------- grid text
-
-void ClearGrid(GridForm& form, bool resetLevel) {
-  const GridForm::PlayStep step(form);
-  const GridForm::BulkUpdate bulk(form);
-  Board& board = form.board();
-  ClearSolverState(form.program().Solver);
-  for (int k = 1; k <= board.CellCount(); ++k) {  // givens and notes
-    board.MarkGiven(k, false);
-    board.SetNotes(k, CandidateSet{});
-  }
-  for (int k = 1; k <= board.CellCount(); ++k) {
-    form.SetCellText(k, "");
-    form.board().SetColour(k, CellColour::Red);
-  }
-  form.RefreshRemainderLabels();
-  if (resetLevel) board.SetLevelLabel(std::string(kLevelLabelPrefix));
-}
-
-void FillGridFromString(GridForm& form, std::string_view text) {
-  for (int k = 1; k <= form.board().CellCount(); ++k) {
-    // Past the end of a short text a cell gets nothing.
-    const auto at = static_cast<std::size_t>(k - 1);
-    const std::string_view ch = at < text.size() ? text.substr(at, 1) : std::string_view{};
-    form.SetCellText(k, ch);
-    if (ch != "0") SetGiven(form.program().Solver, k, ch);
-  }
+  PutSymbol(popupCell_, board_.SymbolAt(popupCell_) == symbol ? kNoSymbol : symbol);
 }
 
 }  // namespace vadivu

@@ -6,6 +6,7 @@
 // functions over the form (grid_commands.h).
 // A window (the Qt one, or none in tests) watches it through GridFormView and mirrors it.
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "forms/board.h"
@@ -49,9 +50,16 @@ class GridForm {
   void RefreshRemainderLabels();
 
   // --- Cells ---
-  // Sets the text of a cell; when the text changes, the change handler runs (and may reject
-  // the value, move the focus and refresh the labels), exactly as for a typed character.
+  // Puts the value of a text into a cell (a file's, a paste's, a puzzle's; the edge where text
+  // becomes a symbol): "" empties the cell, one symbol is placed, anything else ("0", a letter
+  // the grid has not) is refused, the cell emptied and shown in black. Each value is checked
+  // before it is stored, exactly as a typed character is.
   void SetCellText(int cell, std::string_view text);
+  // The same for a symbol index or kNoSymbol. A value that its row, column or block holds
+  // already is refused with the classic box and never stored (the cell is emptied); only a real
+  // change counts. A stored value strikes its symbol from its peers' notes, the focus moves on
+  // and the labels of the cell's row and column follow.
+  void PutSymbol(int cell, int symbol);
   // The right mouse button went down on a cell: the menu of possible symbols (none on a given
   // of the puzzle, which cannot be changed).
   void CellRightClicked(int cell);
@@ -93,6 +101,9 @@ class GridForm {
   void RestoreState(const PlayState& state);
   // The present game becomes the start of the history (at start-up and after a resume).
   void ResetHistory();
+  // The game session follows the grid (after every step, undo and redo, and when an option of
+  // the game changed); the view hears the news.
+  void FollowGame();
 
   // Groups everything done while one exists into one undoable step (nested ones count once).
   class PlayStep {
@@ -123,8 +134,11 @@ class GridForm {
   bool InBulkUpdate() const { return bulkDepth_ > 0; }
 
  private:
-  // The change handler of a cell.
+  // The change handler of a cell whose value was refused or stored.
   void CellChanged(int cell);
+  // Shows a picture of the history or of the resume file.
+  void ShowPicture(int boxSide, std::span<const PlayCell> cells, const GameLevel& level,
+                   std::string_view gridString, std::string_view statusText);
   // The labels of what the cell's row and column lack, unless a bulk update is running.
   void RefreshLinesOf(int cell);
   void RecordStep();

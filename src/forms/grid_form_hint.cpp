@@ -15,14 +15,8 @@ void HintCommand(GridForm& form) {
   const Board& board = form.board();
   SolverState& s = form.program().Solver;
   ClearSolverState(s);
-  for (int k = 1; k <= board.CellCount(); ++k) {
-    if (board.IsSymbolOrEmpty(board.CellText(k))) {
-      SetGiven(s, k, board.CellText(k));
-    } else {
-      form.SetCellText(k, "");
-      form.board().SetColour(k, CellColour::Black);
-    }
-  }
+  for (int k = 1; k <= board.CellCount(); ++k)
+    SetGiven(s, k, board.CellText(k));
   WindowSystem& windows = form.program().Windows;
   // A hint is never built on a wrong entry: one that differs from the only solution of the
   // puzzle being played is named instead (marked while the box is shown), as is a grid that
@@ -51,7 +45,7 @@ void HintCommand(GridForm& form) {
   // The cell keeps its colour.
   form.SetCellText(hint->Cell, std::string(1, hint->Symbol));
   // Shown until the focus moves again.
-  if (!board.CellText(hint->Cell).empty()) form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
+  if (!board.IsEmpty(hint->Cell)) form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
 }
 
 void ShowStatusCommand(GridForm& form) {

@@ -31,7 +31,7 @@ void LoadLevel(GridForm& form, Level level) {
   KeepFilledAsGivens(form.board());
   form.MoveFocus(1);
   form.RefreshRemainderLabels();
-  form.board().SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
+  form.board().SetLevel({level, ""});
 }
 
 void TestLevelCommand(GridForm& form) {
@@ -40,7 +40,7 @@ void TestLevelCommand(GridForm& form) {
   const int level = TestLevel(program.Windows, program.Solver, program.Random,
                               form.board().ReadGridText(), GradingMode::Checking);
   if (level < 0 || level >= kLevelCount) return;
-  form.board().SetLevelLabel(std::string(kLevelLabelPrefix) + LevelName(level));
+  form.board().SetLevel({LevelOfNumber(level), ""});
 }
 
 }  // namespace vadivu

@@ -16,10 +16,9 @@ void SolveCommand(GridForm& form) {
   ClearSolverState(s);
   const GridForm::BulkUpdate bulk(form);
   for (int k = 1; k <= board.CellCount(); ++k) {
-    if (!board.CellText(k).empty()) {
+    if (!board.IsEmpty(k)) {
       SetGiven(s, k, board.CellText(k));
     } else {
-      form.SetCellText(k, "");
       form.board().SetColour(k, CellColour::Black);
     }
   }
@@ -42,7 +41,7 @@ void SolveCommand(GridForm& form) {
   // Solved or not, every decided cell is written back.
   for (int k = 1; k <= board.CellCount(); ++k) {
     const CandidateSet candidates = s.Candidates[static_cast<std::size_t>(k)];
-    if (candidates.IsSingle()) form.SetCellText(k, candidates.Text());
+    if (candidates.IsSingle()) form.PutSymbol(k, candidates.First());
   }
   form.RefreshRemainderLabels();
 }
@@ -59,15 +58,15 @@ void ResetGrid(GridForm& form) {
   const GridForm::PlayStep step(form);
   Board& board = form.board();
   const std::string givens = GetGridString(form.program().Solver);  // a copy: ClearGrid resets it
-  std::vector<std::string> puzzleGivens(static_cast<std::size_t>(board.CellCount()) + 1);
+  std::vector<int> puzzleGivens(static_cast<std::size_t>(board.CellCount()) + 1, kNoSymbol);
   for (int k = 1; k <= board.CellCount(); ++k) {
-    if (board.IsGiven(k)) puzzleGivens[static_cast<std::size_t>(k)] = board.CellText(k);
+    if (board.IsGiven(k)) puzzleGivens[static_cast<std::size_t>(k)] = board.SymbolAt(k);
   }
   ClearGrid(form, false);
   FillGridFromString(form, givens);
   for (int k = 1; k <= board.CellCount(); ++k) {
-    const std::string& given = puzzleGivens[static_cast<std::size_t>(k)];
-    board.MarkGiven(k, !given.empty() && board.CellText(k) == given);
+    const int given = puzzleGivens[static_cast<std::size_t>(k)];
+    board.MarkGiven(k, given != kNoSymbol && board.SymbolAt(k) == given);
   }
   form.MoveFocus(1);
   form.RefreshRemainderLabels();

@@ -5,6 +5,8 @@
 
 namespace vadivu {
 
+struct SessionNews;
+
 class GridFormView {
  public:
   virtual ~GridFormView() = default;
@@ -18,6 +20,9 @@ class GridFormView {
   virtual void CellShadeChanged(int /*cell*/) {}
   // Undo or Redo became possible or impossible, or notes mode was switched.
   virtual void PlayStateChanged() {}
+  // The game followed the grid after a step, an undo or redo, or a change of the options (told
+  // just before PlayStateChanged, which follows every step).
+  virtual void GameChanged(const SessionNews& /*news*/) {}
   // The grid was made anew (start-up or a change of grid size): cells, labels, window size.
   virtual void GridRebuilt() {}
 };

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The play around the main window's commands: moving with the keys, typing that keeps the
-// puzzle's givens, Undo and Redo, notes, highlights and paste.
-#include <optional>
-
-#include "core/puzzle_text.h"
-#include "forms/grid_commands.h"
+// The form's play: moving with the keys, typing that keeps the puzzle's givens, the history
+// with Undo and Redo, the game that follows every step, notes mode and highlights.
 #include "forms/grid_form.h"
 #include "forms/highlights.h"
 #include "solver/solver_state.h"
@@ -19,6 +15,14 @@ std::string TypedSymbol(const Geometry& geo, std::string_view text) {
   if (geo.BoxSide == 4 && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'g')
     typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
   return typed;
+}
+
+// The game as it stands, for the history: read in place, nothing copied.
+GameNow NowOf(const GridForm& form) {
+  const Board& board = form.board();
+  const SolverState& s = form.program().Solver;
+  return {board.Geo().BoxSide, board.CellsInPlace(), board.CurrentLevel(), s.GridString,
+          s.StatusText};
 }
 
 }  // namespace
@@ -36,12 +40,11 @@ void GridForm::Navigate(PlayKey key) {
 
 void GridForm::TypeInCell(int cell, std::string_view typedText) {
   if (!board_.ValidCell(cell)) return;
-  const std::string typed = TypedSymbol(board_.Geo(), typedText);
-  const std::string_view text = typed;
+  const std::string text = TypedSymbol(board_.Geo(), typedText);
   const PlayStep step(*this);
   if (notesMode_) {
     const int symbol = text.size() == 1 ? board_.Geo().SymbolIndexOf(text.front()) : -1;
-    if (symbol < 0 || !board_.CellText(cell).empty()) return;
+    if (symbol < 0 || !board_.IsEmpty(cell)) return;
     CandidateSet notes = board_.NotesOf(cell);
     if (notes.Contains(symbol)) {
       notes.Remove(symbol);
@@ -69,15 +72,15 @@ void GridForm::TypeInCell(int cell, std::string_view typedText) {
 void GridForm::EraseCell(int cell) {
   if (!board_.ValidCell(cell) || board_.IsGiven(cell)) return;
   const PlayStep step(*this);
-  if (board_.CellText(cell).empty()) {
+  if (board_.IsEmpty(cell)) {
     board_.SetNotes(cell, CandidateSet{});
   } else {
-    SetCellText(cell, "");
+    PutSymbol(cell, kNoSymbol);
   }
   MoveFocus(cell);
 }
 
-// ---------------------------------------------------------------- undo
+// ---------------------------------------------------------------- history
 
 PlayState CaptureState(const GridForm& form) {
   const Board& board = form.board();
@@ -85,27 +88,31 @@ PlayState CaptureState(const GridForm& form) {
   PlayState state;
   state.boxSide = board.Geo().BoxSide;
   state.cells = board.Cells();
-  state.levelLabel = board.LevelLabel();
+  state.level = board.CurrentLevel();
   state.gridString = s.GridString;
   state.statusText = s.StatusText;
   return state;
 }
 
 void GridForm::RestoreState(const PlayState& state) {
-  if ((state.boxSide != 3 && state.boxSide != 4) ||
-      state.cells.size() !=
-          static_cast<std::size_t>(state.boxSide * state.boxSide * state.boxSide * state.boxSide)) {
+  ShowPicture(state.boxSide, state.cells, state.level, state.gridString, state.statusText);
+}
+
+void GridForm::ShowPicture(int boxSide, std::span<const PlayCell> cells, const GameLevel& level,
+                           std::string_view gridString, std::string_view statusText) {
+  if ((boxSide != 3 && boxSide != 4) ||
+      cells.size() != static_cast<std::size_t>(boxSide * boxSide * boxSide * boxSide)) {
     return;
   }
-  if (state.boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
-    program_.Settings.BoxSide = state.boxSide;
+  if (boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
+    program_.Settings.BoxSide = boxSide;
     RebuildGrid();
   }
-  board_.RestoreCells(state.cells);
-  if (board_.LevelLabel() != state.levelLabel) board_.SetLevelLabel(state.levelLabel);
+  board_.RestoreCells(cells);
+  if (board_.CurrentLevel() != level) board_.SetLevel(level);
   SolverState& s = program_.Solver;
-  LoadGivens(s, state.gridString);
-  s.StatusText = state.statusText;
+  LoadGivens(s, gridString);
+  s.StatusText = statusText;
   RefreshRemainderLabels();
   hint_ = {};
   RefreshHighlights();
@@ -113,52 +120,50 @@ void GridForm::RestoreState(const PlayState& state) {
 
 void GridForm::ResetHistory() {
   throughHistory_ = false;
-  history_.Reset(CaptureState(*this));
+  history_.Reset(NowOf(*this));
+  FollowGame();
   view_->PlayStateChanged();
 }
 
 void GridForm::RecordStep() {
   throughHistory_ = false;
-  history_.Record(CaptureState(*this));
+  history_.Record(NowOf(*this));
+  FollowGame();
   view_->PlayStateChanged();
 }
 
 void GridForm::Undo() {
   throughHistory_ = true;
-  if (const PlayState* state = history_.Undo()) RestoreState(*state);
+  if (const UndoStack::Picture* p = history_.Undo())
+    ShowPicture(p->boxSide, p->cells, p->level, p->solver->gridString, p->solver->statusText);
+  FollowGame();
   view_->PlayStateChanged();
 }
 
 void GridForm::Redo() {
   throughHistory_ = true;
-  if (const PlayState* state = history_.Redo()) RestoreState(*state);
+  if (const UndoStack::Picture* p = history_.Redo())
+    ShowPicture(p->boxSide, p->cells, p->level, p->solver->gridString, p->solver->statusText);
+  FollowGame();
   view_->PlayStateChanged();
 }
 
-// ---------------------------------------------------------------- notes
+void GridForm::FollowGame() {
+  GameSession& game = program_.Game;
+  if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
+    game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, board_);
+  const SessionNews news = game.Follow(board_, throughHistory_);
+  // The mistakes marked are shades of the cells.
+  RefreshHighlights();
+  view_->GameChanged(news);
+}
+
+// ---------------------------------------------------------------- notes and highlights
 
 void GridForm::SetNotesMode(bool on) {
   notesMode_ = on;
+  FollowGame();
   view_->PlayStateChanged();
-}
-
-void FillInAllNotes(GridForm& form) {
-  const GridForm::PlayStep step(form);
-  Board& board = form.board();
-  for (int k = 1; k <= board.CellCount(); ++k) {
-    if (!board.CellText(k).empty()) continue;
-    CandidateSet notes;
-    for (char symbol : board.ComputeCellPossibilities(k))
-      notes.Add(board.Geo().SymbolIndexOf(symbol));
-    board.SetNotes(k, notes);
-  }
-}
-
-// ---------------------------------------------------------------- highlights
-
-void SetHighlights(GridForm& form, bool on) {
-  form.program().Settings.Highlights = on;
-  form.RefreshHighlights();
 }
 
 void GridForm::MarkHint(HintMarks marks) {
@@ -172,31 +177,13 @@ void GridForm::RefreshHighlights() {
   const Clashes clashes = FindClashes(board_);
   std::vector<int> mistakes = clashes.Entries;
   for (const int k : program_.Game.Marked()) {
-    if (board_.ValidCell(k) && !board_.CellText(k).empty()) mistakes.push_back(k);
+    if (board_.ValidCell(k) && !board_.IsEmpty(k)) mistakes.push_back(k);
   }
   board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights, mistakes));
   std::vector<bool> outlined(static_cast<std::size_t>(board_.CellCount()) + 1, false);
   for (const int k : clashes.Peers)
     outlined[static_cast<std::size_t>(k)] = true;
   board_.SetOutlines(outlined);
-}
-
-// ---------------------------------------------------------------- paste
-
-void Paste(GridForm& form, std::string_view text) {
-  Board& board = form.board();
-  const std::optional<std::string> puzzle = ParsePuzzleText(text, board.CellCount());
-  if (!puzzle) {
-    ShowMessage(form.program().Windows, "Illigal puzzle file");
-    return;
-  }
-  const GridForm::PlayStep step(form);
-  ClearGrid(form, true);
-  // Each value passes the change handler, as the values of a loaded file do.
-  for (int k = 1; k <= board.CellCount(); ++k)
-    form.SetCellText(k, std::string_view(*puzzle).substr(static_cast<std::size_t>(k - 1), 1));
-  form.RefreshRemainderLabels();
-  KeepFilledAsGivens(board);
 }
 
 }  // namespace vadivu

@@ -21,13 +21,13 @@ Clashes FindClashes(const Board& board) {
   const Geometry& geo = board.Geo();
   std::vector<bool> peer(static_cast<std::size_t>(board.CellCount()) + 1, false);
   for (int k = 1; k <= board.CellCount(); ++k) {
-    const std::string& symbol = board.CellText(k);
-    if (symbol.empty() || board.IsGiven(k)) continue;
+    const int symbol = board.SymbolAt(k);
+    if (symbol == kNoSymbol || board.IsGiven(k)) continue;
     bool clashing = false;
     const auto& peers = geo.PeerTable[static_cast<std::size_t>(k)];
     for (int i = 0; i < geo.PeerCount; ++i) {
       const int other = peers[static_cast<std::size_t>(i)];
-      if (board.CellText(other) != symbol) continue;
+      if (board.SymbolAt(other) != symbol) continue;
       clashing = true;
       peer[static_cast<std::size_t>(other)] = true;
     }
@@ -63,10 +63,10 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
     return markWrong();
   }
   if (!focus || !board.ValidCell(focusedCell)) return markWrong();
-  const std::string& symbol = board.CellText(focusedCell);
+  const int symbol = board.SymbolAt(focusedCell);
   for (int k = 1; k <= cellCount; ++k) {
     CellShade& shade = shades[static_cast<std::size_t>(k)];
-    if (!symbol.empty() && board.CellText(k) == symbol) {
+    if (symbol != kNoSymbol && board.SymbolAt(k) == symbol) {
       shade = CellShade::SameSymbol;
     } else if (geo.RowOf(k) == geo.RowOf(focusedCell) ||
                geo.ColumnOf(k) == geo.ColumnOf(focusedCell) ||

@@ -115,7 +115,7 @@ void HintSession::StrikeNotes(const std::vector<CellSymbols>& struck) {
   if (struck.empty() || !keepsNotes) return;
   const GridForm::PlayStep step(form_);
   for (const CellSymbols& removed : struck) {
-    if (!board.ValidCell(removed.Cell) || !board.CellText(removed.Cell).empty()) continue;
+    if (!board.ValidCell(removed.Cell) || !board.IsEmpty(removed.Cell)) continue;
     const CandidateSet notes = board.NotesOf(removed.Cell);
     if (notes.IsEmpty()) continue;
     board.SetNotes(removed.Cell, notes.Without(removed.Symbols));

@@ -1,42 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/undo_stack.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vadivu {
 
-void UndoStack::Reset(PlayState state) {
-  states_.clear();
-  states_.push_back(std::move(state));
-  present_ = 0;
+void UndoStack::Reset(const GameNow& now) {
+  steps_.clear();
+  applied_ = 0;
+  present_.boxSide = now.boxSide;
+  present_.cells.assign(now.cells.begin(), now.cells.end());
+  present_.level = now.level;
+  present_.solver = std::make_shared<const SolverPart>(SolverPart{now.gridString, now.statusText});
 }
 
-bool UndoStack::Record(PlayState state) {
-  if (states_.empty()) {
-    Reset(std::move(state));
+std::shared_ptr<const SolverPart> UndoStack::SolverOf(const GameNow& now) const {
+  if (present_.solver != nullptr && present_.solver->gridString == now.gridString &&
+      present_.solver->statusText == now.statusText) {
+    return present_.solver;
+  }
+  return std::make_shared<const SolverPart>(SolverPart{now.gridString, now.statusText});
+}
+
+bool UndoStack::Record(const GameNow& now) {
+  if (present_.solver == nullptr) {
+    Reset(now);
     return false;
   }
-  PlayState& present = states_[present_];
-  if (present.LooksLike(state)) {
-    present.gridString = std::move(state.gridString);
-    present.statusText = std::move(state.statusText);
+  std::shared_ptr<const SolverPart> solver = SolverOf(now);
+  const bool sameGrid =
+      present_.boxSide == now.boxSide && std::ranges::equal(present_.cells, now.cells);
+  if (sameGrid && present_.level == now.level) {
+    if (solver != present_.solver) {
+      if (applied_ > 0) steps_[applied_ - 1].after.solver = solver;
+      if (applied_ < steps_.size()) steps_[applied_].before.solver = solver;
+      present_.solver = std::move(solver);
+    }
     return false;
   }
-  states_.erase(states_.begin() + static_cast<std::ptrdiff_t>(present_) + 1, states_.end());
-  states_.push_back(std::move(state));
-  if (states_.size() > kMaxSteps + 1) states_.pop_front();
-  present_ = states_.size() - 1;
+  steps_.resize(applied_);
+  Step step;
+  step.before = {present_.boxSide, present_.level, present_.solver, {}};
+  step.after = {now.boxSide, now.level, solver, {}};
+  if (present_.boxSide != now.boxSide) {
+    step.before.wholeGrid = std::move(present_.cells);
+    step.after.wholeGrid.assign(now.cells.begin(), now.cells.end());
+    present_.cells = step.after.wholeGrid;
+  } else {
+    for (std::size_t i = 0; i < now.cells.size(); ++i) {
+      if (present_.cells[i] == now.cells[i]) continue;
+      step.cells.push_back({static_cast<int>(i), present_.cells[i], now.cells[i]});
+      present_.cells[i] = now.cells[i];
+    }
+  }
+  present_.boxSide = now.boxSide;
+  present_.level = now.level;
+  present_.solver = std::move(solver);
+  steps_.push_back(std::move(step));
+  if (steps_.size() > kMaxSteps) steps_.pop_front();
+  applied_ = steps_.size();
   return true;
 }
 
-const PlayState* UndoStack::Undo() {
-  if (!CanUndo()) return nullptr;
-  return &states_[--present_];
+void UndoStack::Show(const Step& step, bool after) {
+  const Side& side = after ? step.after : step.before;
+  present_.boxSide = side.boxSide;
+  present_.level = side.level;
+  present_.solver = side.solver;
+  if (!side.wholeGrid.empty()) {
+    present_.cells = side.wholeGrid;
+    return;
+  }
+  for (const CellChange& change : step.cells)
+    present_.cells[static_cast<std::size_t>(change.index)] = after ? change.after : change.before;
 }
 
-const PlayState* UndoStack::Redo() {
+const UndoStack::Picture* UndoStack::Undo() {
+  if (!CanUndo()) return nullptr;
+  Show(steps_[--applied_], false);
+  return &present_;
+}
+
+const UndoStack::Picture* UndoStack::Redo() {
   if (!CanRedo()) return nullptr;
-  return &states_[++present_];
+  Show(steps_[applied_++], true);
+  return &present_;
 }
 
 }  // namespace vadivu

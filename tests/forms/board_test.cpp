@@ -21,13 +21,15 @@ struct CountingView : GridFormView {
   int levels = 0;
 };
 
+// Puts the symbol of a character into a cell ("0" empties it).
+bool Put(Board& board, int cell, char symbol) {
+  return board.SetSymbol(cell, symbol == '0' ? kNoSymbol : board.Geo().SymbolIndexOf(symbol));
+}
+
 // Fills the board from a text of one character per cell, "0" for an empty cell.
 void Fill(Board& board, std::string_view text) {
-  for (int k = 1; k <= board.CellCount(); ++k) {
-    const char ch = text[static_cast<std::size_t>(k - 1)];
-    board.SetText(k,
-                  ch == '0' ? std::string_view{} : text.substr(static_cast<std::size_t>(k - 1), 1));
-  }
+  for (int k = 1; k <= board.CellCount(); ++k)
+    Put(board, k, text[static_cast<std::size_t>(k - 1)]);
 }
 
 TEST(Board, IsEmptyUntilBuiltAndTakesTheSizeOfEachBuild) {
@@ -80,11 +82,11 @@ TEST(Board, AnswersWhatARowAColumnAndABlockLack) {
     Board board;
     board.Build(c.boxSide);
     for (const auto& [cell, symbol] : c.values)
-      board.SetText(cell, std::string(1, symbol));
+      Put(board, cell, symbol);
     const RowColumnMissing missing = board.ComputeRowColumnMissing(c.cell);
-    EXPECT_EQ(missing.row, c.rowMissing) << c.cell;
-    EXPECT_EQ(missing.column, c.columnMissing) << c.cell;
-    EXPECT_EQ(board.ComputeCellPossibilities(c.cell), c.possible) << c.cell;
+    EXPECT_EQ(missing.row.Text(), c.rowMissing) << c.cell;
+    EXPECT_EQ(missing.column.Text(), c.columnMissing) << c.cell;
+    EXPECT_EQ(board.Possibilities(c.cell).Text(), c.possible) << c.cell;
   }
 }
 
@@ -93,14 +95,18 @@ TEST(Board, TellsItsViewAboutRealChangesOnly) {
   CountingView view;
   board.SetView(&view);
   board.Build(3);
-  EXPECT_TRUE(board.SetText(5, "7"));
-  EXPECT_FALSE(board.SetText(5, "7"));
-  EXPECT_FALSE(board.SetText(82, "7"));  // no such cell
+  EXPECT_TRUE(Put(board, 5, '7'));
+  EXPECT_FALSE(Put(board, 5, '7'));
+  EXPECT_FALSE(Put(board, 82, '7'));    // no such cell
+  EXPECT_FALSE(board.SetSymbol(6, 9));  // no symbol of the 9 x 9 grid
+  EXPECT_EQ(board.CellText(5), "7");
+  EXPECT_EQ(board.SymbolAt(5), 6);
   EXPECT_EQ(view.texts, std::vector<int>{5});
 
-  board.SetRowLabel(1, "123456789");  // the template text already
-  board.SetRowLabel(1, "12345689");
+  board.SetRowLabel(1, CandidateSet::Full(9));  // the template symbols already
+  board.SetRowLabel(1, CandidateSet::Full(9).Without(6));
   EXPECT_EQ(view.rows, std::vector<int>{1});
+  EXPECT_EQ(board.RowLabel(1), "12345689");
 
   CandidateSet notes;
   notes.Add(3);
@@ -117,7 +123,7 @@ TEST(Board, TellsItsViewAboutRealChangesOnly) {
   EXPECT_EQ(board.ShadeOf(9), CellShade::Unit);
 
   board.SetView(nullptr);  // nobody watches any more
-  board.SetText(6, "1");
+  Put(board, 6, '1');
   board.SetLevelLabel("Level : Easy");
   EXPECT_EQ(view.texts, std::vector<int>{5});
   EXPECT_EQ(view.levels, 0);
@@ -139,7 +145,7 @@ TEST(Board, ReadsItsGridAsTextAndKnowsAPuzzleFromAnEmptyOrFullGrid) {
   }
   EXPECT_EQ(CopyText(board), dotted);
   for (int k = 1; k <= 81; ++k) {
-    if (board.CellText(k).empty()) board.SetText(k, "1");
+    if (board.IsEmpty(k)) Put(board, k, '1');
   }
   EXPECT_FALSE(board.HasPuzzle());  // a full grid is no puzzle
 }
@@ -147,8 +153,8 @@ TEST(Board, ReadsItsGridAsTextAndKnowsAPuzzleFromAnEmptyOrFullGrid) {
 TEST(Board, TheNextOpenCellSkipsGivensAndWrapsAround) {
   Board board;
   board.Build(3);
-  board.SetText(80, "1");
-  board.SetText(2, "2");
+  Put(board, 80, '1');
+  Put(board, 2, '2');
   KeepFilledAsGivens(board);
   EXPECT_TRUE(board.IsGiven(80));
   EXPECT_FALSE(board.IsGiven(79));
@@ -169,7 +175,7 @@ TEST(Board, APlacedValueLeavesTheNotesOfItsPeers) {
   fourAndFive.Add(4);
   for (int cell : {1, 9, 73, 21, 81, 30})
     board.SetNotes(cell, fourAndFive);
-  board.SetText(1, "4");
+  Put(board, 1, '4');
   StrikeNotes(board, 1);
   EXPECT_TRUE(board.NotesOf(1).IsEmpty());
   for (int peer : {9, 73, 21})

@@ -249,8 +249,12 @@ TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
 // The game's clock and record carry on in the next run; the game is not counted again. A text
 // of an older version, without them, brings the game back as open from 0:00.
 TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
-  Paste(form, kEasyPuzzle);
-  form.board().SetLevelLabel("Level : Hard");
+  {
+    // As a puzzle of a level comes: pasted and labelled in one step, so its game is a Hard one.
+    const GridForm::PlayStep step(form);
+    Paste(form, kEasyPuzzle);
+    form.board().SetLevelLabel("Level : Hard");
+  }
   program.Game.Follow(form.board());
   program.Game.NoteHint();
   program.Game.NoteSolveCommand();

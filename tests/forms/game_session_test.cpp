@@ -169,7 +169,7 @@ std::vector<WrongEntry> TypeWrongButLegal(GridForm& form, int count) {
   const Board& board = form.board();
   for (int k = 1; k <= board.CellCount() && static_cast<int>(typed.size()) < count; ++k) {
     if (!board.CellText(k).empty()) continue;
-    for (char symbol : board.ComputeCellPossibilities(k)) {
+    for (char symbol : board.Possibilities(k).Text()) {
       if (symbol == kEasySolution[static_cast<std::size_t>(k - 1)]) continue;
       typed.push_back({k, std::string(1, symbol)});
       form.TypeInCell(k, typed.back().symbol);

@@ -183,10 +183,10 @@ TEST_F(GridFormTest, PossibilitiesAreTheSymbolsNotUsedByTheCellsPeers) {
   Type(28, "4");              // column 1 (row D)
   Type(81, "9");              // elsewhere
   form.SetCellText(10, "5");  // the cell itself keeps its own value in the list
-  EXPECT_EQ(form.board().ComputeCellPossibilities(10), "56789");
+  EXPECT_EQ(form.board().Possibilities(10).Text(), "56789");
   const RowColumnMissing missing = form.board().ComputeRowColumnMissing(10);
-  EXPECT_EQ(missing.row, "12346789");
-  EXPECT_EQ(missing.column, "26789");
+  EXPECT_EQ(missing.row.Text(), "12346789");
+  EXPECT_EQ(missing.column.Text(), "26789");
 }
 
 TEST_F(GridFormTest, RightClickNeedsTheOption) {

@@ -315,7 +315,7 @@ TEST_F(GridFormTest, FillInAllNotesWritesThePossibilitiesOfEveryEmptyCell) {
         EXPECT_TRUE(form.board().NotesOf(k).IsEmpty());
         continue;
       }
-      EXPECT_EQ(form.board().NotesOf(k).Text(), form.board().ComputeCellPossibilities(k)) << k;
+      EXPECT_EQ(form.board().NotesOf(k).Text(), form.board().Possibilities(k).Text()) << k;
     }
     const std::string all = program.Solver.Geo().Symbols;
     EXPECT_EQ(form.board().NotesOf(3).Text(), all.substr(2));  // row A and block 1 hold 1 and 2

@@ -191,23 +191,33 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
 
 TEST(UndoStack, KeepsTheLastStepsOnly) {
   UndoStack stack;
-  PlayState state;
-  state.boxSide = 3;
-  state.cells.resize(81);
-  stack.Reset(state);
+  std::vector<PlayCell> cells(81);
+  GameLevel level;
+  const std::string none;
+  stack.Reset({3, cells, level, none, none});
   for (std::size_t i = 0; i < UndoStack::kMaxSteps + 10; ++i) {
-    state.levelLabel = std::to_string(i);
-    EXPECT_TRUE(stack.Record(state));
+    level.otherLabel = std::to_string(i);
+    cells[i % 81].symbol = static_cast<int>(i % 9);
+    EXPECT_TRUE(stack.Record({3, cells, level, none, none}));
   }
   std::size_t undone = 0;
-  const PlayState* last = nullptr;
-  while (const PlayState* s = stack.Undo()) {
+  const UndoStack::Picture* last = nullptr;
+  while (const UndoStack::Picture* s = stack.Undo()) {
     last = s;
     ++undone;
   }
   EXPECT_EQ(undone, UndoStack::kMaxSteps);
   ASSERT_NE(last, nullptr);
-  EXPECT_EQ(last->levelLabel, "9");
+  EXPECT_EQ(last->level.otherLabel, "9");
+  // The oldest step kept puts back the cells as they were after step 9.
+  std::vector<PlayCell> afterNine(81);
+  for (std::size_t i = 0; i < 10; ++i)
+    afterNine[i].symbol = static_cast<int>(i % 9);
+  EXPECT_EQ(last->cells, afterNine);
+  for (std::size_t i = 0; i < UndoStack::kMaxSteps; ++i)
+    ASSERT_NE(stack.Redo(), nullptr);
+  EXPECT_EQ(stack.Present().cells, cells);
+  EXPECT_EQ(stack.Redo(), nullptr);
 }
 
 }  // namespace
