@@ -6,6 +6,7 @@
 #include "logic/tutor_hint.h"
 #include "solver/hints.h"
 #include "solver/solve_driver.h"
+#include "solver/stage_text.h"
 #include "support/puzzle_corpus.h"
 
 namespace vadivu {
@@ -59,10 +60,8 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     const LogicStep& step = *hint->Advanced;
     // Where to look names no cell; the pattern's cells come next; then the sentence.
     EXPECT_TRUE(hint->Stages[0].Cells.empty());
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
-      const std::string name = s.Geo().CellName(cell);
-      EXPECT_EQ(hint->Stages[0].Text.find(" " + name + " "), std::string::npos);
-    }
+    for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
+      EXPECT_EQ(hint->Stages[0].Text.find(CellPhrase(s.Geo(), cell)), std::string::npos);
     EXPECT_EQ(hint->Stages[1].Cells, step.Cells);
     EXPECT_EQ(hint->Stages[2].Text, step.Text);
     EXPECT_EQ(hint->Struck[2].size(), step.Eliminations.size());
