@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QRect>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -42,6 +43,11 @@ QSize PathGrid::sizeHint() const {
   return {side, side};
 }
 
+QRect PathGrid::GridRect() const {
+  const int side = std::min(width(), height());
+  return {(width() - side) / 2, (height() - side) / 2, side, side};
+}
+
 void PathGrid::paintEvent(QPaintEvent*) {
   const Geometry& g = Geometry::ForBoxSide(path_.BoxSide());
   const Look look = CurrentLook();
@@ -53,7 +59,9 @@ void PathGrid::paintEvent(QPaintEvent*) {
 
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const int side = std::min(width(), height()) - 2;
+  const QRect area = GridRect();
+  p.translate(area.topLeft());
+  const int side = area.width() - 2;
   const double cell = static_cast<double>(side) / g.UnitSize;
   const double note = cell / g.BoxSide;
   QFont big = font();
@@ -156,6 +164,9 @@ SolutionPathWindow* ShowSolutionPathWindow(QWidget* owner, std::string_view puzz
   window->adjustSize();
   PlaceOver(window, owner);
   window->show();
+  // An owned window may open behind its owner under some window managers: bring it forward.
+  window->raise();
+  window->activateWindow();
   return window;
 }
 

@@ -26,6 +26,8 @@ class PathGrid : public QWidget {
   std::size_t ShownStep() const { return step_; }
   // What is drawn: the candidates of every cell (index 1..CellCount).
   const std::vector<CandidateSet>& Shown() const { return path_.Before(step_); }
+  // The square the grid is drawn in: as large as the widget allows, centred in it.
+  QRect GridRect() const;
   QSize sizeHint() const override;
 
  protected:
@@ -58,7 +60,7 @@ class SolutionPathWindow : public QWidget {
   QPushButton* close_;
 };
 
-// Opens the window over `owner` for `puzzle` and returns it.
+// Opens the window over `owner` for `puzzle`, in front and active, and returns it.
 SolutionPathWindow* ShowSolutionPathWindow(QWidget* owner, std::string_view puzzle, int boxSide);
 
 }  // namespace vadivu

@@ -6,6 +6,7 @@
 #include "logic/explained_path.h"
 #include "solver/placing.h"
 #include "solver/solution_counter.h"
+#include "solver/step_kinds.h"
 
 namespace vadivu {
 namespace {
@@ -40,8 +41,8 @@ SolutionPath::SolutionPath(std::string_view puzzle, int boxSide) : boxSide_(boxS
   s->Candidates = givens;
   for (const LogicStep& step : path.Steps) {
     before_.push_back(s->Candidates);
-    steps_.push_back({step.Technique, step.Text, step.Cells, AsCellSymbols(step.Placements),
-                      AsCellSymbols(step.Eliminations)});
+    steps_.push_back({std::string(StepKindTitle(step.Technique)), step.Text, step.Cells,
+                      AsCellSymbols(step.Placements), AsCellSymbols(step.Eliminations)});
     ApplyLogicStep(*s, step);
   }
   before_.push_back(s->Candidates);

@@ -15,7 +15,7 @@
 namespace vadivu {
 
 struct PathStep {
-  std::string Technique;  // "X-Wing", or the step log's name of a classic step
+  std::string Technique;  // "X-Wing", or the title of a classic step's kind: "Hidden single"
   std::string Text;       // its explanation
   std::vector<int> Cells;
   std::vector<CellSymbols> Placements;
@@ -30,7 +30,7 @@ class SolutionPath {
   int BoxSide() const { return boxSide_; }
   bool Solved() const { return solved_; }
   const std::vector<PathStep>& Steps() const { return steps_; }
-  // The list's entries: "1. X-Wing", one per step.
+  // The list's entries: "1. Hidden single", "10. X-Wing", one per step.
   std::vector<std::string> Entries() const;
   // The candidates of every cell (index 1..CellCount, index 0 unused) before step `k`; a
   // decided cell holds one. `k` == the number of steps: the grid reached.

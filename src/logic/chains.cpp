@@ -200,15 +200,15 @@ std::optional<LogicStep> FindAlternatingChain(const Board& b) {
 std::string ExplainChain(const Geometry& g, const LogicStep& step) {
   const std::vector<ChainNode>& chain = step.Chains.front();
   const auto phrase = [&](const ChainNode& n) {
-    return g.CellName(n.Cell) + (n.On ? " is " : " is not ") + SymbolText(g, n.Symbol);
+    return CellPhrase(g, n.Cell) + (n.On ? " is " : " is not ") + SymbolText(g, n.Symbol);
   };
   std::string text = "If " + phrase(chain.front());
   for (std::size_t i = 1; i < chain.size(); ++i)
     text += ", then " + phrase(chain[i]);
   const ChainNode& first = chain.front();
   const ChainNode& last = chain.back();
-  text += "; so " + g.CellName(first.Cell) + " is " + SymbolText(g, first.Symbol) + " or " +
-          g.CellName(last.Cell) + " is " + SymbolText(g, last.Symbol) + ": " +
+  text += "; so " + CellPhrase(g, first.Cell) + " is " + SymbolText(g, first.Symbol) + " or " +
+          CellPhrase(g, last.Cell) + " is " + SymbolText(g, last.Symbol) + ": " +
           ResultWords(g, step) + ".";
   return text;
 }

@@ -169,10 +169,10 @@ std::optional<LogicStep> FindRemotePairs(const Board& b) {
 std::string ExplainRemotePairs(const Geometry& g, const LogicStep& step) {
   const CellSymbol first = step.Pattern[0], second = step.Pattern[1];
   const std::vector<ChainNode>& ends = step.Chains.front();
-  return "The cells " + CellList(g, step.Cells) + " hold only " + SymbolText(g, first.Symbol) +
+  return "The cells at " + CellList(g, step.Cells) + " hold only " + SymbolText(g, first.Symbol) +
          " and " + SymbolText(g, second.Symbol) +
          " and are chained by seeing one another, so they alternate: one of " +
-         g.CellName(ends[0].Cell) + " and " + g.CellName(ends[1].Cell) + " is " +
+         CellPhrase(g, ends[0].Cell) + " and " + CellPhrase(g, ends[1].Cell) + " is " +
          SymbolText(g, first.Symbol) + " and the other " + SymbolText(g, second.Symbol) + ", so " +
          ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }

@@ -152,11 +152,11 @@ std::optional<LogicStep> FindFish(const Board& b, int n, bool finned) {
   return std::nullopt;
 }
 
-// "rows C and F", "columns 2, 5 and 8"
-std::string LinesWords(const Geometry& g, const std::vector<UnitRef>& units) {
+// "rows 3 and 6", "columns 2, 5 and 8"
+std::string LinesWords(const std::vector<UnitRef>& units) {
   std::vector<std::string> names;
   for (const UnitRef& unit : units) {
-    const std::string words = UnitWords(g, unit);
+    const std::string words = UnitWords(unit);
     names.push_back(words.substr(words.find(' ') + 1));
   }
   const std::string kind = units.front().Kind == Unit::Row ? "rows " : "columns ";
@@ -195,13 +195,13 @@ std::string ExplainFish(const Geometry& g, const LogicStep& step) {
   }
   const std::string symbol = SymbolText(g, step.Symbol);
   std::string text =
-      "In " + LinesWords(g, base) + ", " + symbol + " can only go in " + LinesWords(g, cover);
+      "In " + LinesWords(base) + ", " + symbol + " can only go in " + LinesWords(cover);
   if (fins.empty()) {
-    text += ", so those lines take the " + symbol + "s of " + LinesWords(g, cover);
+    text += ", so those lines take the " + symbol + "s of " + LinesWords(cover);
   } else {
-    text += " or on the fin" + std::string(fins.size() > 1 ? "s " : " ") + CellList(g, fins) +
-            "; either way the cells of " + LinesWords(g, cover) + " in block " +
-            std::to_string(g.BlockOf(fins.front()) + 1) + " outside " + LinesWords(g, base) +
+    text += " or on the fin" + std::string(fins.size() > 1 ? "s at " : " at ") + CellList(g, fins) +
+            "; either way the cells of " + LinesWords(cover) + " in block " +
+            std::to_string(g.BlockOf(fins.front()) + 1) + " outside " + LinesWords(base) +
             " cannot be " + symbol;
   }
   return text + ": " + ResultWords(g, step) + ".";

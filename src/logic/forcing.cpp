@@ -121,8 +121,7 @@ struct Propagation {
         }
         if ((once & full) != full) {
           const int s = CandidateSet(static_cast<std::uint16_t>(full & ~once)).First();
-          Clash(LatestStriker(unit, s),
-                {0, s, false, "has no place left in " + UnitWords(g, unit)});
+          Clash(LatestStriker(unit, s), {0, s, false, "has no place left in " + UnitWords(unit)});
           return;
         }
         const CandidateSet singles(static_cast<std::uint16_t>(once & ~more));
@@ -135,7 +134,7 @@ struct Propagation {
           if (hidden.IsEmpty()) continue;
           const int s = hidden.First();
           Decide(place, s, LatestStriker(unit, s),
-                 "only place for " + SymbolText(g, s) + " in " + UnitWords(g, unit), queue);
+                 "only place for " + SymbolText(g, s) + " in " + UnitWords(unit), queue);
         }
       }
       if (queue.empty()) return;
@@ -307,21 +306,22 @@ std::optional<LogicStep> FindContradictionChain(const Board& b) {
 
 namespace {
 
-// "then D5 is 3 (only candidate left)", link after link.
+// "then row 4 column 5 is 3 (only candidate left)", link after link.
 std::string BranchWords(const Geometry& g, const std::vector<ChainNode>& links) {
   std::string text =
-      "if " + g.CellName(links.front().Cell) + " is " + SymbolText(g, links.front().Symbol);
+      "if " + CellPhrase(g, links.front().Cell) + " is " + SymbolText(g, links.front().Symbol);
   for (std::size_t i = 1; i < links.size(); ++i) {
     const ChainNode& n = links[i];
     text += ", ";
     if (!n.On && n.Cell == 0) {
       text += "then " + SymbolText(g, n.Symbol) + " " + n.Why;
     } else if (!n.On && n.Why == "has no candidate left") {
-      text += "then " + g.CellName(n.Cell) + " " + n.Why;
+      text += "then " + CellPhrase(g, n.Cell) + " " + n.Why;
     } else if (!n.On) {
-      text += "then " + g.CellName(n.Cell) + " is not " + SymbolText(g, n.Symbol);
+      text += "then " + CellPhrase(g, n.Cell) + " is not " + SymbolText(g, n.Symbol);
     } else {
-      text += "then " + g.CellName(n.Cell) + " is " + SymbolText(g, n.Symbol) + " (" + n.Why + ")";
+      text +=
+          "then " + CellPhrase(g, n.Cell) + " is " + SymbolText(g, n.Symbol) + " (" + n.Why + ")";
     }
   }
   return text;
@@ -335,8 +335,8 @@ std::string ExplainForcing(const Geometry& g, const LogicStep& step) {
     std::string text = BranchWords(g, step.Chains.front());
     text[0] = 'I';
     const CellSymbol premise = step.Pattern.front();
-    return text + "; so " + g.CellName(premise.Cell) + " is not " + SymbolText(g, premise.Symbol) +
-           ": " + result + ".";
+    return text + "; so " + CellPhrase(g, premise.Cell) + " is not " +
+           SymbolText(g, premise.Symbol) + ": " + result + ".";
   }
   std::string text;
   if (step.Units.empty()) {
@@ -345,14 +345,15 @@ std::string ExplainForcing(const Geometry& g, const LogicStep& step) {
       symbols.push_back(SymbolText(g, p.Symbol));
     const std::string last = symbols.back();
     symbols.pop_back();
-    text = g.CellName(step.Pattern.front().Cell) + " is " + JoinWords(symbols) + " or " + last;
+    text = Capitalised(CellPhrase(g, step.Pattern.front().Cell)) + " is " + JoinWords(symbols) +
+           " or " + last;
   } else {
     std::vector<std::string> places;
     for (const CellSymbol& p : step.Pattern)
-      places.push_back(g.CellName(p.Cell));
+      places.push_back(CellPhrase(g, p.Cell));
     const std::string last = places.back();
     places.pop_back();
-    text = "The " + SymbolText(g, step.Symbol) + " of " + UnitWords(g, step.Units.front()) +
+    text = "The " + SymbolText(g, step.Symbol) + " of " + UnitWords(step.Units.front()) +
            " is at " + JoinWords(places) + " or " + last;
   }
   for (const std::vector<ChainNode>& branch : step.Chains)

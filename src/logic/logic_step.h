@@ -38,7 +38,8 @@ struct UnitRef {
 };
 
 // One link of a chain: the candidate, and whether the chain makes it true (On) or false there.
-// Why the chain gets to it (forcing chains): "naked single", "hidden single in row C", ...
+// Why the chain gets to it (forcing chains): "only candidate left", "only place for 7 in
+// column 3", ...
 struct ChainNode {
   int Cell = 0;
   int Symbol = -1;

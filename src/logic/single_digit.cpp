@@ -68,12 +68,12 @@ std::optional<LogicStep> FindTwoStringKite(const Board& b) {
 
 std::string ExplainTwoLinks(const Geometry& g, const LogicStep& step) {
   const std::string s = SymbolText(g, step.Symbol);
-  const auto name = [&](std::size_t i) { return g.CellName(step.Cells[i]); };
-  return "The " + s + " of " + UnitWords(g, step.Units[0]) + " is at " + name(0) + " or " +
-         name(1) + ", and the " + s + " of " + UnitWords(g, step.Units[1]) + " at " + name(2) +
-         " or " + name(3) + "; " + name(1) + " and " + name(2) + " cannot both be " + s + ", so " +
-         name(0) + " or " + name(3) + " is " + s + ": " + ResultWords(g, step) + ", " +
-         WhichSee(step) + " both.";
+  const auto name = [&](std::size_t i) { return CellPhrase(g, step.Cells[i]); };
+  return "The " + s + " of " + UnitWords(step.Units[0]) + " is at " + name(0) + " or " + name(1) +
+         ", and the " + s + " of " + UnitWords(step.Units[1]) + " at " + name(2) + " or " +
+         name(3) + "; " + name(1) + " and " + name(2) + " cannot both be " + s + ", so " + name(0) +
+         " or " + name(3) + " is " + s + ": " + ResultWords(g, step) + ", " + WhichSee(step) +
+         " both.";
 }
 
 std::optional<LogicStep> FindEmptyRectangle(const Board& b) {
@@ -135,13 +135,12 @@ std::optional<LogicStep> FindEmptyRectangle(const Board& b) {
 std::string ExplainEmptyRectangle(const Geometry& g, const LogicStep& step) {
   const std::string s = SymbolText(g, step.Symbol);
   const std::size_t n = step.Cells.size();
-  const std::string near = g.CellName(step.Cells[n - 2]), far = g.CellName(step.Cells[n - 1]);
-  return "In " + UnitWords(g, step.Units[0]) + ", " + s + " lies on " +
-         UnitWords(g, step.Units[1]) + " or " + UnitWords(g, step.Units[2]) + "; the " + s +
-         " of " + UnitWords(g, step.Units[3]) + " is at " + near + " or " + far + ", and if " +
-         near + " is " + s + " the block's " + s + " is on " +
-         UnitWords(g, step.Units[2 - (step.Units[3].Kind == Unit::Row ? 1 : 0)]) + ": either way " +
-         ResultWords(g, step) + ".";
+  const std::string near = CellPhrase(g, step.Cells[n - 2]), far = CellPhrase(g, step.Cells[n - 1]);
+  return "In " + UnitWords(step.Units[0]) + ", " + s + " lies on " + UnitWords(step.Units[1]) +
+         " or " + UnitWords(step.Units[2]) + "; the " + s + " of " + UnitWords(step.Units[3]) +
+         " is at " + near + " or " + far + ", and if " + near + " is " + s + " the block's " + s +
+         " is on " + UnitWords(step.Units[2 - (step.Units[3].Kind == Unit::Row ? 1 : 0)]) +
+         ": either way " + ResultWords(g, step) + ".";
 }
 
 }  // namespace vadivu::logic

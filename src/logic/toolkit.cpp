@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "solver/stage_text.h"
-
 namespace vadivu::logic {
 
 int UnitCount(const Geometry& g) {
@@ -104,29 +102,12 @@ std::vector<int> SeenByAll(const Geometry& g, const std::vector<int>& cells) {
   return seen;
 }
 
-std::string UnitWords(const Geometry& g, UnitRef unit) {
-  switch (unit.Kind) {
-    case Unit::Row:
-      return std::string("row ") + static_cast<char>('A' + unit.Index);
-    case Unit::Column:
-      return "column " + std::to_string(unit.Index + 1);
-    case Unit::Block:
-      break;
-  }
-  (void)g;
-  return "block " + std::to_string(unit.Index + 1);
-}
-
-std::string UnitStageLabel(UnitRef unit) {
+std::string UnitWords(UnitRef unit) {
   return UnitLabel(unit.Kind, unit.Index);
 }
 
 std::string SymbolText(const Geometry& g, int symbol) {
   return std::string(1, g.SymbolChar(symbol));
-}
-
-std::string CandidateText(const Geometry& g, CellSymbol c) {
-  return g.CellName(c.Cell) + "=" + SymbolText(g, c.Symbol);
 }
 
 std::string JoinWords(const std::vector<std::string>& words) {
@@ -141,21 +122,21 @@ std::string JoinWords(const std::vector<std::string>& words) {
 std::string CellList(const Geometry& g, const std::vector<int>& cells) {
   std::vector<std::string> names;
   for (const int cell : cells)
-    names.push_back(g.CellName(cell));
+    names.push_back(CellPhrase(g, cell));
   return JoinWords(names);
 }
 
 std::string ResultWords(const Geometry& g, const LogicStep& step) {
   std::vector<std::string> parts;
   for (const CellSymbol& p : step.Placements)
-    parts.push_back(g.CellName(p.Cell) + " is " + SymbolText(g, p.Symbol));
+    parts.push_back(CellPhrase(g, p.Cell) + " is " + SymbolText(g, p.Symbol));
   std::vector<int> symbols;
   for (const CellSymbol& e : step.Eliminations) {
     if (std::find(symbols.begin(), symbols.end(), e.Symbol) == symbols.end())
       symbols.push_back(e.Symbol);
   }
   std::vector<std::string> removals;
-  // All from one cell: "remove 2 and 8 from I8".
+  // All from one cell: "remove 2 and 8 from row 9 column 8".
   const bool oneCell =
       !step.Eliminations.empty() &&
       std::all_of(step.Eliminations.begin(), step.Eliminations.end(),
@@ -164,7 +145,7 @@ std::string ResultWords(const Geometry& g, const LogicStep& step) {
     std::vector<std::string> names;
     for (const int symbol : symbols)
       names.push_back(SymbolText(g, symbol));
-    removals.push_back(JoinWords(names) + " from " + g.CellName(step.Eliminations.front().Cell));
+    removals.push_back(JoinWords(names) + " from " + CellPhrase(g, step.Eliminations.front().Cell));
     symbols.clear();
   }
   for (const int symbol : symbols) {

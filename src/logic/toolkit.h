@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logic/logic_step.h"
+#include "solver/stage_text.h"
 
 namespace vadivu::logic {
 
@@ -49,17 +50,16 @@ int EliminateFrom(const Board& b, LogicStep& step, const std::vector<int>& cells
 // Every cell seeing all of `cells` (and none of them itself).
 std::vector<int> SeenByAll(const Geometry& g, const std::vector<int>& cells);
 
-// Words: "row C", "column 4", "block 5" (rows by letter, like the cells).
-std::string UnitWords(const Geometry& g, UnitRef unit);
-// "row 3", "column 4", "block 5": the unit as hint stages name it for shading.
-std::string UnitStageLabel(UnitRef unit);
+// The words name cells and units as every other text a player reads does: a cell "row 3
+// column 4" (CellPhrase), a unit "row 3", "column 4", "block 5" (rows by number).
+std::string UnitWords(UnitRef unit);
 std::string SymbolText(const Geometry& g, int symbol);
-// "C4=7"
-std::string CandidateText(const Geometry& g, CellSymbol c);
 // "A, B and C"
 std::string JoinWords(const std::vector<std::string>& words);
+// "row 3 column 4, row 3 column 5 and row 6 column 1"
 std::string CellList(const Geometry& g, const std::vector<int>& cells);
-// The eliminations as "7 from C4 and C5" (grouped by symbol) or the placement "C4 is 7".
+// The eliminations as "remove 7 from row 3 column 4 and row 3 column 5" (grouped by symbol)
+// or the placement "row 3 column 4 is 7".
 std::string ResultWords(const Geometry& g, const LogicStep& step);
 // "which sees" for eliminations from one cell, "which see" for more.
 std::string WhichSee(const LogicStep& step);

@@ -23,11 +23,11 @@ std::vector<HintStage> AdvancedStages(const Geometry& g, const LogicStep& step) 
   if (step.Symbol >= 0) where += " on " + SymbolText(g, step.Symbol);
   std::vector<std::string> units;
   for (const UnitRef& unit : step.Units)
-    units.push_back(UnitWords(g, unit));
+    units.push_back(UnitWords(unit));
   if (!units.empty()) where += " in " + JoinWords(units);
-  const std::string unit = step.Units.empty() ? std::string() : UnitStageLabel(step.Units[0]);
+  const std::string unit = step.Units.empty() ? std::string() : UnitWords(step.Units[0]);
 
-  // The pattern's candidates, cell by cell: "C4 (2, 5)".
+  // The pattern's candidates, cell by cell: "row 3 column 4 (2, 5)".
   std::vector<std::string> parts;
   std::vector<int> cells;
   for (const CellSymbol& c : step.Pattern) {
@@ -41,7 +41,7 @@ std::vector<HintStage> AdvancedStages(const Geometry& g, const LogicStep& step) 
     std::string joined;
     for (const std::string& s : symbols)
       joined += (joined.empty() ? "" : ", ") + s;
-    parts.push_back(g.CellName(cell) + " (" + joined + ")");
+    parts.push_back(CellPhrase(g, cell) + " (" + joined + ")");
   }
   std::vector<int> results;
   for (const CellSymbol& c : step.Placements)

@@ -103,18 +103,18 @@ std::optional<LogicStep> FindUniqueRectangle2(const Board& b) {
 std::string ExplainUniqueRectangle(const Geometry& g, const LogicStep& step) {
   const std::string a = SymbolText(g, step.Pattern[0].Symbol);
   const std::string c = SymbolText(g, step.Pattern[1].Symbol);
-  std::string text = CellList(g, step.Cells) +
+  std::string text = Capitalised(CellList(g, step.Cells)) +
                      " lie in two rows, two columns and two blocks and all hold " + a + " and " +
                      c + "; ";
   if (step.Chains.empty()) {
-    const std::string odd = g.CellName(step.Eliminations.front().Cell);
+    const std::string odd = CellPhrase(g, step.Eliminations.front().Cell);
     return text + "were " + odd + " also only " + a + " or " + c +
            ", the two could be swapped and the puzzle would have two solutions, so " +
            ResultWords(g, step) + ".";
   }
   const std::vector<ChainNode>& roof = step.Chains.front();
-  return text + "unless " + g.CellName(roof[0].Cell) + " or " + g.CellName(roof[1].Cell) + " is " +
-         SymbolText(g, step.Symbol) +
+  return text + "unless " + CellPhrase(g, roof[0].Cell) + " or " + CellPhrase(g, roof[1].Cell) +
+         " is " + SymbolText(g, step.Symbol) +
          ", the two could be swapped and the puzzle would have two solutions, so " +
          ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }

@@ -56,7 +56,7 @@ std::string HoldsOf(const Geometry& g, const LogicStep& step, int cell) {
   for (const CellSymbol& c : step.Pattern) {
     if (c.Cell == cell) symbols.push_back(SymbolText(g, c.Symbol));
   }
-  std::string text = g.CellName(cell) + " holds ";
+  std::string text = CellPhrase(g, cell) + " holds ";
   for (std::size_t i = 0; i < symbols.size(); ++i)
     text += (i == 0 ? "" : i + 1 == symbols.size() ? " or " : ", ") + symbols[i];
   return text;
@@ -74,16 +74,16 @@ std::optional<LogicStep> FindXYZWing(const Board& b) {
 
 std::string ExplainXYWing(const Geometry& g, const LogicStep& step) {
   const std::string z = SymbolText(g, step.Symbol);
-  return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
-         HoldsOf(g, step, step.Cells[2]) + ": whichever " + g.CellName(step.Cells[0]) + " is, " +
-         g.CellName(step.Cells[1]) + " or " + g.CellName(step.Cells[2]) + " is " + z + ", so " +
-         ResultWords(g, step) + ", " + WhichSee(step) + " both.";
+  return Capitalised(HoldsOf(g, step, step.Cells[0])) + ", " + HoldsOf(g, step, step.Cells[1]) +
+         " and " + HoldsOf(g, step, step.Cells[2]) + ": whichever " + CellPhrase(g, step.Cells[0]) +
+         " is, " + CellPhrase(g, step.Cells[1]) + " or " + CellPhrase(g, step.Cells[2]) + " is " +
+         z + ", so " + ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 
 std::string ExplainXYZWing(const Geometry& g, const LogicStep& step) {
   const std::string z = SymbolText(g, step.Symbol);
-  return HoldsOf(g, step, step.Cells[0]) + ", " + HoldsOf(g, step, step.Cells[1]) + " and " +
-         HoldsOf(g, step, step.Cells[2]) + ": one of the three is " + z + ", so " +
+  return Capitalised(HoldsOf(g, step, step.Cells[0])) + ", " + HoldsOf(g, step, step.Cells[1]) +
+         " and " + HoldsOf(g, step, step.Cells[2]) + ": one of the three is " + z + ", so " +
          ResultWords(g, step) + ", " + WhichSee(step) + " all three.";
 }
 
@@ -123,9 +123,9 @@ std::optional<LogicStep> FindWWing(const Board& b) {
 std::string ExplainWWing(const Geometry& g, const LogicStep& step) {
   const std::string y = SymbolText(g, step.Symbol);
   const std::string x = SymbolText(g, step.Pattern.back().Symbol);
-  const auto name = [&](std::size_t i) { return g.CellName(step.Cells[i]); };
-  return name(0) + " and " + name(1) + " both hold only " + x + " and " + y + "; the " + x +
-         " of " + UnitWords(g, step.Units[0]) + " is at " + name(2) + " or " + name(3) +
+  const auto name = [&](std::size_t i) { return CellPhrase(g, step.Cells[i]); };
+  return Capitalised(name(0)) + " and " + name(1) + " both hold only " + x + " and " + y +
+         "; the " + x + " of " + UnitWords(step.Units[0]) + " is at " + name(2) + " or " + name(3) +
          ", which see them, so " + name(0) + " or " + name(1) + " is " + y + ": " +
          ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }

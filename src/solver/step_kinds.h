@@ -7,6 +7,7 @@
 // kind has no row or the rows are out of order.
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "solver/step.h"
 
@@ -66,8 +67,9 @@ enum class StageRole { Other, Elimination, Strike };
 struct StepKindRow {
   StepKind Kind;
   vadivu::Method Method;
-  const char* Name;  // in the steps of vadivu-cli solve --steps
-  int Points;        // added to DifficultyScore
+  const char* Name;   // in the steps of vadivu-cli solve --steps
+  const char* Title;  // as a player reads it in a list of steps: "Hidden single"
+  int Points;         // added to DifficultyScore
   void (*Text)(const StepTextContext&);
   HintCapture Hint;
   StepStageText (*Stage)(const Geometry&, const Step&, int);  // nullptr: no stage texts
@@ -79,42 +81,45 @@ inline constexpr HintCapture kRowHint{HintWhen::NoGiven, "Row ", false};
 
 // One row per kind, in StepKind order.
 inline constexpr auto kStepKinds = std::to_array<StepKindRow>({
-    {StepKind::SetCell, Method::Placing, "SetCell", 0, step_text::SetCell, kNoHint,
+    {StepKind::SetCell, Method::Placing, "SetCell", "Placement", 0, step_text::SetCell, kNoHint,
      stage_text::NakedSingle, StageRole::Other},
-    {StepKind::PeerLeftSingle, Method::Placing, "PeerLeftSingle", 1, step_text::LeftOnly, kRowHint,
-     stage_text::NakedSingle, StageRole::Other},
+    {StepKind::PeerLeftSingle, Method::Placing, "PeerLeftSingle", "Naked single", 1,
+     step_text::LeftOnly, kRowHint, stage_text::NakedSingle, StageRole::Other},
     {StepKind::HiddenSingle,
      Method::HiddenSingles,
      "HiddenSingle",
+     "Hidden single",
      30,
      step_text::HiddenSingle,
      {HintWhen::NoGiven, "Row ", true},
      stage_text::HiddenSingle,
      StageRole::Other},
-    {StepKind::LineBlock, Method::LineBlock, "LineBlock", 100, step_text::LineBlock, kNoHint,
-     stage_text::LineBlock, StageRole::Elimination},
-    {StepKind::LineBlockStrike, Method::LineBlock, "LineBlockStrike", 0, step_text::LeftOnly,
-     kRowHint, nullptr, StageRole::Strike},
+    {StepKind::LineBlock, Method::LineBlock, "LineBlock", "Line\u2013block reduction", 100,
+     step_text::LineBlock, kNoHint, stage_text::LineBlock, StageRole::Elimination},
+    {StepKind::LineBlockStrike, Method::LineBlock, "LineBlockStrike", "Line\u2013block reduction",
+     0, step_text::LeftOnly, kRowHint, nullptr, StageRole::Strike},
     // 100 as a block-line step, 100 more as its report.
-    {StepKind::BlockLine, Method::BlockLine, "BlockLine", 200, step_text::BlockLine, kNoHint,
-     stage_text::BlockLine, StageRole::Elimination},
+    {StepKind::BlockLine, Method::BlockLine, "BlockLine", "Block\u2013line reduction", 200,
+     step_text::BlockLine, kNoHint, stage_text::BlockLine, StageRole::Elimination},
     {StepKind::BlockLineStrike,
      Method::BlockLine,
      "BlockLineStrike",
+     "Block\u2013line reduction",
      100,
      step_text::Strike,
      {HintWhen::NoGivenLeftSingle, "Row ", false},
      nullptr,
      StageRole::Strike},
-    {StepKind::HiddenSubset, Method::HiddenSubsets, "HiddenSubset", 80, step_text::HiddenSubset,
-     kNoHint, stage_text::HiddenSubset, StageRole::Elimination},
-    {StepKind::Square, Method::Square, "Square", 50, step_text::Square, kNoHint, stage_text::Square,
-     StageRole::Elimination},
-    {StepKind::NakedPair, Method::NakedPairs, "NakedPair", 50, step_text::NakedPair, kNoHint,
-     stage_text::NakedPair, StageRole::Elimination},
+    {StepKind::HiddenSubset, Method::HiddenSubsets, "HiddenSubset", "Hidden subset", 80,
+     step_text::HiddenSubset, kNoHint, stage_text::HiddenSubset, StageRole::Elimination},
+    {StepKind::Square, Method::Square, "Square", "Square resolution", 50, step_text::Square,
+     kNoHint, stage_text::Square, StageRole::Elimination},
+    {StepKind::NakedPair, Method::NakedPairs, "NakedPair", "Naked pair", 50, step_text::NakedPair,
+     kNoHint, stage_text::NakedPair, StageRole::Elimination},
     {StepKind::NakedPairStrike,
      Method::NakedPairs,
      "NakedPairStrike",
+     "Naked pair",
      0,
      step_text::Strike,
      {HintWhen::NoGivenLeftSingle, "By ruling out possibilities, row ", false},
@@ -123,14 +128,15 @@ inline constexpr auto kStepKinds = std::to_array<StepKindRow>({
     {StepKind::Forcing,
      Method::CellForcing,
      "Forcing",
+     "Forcing by trial placement",
      200,
      step_text::Forcing,
      {HintWhen::Always, "By making certain assumptions in a field it seems that row ", true},
      stage_text::Forcing,
      StageRole::Other},
-    {StepKind::Guess, Method::Guess, "Guess", 0, step_text::Guess, kNoHint, nullptr,
+    {StepKind::Guess, Method::Guess, "Guess", "Guess", 0, step_text::Guess, kNoHint, nullptr,
      StageRole::Other},
-    {StepKind::Summary, Method::None, "Summary", 0, step_text::Summary, kNoHint, nullptr,
+    {StepKind::Summary, Method::None, "Summary", "Summary", 0, step_text::Summary, kNoHint, nullptr,
      StageRole::Other},
 });
 
@@ -138,7 +144,8 @@ namespace step_kinds_detail {
 constexpr bool EveryKindHasItsRow() {
   for (std::size_t i = 0; i < kStepKinds.size(); ++i) {
     const StepKindRow& row = kStepKinds[i];
-    if (static_cast<std::size_t>(row.Kind) != i || row.Name == nullptr) return false;
+    if (static_cast<std::size_t>(row.Kind) != i || row.Name == nullptr || row.Title == nullptr)
+      return false;
   }
   return true;
 }
@@ -157,6 +164,14 @@ constexpr int StepPoints(StepKind kind) {
 // The kind's name as written in the steps of vadivu-cli solve --steps: "SetCell", ...
 constexpr const char* StepKindName(StepKind kind) {
   return KindRow(kind).Name;
+}
+// The title of the kind named `name` ("HiddenSingle" gives "Hidden single"); any other name,
+// such as an advanced technique's ("X-Wing"), is its own title.
+constexpr std::string_view StepKindTitle(std::string_view name) {
+  for (const StepKindRow& row : kStepKinds) {
+    if (name == row.Name) return row.Title;
+  }
+  return name;
 }
 
 // ---------------------------------------------------------------- the constructors of Step

@@ -161,7 +161,7 @@ TEST_F(HintPanelTest, AStuckGridEndsWithRemoveThem) {
   QTest::mouseClick(Cell(*window, 41), Qt::LeftButton);
   PressH();
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(ShownText(), "Look for a Finned X-Wing on 7 in column 3, column 8, row E and row I.");
+  EXPECT_EQ(ShownText(), "Look for a Finned X-Wing on 7 in column 3, column 8, row 5 and row 9.");
   EXPECT_EQ(Base(1), Shade(CellShade::Plain));
   EXPECT_EQ(Base(3), Shade(CellShade::HintUnit));  // column 3
   EXPECT_FALSE(Panel()->AcceptButton()->isEnabled());
@@ -174,7 +174,8 @@ TEST_F(HintPanelTest, AStuckGridEndsWithRemoveThem) {
   QTest::mouseClick(Panel()->AcceptButton(), Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_FALSE(PanelShown());
-  EXPECT_FALSE(window->Form().board().NotesOf(74).Contains(6));  // 7 left I2's notes
+  // 7 left the notes of row 9 column 2.
+  EXPECT_FALSE(window->Form().board().NotesOf(74).Contains(6));
 }
 
 // The panel is as tall as the stages told need: a one-line stage shows whole with no empty

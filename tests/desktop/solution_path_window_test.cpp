@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest/QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "desktop/main_window.h"
@@ -43,6 +45,8 @@ TEST(SolutionPathWindowTest, ListsTheStepsAndTheKeysWalkTheGridBeforeEach) {
   ASSERT_NE(explain, nullptr);
   EXPECT_TRUE(explain->isVisible());
   EXPECT_EQ(explain->windowTitle(), "Explain this puzzle");
+  // It opens in front of the main window, as the active window.
+  EXPECT_EQ(QApplication::activeWindow(), explain);
 
   // One entry a step, numbered, with its technique; the last shows the grid reached.
   const SolutionPath& path = explain->Path();
@@ -80,9 +84,18 @@ TEST(SolutionPathWindowTest, ListsTheStepsAndTheKeysWalkTheGridBeforeEach) {
   QTest::keyClick(list, Qt::Key_PageDown);
   EXPECT_GT(grid->ShownStep(), 1u);
 
-  // Drawn in the look in force without trouble, at a larger size too.
-  explain->resize(explain->size() * 2);
-  EXPECT_FALSE(grid->grab().isNull());
+  // Drawn in the look in force without trouble, at a larger size too, the grid as large as its
+  // area allows and centred in it, across and down.
+  for (const QSize size : {explain->size() * 2, QSize(explain->width() * 3, explain->height())}) {
+    explain->resize(size);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid->grab().isNull());
+    const QRect area = grid->GridRect();
+    EXPECT_EQ(area.width(), std::min(grid->width(), grid->height()));
+    EXPECT_EQ(area.height(), area.width());
+    EXPECT_LE(std::abs(area.left() - (grid->width() - area.right() - 1)), 1);
+    EXPECT_LE(std::abs(area.top() - (grid->height() - area.bottom() - 1)), 1);
+  }
 
   QPointer<SolutionPathWindow> open(explain);
   explain->CloseButton()->click();

@@ -5,13 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 namespace vadivu::test {
 namespace {
 
-// A hard puzzle the classic methods cannot finish: a Finned X-Wing comes first.
+// A hard puzzle the classic methods cannot finish: a Finned X-Wing is its tenth step.
 constexpr char kHardPuzzle[] =
     "009023000640000003020001790004009050000000000060700400083100040100000065000930100";
 
@@ -22,12 +21,14 @@ TEST(SolutionPath, StepsAreListedAndTheGridBeforeEachIsReplayedToTheSolution) {
   ASSERT_FALSE(steps.empty());
   const std::vector<std::string> entries = path.Entries();
   ASSERT_EQ(entries.size(), steps.size());
-  EXPECT_EQ(entries.front(), "1. " + steps.front().Technique);
-  const auto advanced =
-      std::ranges::find_if(steps, [](const PathStep& s) { return s.Technique == "Finned X-Wing"; });
-  ASSERT_NE(advanced, steps.end());
-  EXPECT_EQ(entries[static_cast<std::size_t>(advanced - steps.begin())],
-            std::to_string(advanced - steps.begin() + 1) + ". Finned X-Wing");
+  // Classic steps by the names a player reads, the tutor's by their technique's.
+  const std::vector<std::string> first = {
+      "1. Hidden single",  "2. Hidden single", "3. Hidden single",
+      "4. Hidden single",  "5. Hidden single", "6. Hidden single",
+      "7. Hidden single",  "8. Hidden single", "9. Line\u2013block reduction",
+      "10. Finned X-Wing", "11. Placement",    "12. Naked single"};
+  ASSERT_GT(entries.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + 12), first);
 
   // Before the first step: the givens decided, every other cell open.
   for (int cell = 1; cell <= 81; ++cell) {

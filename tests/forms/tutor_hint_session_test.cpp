@@ -16,7 +16,7 @@ namespace vadivu::test {
 namespace {
 
 // The classic methods stall here (a hard puzzle after its classic steps); a Finned X-Wing on 7
-// removes 7 from I2.
+// removes 7 from row 9 column 2.
 constexpr char kStuckGrid[] =
     "009023000640097003320001790004009050000000000060700430083100040190000365406930100";
 
@@ -33,7 +33,7 @@ TEST_F(TutorHintSessionTest, AStuckGridIsTaughtTheAdvancedStepThenItsElimination
   const std::vector<PlayCell> before = form.board().Cells();
   ASSERT_TRUE(form.board().NotesOf(74).Contains(6));  // 7 is the symbol at index 6
 
-  // Columns 3 and 8, rows E and I: the cells of all four units, the marked ones over them.
+  // Columns 3 and 8, rows 5 and 9: the cells of all four units, the marked ones over them.
   std::vector<int> units;
   for (int k = 1; k <= 81; ++k) {
     const int row = (k - 1) / 9 + 1;
@@ -47,12 +47,14 @@ TEST_F(TutorHintSessionTest, AStuckGridIsTaughtTheAdvancedStepThenItsElimination
   };
 
   const std::vector<HintStage> stages{
-      {"Look for a Finned X-Wing on 7 in column 3, column 8, row E and row I.", "column 3", {}},
-      {"The Finned X-Wing is made of E3 (7), H3 (7), E8 (7) and I8 (7).",
+      {"Look for a Finned X-Wing on 7 in column 3, column 8, row 5 and row 9.", "column 3", {}},
+      {"The Finned X-Wing is made of row 5 column 3 (7), row 8 column 3 (7), row 5 column 8 (7) "
+       "and row 9 column 8 (7).",
        "column 3",
        {39, 66, 44, 80}},
-      {"In columns 3 and 8, 7 can only go in rows E and I or on the fin H3; either way the cells "
-       "of rows E and I in block 7 outside columns 3 and 8 cannot be 7: remove 7 from I2.",
+      {"In columns 3 and 8, 7 can only go in rows 5 and 9 or on the fin at row 8 column 3; either "
+       "way the cells of rows 5 and 9 in block 7 outside columns 3 and 8 cannot be 7: remove 7 "
+       "from row 9 column 2.",
        "column 3",
        {74}}};
   ASSERT_TRUE(session.Start());

@@ -5,6 +5,7 @@
 // of the path itself is checked.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "creation/generator.h"
 #include "logic/explained_path.h"
 #include "logic/techniques.h"
+#include "logic/tutor_hint.h"
 #include "solver/placing.h"
 #include "solver/solution_counter.h"
 #include "solver/solve_driver.h"
@@ -40,6 +42,46 @@ std::string FaultsOf(const Geometry& g, const LogicStep& step, const std::string
   return faults;
 }
 
+// Whether the text holds a word of a capital A to P and one or two digits: a cell named as the
+// step log names it ("E3", "C12").
+bool HasLetterCellName(const std::string& text) {
+  const auto wordChar = [&](std::size_t i) {
+    return i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_');
+  };
+  const auto digit = [&](std::size_t i) {
+    return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] < 'A' || text[i] > 'P' || (i > 0 && wordChar(i - 1)) || !digit(i + 1)) continue;
+    const std::size_t end = digit(i + 2) ? i + 3 : i + 2;
+    if (!wordChar(end)) return true;
+  }
+  return false;
+}
+
+// The tutor's sentences of a step (its explanation and the texts of its hint stages) that name
+// a cell as the step log does instead of "row 5 column 3" like every other text a player reads;
+// one line each, empty when there is none.
+std::string LetterNamedCellsIn(const Geometry& g, const LogicStep& step) {
+  std::vector<std::string> texts = {step.Text};
+  for (const HintStage& stage : AdvancedStages(g, step))
+    texts.push_back(stage.Text);
+  std::string found;
+  for (const std::string& text : texts) {
+    if (HasLetterCellName(text)) found += step.Technique + ": " + text + "\n";
+  }
+  return found;
+}
+
+// The check itself catches names at the start, the end and inside sentences, on both sizes.
+TEST(LogicSoundness, LetterCellNamesAreFound) {
+  for (const char* text : {"E3", "remove 7 from I2.", "If C12 is 5", "(P16)", "B3, C4"})
+    EXPECT_TRUE(HasLetterCellName(text)) << text;
+  for (const char* text : {"row 5 column 3", "remove A from row 1 column 2", "X-Wing", "AB12",
+                           "A123", "row 3 column 4 (A, 3)", "Q3", "2-String Kite"})
+    EXPECT_FALSE(HasLetterCellName(text)) << text;
+}
+
 struct Tally {
   int stalls = 0;
   int solved = 0;
@@ -57,6 +99,7 @@ std::optional<LogicStep> TryEveryFinder(const SolverState& s, const std::string&
       ++tally.fired[row.Name];
       EXPECT_EQ(FaultsOf(s.Geo(), *step, solution), "");
       EXPECT_FALSE(step->Text.empty());
+      EXPECT_EQ(LetterNamedCellsIn(s.Geo(), *step), "");
     }
   }
   return FindAdvancedStep(b, FindOptions{.KnownUnique = true});
@@ -152,6 +195,40 @@ TEST(LogicSoundness, ExplainedPathsAgreeWithTheSolution) {
       EXPECT_EQ(path.Solved, path.Grid == count.solution) << puzzle;
     }
   }
+}
+
+// Every sentence of the tutor names its cells "row R column C", never by the step log's letter
+// and number: on the explained paths of the hard puzzles, and on the first steps of the 16 x 16
+// grids, their givens placed and nothing more (the classic methods finish those puzzles alone).
+TEST(LogicSoundness, TutorSentencesNameCellsByRowAndColumn) {
+  SolverState s;
+  std::map<int, int> advancedSteps;  // per box side
+  for (const std::string& puzzle : test::ReadPuzzleFile("9x9-hard.txt")) {
+    InitGrid(s, 3);
+    const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
+    for (const LogicStep& step : path.Steps) {
+      if (step.Weight == 0) continue;
+      ++advancedSteps[3];
+      EXPECT_EQ(LetterNamedCellsIn(s.Geo(), step), "") << puzzle;
+    }
+  }
+  for (const char* file : {"16x16.txt", "16x16-forcing.txt"}) {
+    for (const std::string& puzzle : test::ReadPuzzleFile(file)) {
+      test::LoadPuzzle(s, puzzle);
+      s.Options = SolveOptions{.Text = false};
+      ApplyGivens(s);
+      for (int i = 0; i < 3; ++i) {
+        const std::optional<LogicStep> step =
+            FindAdvancedStep(Board{s.Geo(), s.Candidates}, FindOptions{.KnownUnique = true});
+        if (!step) break;
+        ++advancedSteps[4];
+        EXPECT_EQ(LetterNamedCellsIn(s.Geo(), *step), "") << puzzle;
+        ApplyLogicStep(s, *step);
+      }
+    }
+  }
+  EXPECT_GT(advancedSteps[3], 20);
+  EXPECT_GT(advancedSteps[4], 10);
 }
 
 }  // namespace

@@ -79,46 +79,57 @@ std::string ResultsOf(const Geometry& g, const LogicStep& step) {
 // technique, in table order of discovery.
 constexpr TechniqueCase kCases[] = {
     {"Finned X-Wing", kPositionA, "I2=7 ",
-     "In columns 3 and 8, 7 can only go in rows E and I or on the fin H3; either way the cells of "
-     "rows E and I in block 7 outside columns 3 and 8 cannot be 7: remove 7 from I2."},
+     "In columns 3 and 8, 7 can only go in rows 5 and 9 or on the fin at row 8 column 3; either "
+     "way the cells of rows 5 and 9 in block 7 outside columns 3 and 8 cannot be 7: remove 7 from "
+     "row 9 column 2."},
     {"Finned Swordfish", kPositionA, "G9=7 ",
-     "In rows A, D and I, 7 can only go in columns 1, 2 and 9 or on the fin I8; either way the "
-     "cells of columns 1, 2 and 9 in block 9 outside rows A, D and I cannot be 7: remove 7 from "
-     "G9."},
+     "In rows 1, 4 and 9, 7 can only go in columns 1, 2 and 9 or on the fin at row 9 column 8; "
+     "either way the cells of columns 1, 2 and 9 in block 9 outside rows 1, 4 and 9 cannot be 7: "
+     "remove 7 from row 7 column 9."},
     {"Finned Jellyfish", kPositionA, "I2=7 ",
-     "In rows A, D, G and H, 7 can only go in columns 1, 2, 5 and 9 or on the fin H3; either way "
-     "the cells of columns 1, 2, 5 and 9 in block 7 outside rows A, D, G and H cannot be 7: remove "
-     "7 from I2."},
+     "In rows 1, 4, 7 and 8, 7 can only go in columns 1, 2, 5 and 9 or on the fin at row 8 "
+     "column 3; either way the cells of columns 1, 2, 5 and 9 in block 7 outside rows 1, 4, 7 and "
+     "8 cannot be 7: remove 7 from row 9 column 2."},
     {"Skyscraper", kPositionA, "I2=7 ",
-     "The 7 of column 3 is at H3 or E3, and the 7 of column 8 at E8 or I8; E3 and E8 cannot both "
-     "be 7, so H3 or I8 is 7: remove 7 from I2, which sees both."},
+     "The 7 of column 3 is at row 8 column 3 or row 5 column 3, and the 7 of column 8 at row 5 "
+     "column 8 or row 9 column 8; row 5 column 3 and row 5 column 8 cannot both be 7, so row 8 "
+     "column 3 or row 9 column 8 is 7: remove 7 from row 9 column 2, which sees both."},
     {"XY-Wing", kPositionA, "H4=2 H6=2 ",
-     "I2 holds 5 or 7, H3 holds 2 or 7 and I6 holds 2 or 5: whichever I2 is, H3 or I6 is 2, so "
-     "remove 2 from H4 and H6, which see both."},
+     "Row 9 column 2 holds 5 or 7, row 8 column 3 holds 2 or 7 and row 9 column 6 holds 2 or 5: "
+     "whichever row 9 column 2 is, row 8 column 3 or row 9 column 6 is 2, so remove 2 from row 8 "
+     "column 4 and row 8 column 6, which see both."},
     {"X-Chain", kPositionA, "I2=7 ",
-     "If H3 is not 7, then E3 is 7, then E8 is not 7, then I8 is 7; so H3 is 7 or I8 is 7: remove "
-     "7 from I2."},
+     "If row 8 column 3 is not 7, then row 5 column 3 is 7, then row 5 column 8 is not 7, then "
+     "row 9 column 8 is 7; so row 8 column 3 is 7 or row 9 column 8 is 7: remove 7 from row 9 "
+     "column 2."},
     {"XY-Chain", kPositionA, "H4=2 H6=2 ",
-     "If H3 is not 2, then H3 is 7, then I2 is not 7, then I2 is 5, then I6 is not 5, then I6 is "
-     "2; so H3 is 2 or I6 is 2: remove 2 from H4 and H6."},
+     "If row 8 column 3 is not 2, then row 8 column 3 is 7, then row 9 column 2 is not 7, then "
+     "row 9 column 2 is 5, then row 9 column 6 is not 5, then row 9 column 6 is 2; so row 8 column "
+     "3 is 2 or row 9 column 6 is 2: remove 2 from row 8 column 4 and row 8 column 6."},
     {"Alternating Inference Chain", kPositionA, "I2=7 ",
-     "If H3 is not 7, then E3 is 7, then E8 is not 7, then I8 is 7; so H3 is 7 or I8 is 7: remove "
-     "7 from I2."},
+     "If row 8 column 3 is not 7, then row 5 column 3 is 7, then row 5 column 8 is not 7, then "
+     "row 9 column 8 is 7; so row 8 column 3 is 7 or row 9 column 8 is 7: remove 7 from row 9 "
+     "column 2."},
     {"Unit Forcing Chain", kPositionA, "D1=7 ",
-     "The 7 of row A is at A1 or A2; if A1 is 7, then D1 is not 7; if A2 is 7, then E3 is 7 (only "
-     "place for 7 in column 3), then D1 is not 7; either way remove 7 from D1."},
+     "The 7 of row 1 is at row 1 column 1 or row 1 column 2; if row 1 column 1 is 7, then row 4 "
+     "column 1 is not 7; if row 1 column 2 is 7, then row 5 column 3 is 7 (only place for 7 in "
+     "column 3), then row 4 column 1 is not 7; either way remove 7 from row 4 column 1."},
     {"Contradiction Chain", kPositionA, "A4=8 ",
-     "If A4 is 8, then 8 has no place left in block 1; so A4 is not 8: remove 8 from A4."},
+     "If row 1 column 4 is 8, then 8 has no place left in block 1; so row 1 column 4 is not 8: "
+     "remove 8 from row 1 column 4."},
     {"2-String Kite", kPositionB, "E6=8 ",
-     "The 8 of row C is at C6 or C2, and the 8 of column 3 at B3 or E3; C2 and B3 cannot both be "
-     "8, so C6 or E3 is 8: remove 8 from E6, which sees both."},
+     "The 8 of row 3 is at row 3 column 6 or row 3 column 2, and the 8 of column 3 at row 2 "
+     "column 3 or row 5 column 3; row 3 column 2 and row 2 column 3 cannot both be 8, so row 3 "
+     "column 6 or row 5 column 3 is 8: remove 8 from row 5 column 6, which sees both."},
     {"Empty Rectangle", kPositionB, "D9=4 ",
-     "In block 3, 4 lies on row A or column 9; the 4 of column 1 is at A1 or D1, and if A1 is 4 "
-     "the block's 4 is on column 9: either way remove 4 from D9."},
+     "In block 3, 4 lies on row 1 or column 9; the 4 of column 1 is at row 1 column 1 or row 4 "
+     "column 1, and if row 1 column 1 is 4 the block's 4 is on column 9: either way remove 4 from "
+     "row 4 column 9."},
     {"Cell Forcing Chain", kPositionB, "H3=7 ",
-     "I6 is 5 or 6; if I6 is 5, then H3 is 5 (only place for 5 in row H), then H3 is not 7; if I6 "
-     "is 6, then H3 is 6 (only place for 6 in row H), then H3 is not 7; either way remove 7 from "
-     "H3."},
+     "Row 9 column 6 is 5 or 6; if row 9 column 6 is 5, then row 8 column 3 is 5 (only place for "
+     "5 in row 8), then row 8 column 3 is not 7; if row 9 column 6 is 6, then row 8 column 3 is 6 "
+     "(only place for 6 in row 8), then row 8 column 3 is not 7; either way remove 7 from row 8 "
+     "column 3."},
     {"XYZ-Wing",
      "49 7 3 569 1568 2 156 56 48 "
      "6 2489 489 359 1358 589 125 7 48 "
@@ -130,8 +141,8 @@ constexpr TechniqueCase kCases[] = {
      "27 1 567 256 2567 4 9 8 3 "
      "279 3569 5679 8 23567 56 4 1 256",
      "B2=4 ",
-     "B3 holds 4, 8 or 9, A1 holds 4 or 9 and B9 holds 4 or 8: one of the three is 4, so remove 4 "
-     "from B2, which sees all three."},
+     "Row 2 column 3 holds 4, 8 or 9, row 1 column 1 holds 4 or 9 and row 2 column 9 holds 4 or "
+     "8: one of the three is 4, so remove 4 from row 2 column 2, which sees all three."},
     {"Simple Colouring",
      "2358 25 2578 1567 4 157 2368 9 268 "
      "489 6 478 79 2 3 1 5 48 "
@@ -143,8 +154,9 @@ constexpr TechniqueCase kCases[] = {
      "258 9 1 4 6 278 278 3 258 "
      "2458 7 2458 189 3 1289 24689 248 245689",
      "A7=2 ",
-     "Colouring the 2s along strong links gives A2 and E1 one colour and D2 and E7 the other, and "
-     "one colour is all 2: remove 2 from A7, which sees both colours."},
+     "Colouring the 2s along strong links gives row 1 column 2 and row 5 column 1 one colour and "
+     "row 4 column 2 and row 5 column 7 the other, and one colour is all 2: remove 2 from row 1 "
+     "column 7, which sees both colours."},
     {"Unique Rectangle Type 2",
      "13569 39 1356 35 19 7 2 8 4 "
      "12379 3479 12347 348 149 18 37 5 6 "
@@ -156,9 +168,10 @@ constexpr TechniqueCase kCases[] = {
      "137 5 1378 48 14 9 6 137 2 "
      "1679 479 14678 2 3 18 147 147 5",
      "H8=7 I1=7 I2=7 I3=7 ",
-     "F7, F8, I7 and I8 lie in two rows, two columns and two blocks and all hold 1 and 4; unless "
-     "I7 or I8 is 7, the two could be swapped and the puzzle would have two solutions, so remove 7 "
-     "from H8, I1, I2 and I3, which see both."},
+     "Row 6 column 7, row 6 column 8, row 9 column 7 and row 9 column 8 lie in two rows, two "
+     "columns and two blocks and all hold 1 and 4; unless row 9 column 7 or row 9 column 8 is 7, "
+     "the two could be swapped and the puzzle would have two solutions, so remove 7 from row 8 "
+     "column 8, row 9 column 1, row 9 column 2 and row 9 column 3, which see both."},
     {"W-Wing",
      "6 8 7 3 9 12 5 4 12 "
      "9 4 5 12 6 7 128 1238 123 "
@@ -170,8 +183,9 @@ constexpr TechniqueCase kCases[] = {
      "5 9 12 128 1237 1238 4 12378 6 "
      "237 6 4 9 5 1238 1278 12378 123",
      "E6=2 ",
-     "D5 and E7 both hold only 1 and 2; the 1 of block 4 is at D3 or E2, which see them, so D5 or "
-     "E7 is 2: remove 2 from E6, which sees both."},
+     "Row 4 column 5 and row 5 column 7 both hold only 1 and 2; the 1 of block 4 is at row 4 "
+     "column 3 or row 5 column 2, which see them, so row 4 column 5 or row 5 column 7 is 2: remove "
+     "2 from row 5 column 6, which sees both."},
     {"X-Wing",
      "3 9 1 5 4 7 6 8 2 "
      "5 6 7 2 8 9 4 3 1 "
@@ -183,14 +197,16 @@ constexpr TechniqueCase kCases[] = {
      "8 5 9 346 17 346 1237 2467 346 "
      "6 1347 2 348 179 5 13789 47 3489",
      "E4=6 H4=6 E9=6 H9=6 ",
-     "In rows D and G, 6 can only go in columns 4 and 9, so those lines take the 6s of columns 4 "
-     "and 9: remove 6 from E4, H4, E9 and H9."},
+     "In rows 4 and 7, 6 can only go in columns 4 and 9, so those lines take the 6s of columns 4 "
+     "and 9: remove 6 from row 5 column 4, row 8 column 4, row 5 column 9 and row 8 column 9."},
     {"Swordfish", kPositionC, "B2=3 D2=3 E2=3 B4=3 D4=3 E4=3 B6=3 E6=3 ",
-     "In rows A, F and G, 3 can only go in columns 2, 4 and 6, so those lines take the 3s of "
-     "columns 2, 4 and 6: remove 3 from B2, D2, E2, B4, D4, E4, B6 and E6."},
+     "In rows 1, 6 and 7, 3 can only go in columns 2, 4 and 6, so those lines take the 3s of "
+     "columns 2, 4 and 6: remove 3 from row 2 column 2, row 4 column 2, row 5 column 2, row 2 "
+     "column 4, row 4 column 4, row 5 column 4, row 2 column 6 and row 5 column 6."},
     {"Jellyfish", kPositionC, "D2=3 E2=3 D4=3 E4=3 E6=3 D7=3 E7=3 ",
-     "In rows A, B, F and G, 3 can only go in columns 2, 4, 6 and 7, so those lines take the 3s of "
-     "columns 2, 4, 6 and 7: remove 3 from D2, E2, D4, E4, E6, D7 and E7."},
+     "In rows 1, 2, 6 and 7, 3 can only go in columns 2, 4, 6 and 7, so those lines take the 3s "
+     "of columns 2, 4, 6 and 7: remove 3 from row 4 column 2, row 5 column 2, row 4 column 4, row "
+     "5 column 4, row 5 column 6, row 4 column 7 and row 5 column 7."},
     {"Remote Pairs",
      "258 4 2568 12589 1568 7 68 189 3 "
      "9 1 5678 3 4568 48 678 478 2 "
@@ -202,8 +218,9 @@ constexpr TechniqueCase kCases[] = {
      "3 279 127 1279 17 6 4 5 8 "
      "6 28 1258 4 158 128 9 3 7",
      "A4=8 ",
-     "The cells D4, D8, E4 and F8 hold only 7 and 8 and are chained by seeing one another, so they "
-     "alternate: one of D4 and E4 is 7 and the other 8, so remove 8 from A4, which sees both."},
+     "The cells at row 4 column 4, row 4 column 8, row 5 column 4 and row 6 column 8 hold only 7 "
+     "and 8 and are chained by seeing one another, so they alternate: one of row 4 column 4 and "
+     "row 5 column 4 is 7 and the other 8, so remove 8 from row 1 column 4, which sees both."},
     {"Unique Rectangle Type 1",
      "2579 257 4 39 3579 8 6 135 13 "
      "56789 5678 89 369 1 359 2 345 34 "
@@ -215,9 +232,10 @@ constexpr TechniqueCase kCases[] = {
      "125 1245 7 469 8 29 3 269 26 "
      "28 248 3 5 2469 29 1 2689 267",
      "I8=2 I8=8 ",
-     "G1, G8, I1 and I8 lie in two rows, two columns and two blocks and all hold 2 and 8; were I8 "
-     "also only 2 or 8, the two could be swapped and the puzzle would have two solutions, so "
-     "remove 2 and 8 from I8."},
+     "Row 7 column 1, row 7 column 8, row 9 column 1 and row 9 column 8 lie in two rows, two "
+     "columns and two blocks and all hold 2 and 8; were row 9 column 8 also only 2 or 8, the two "
+     "could be swapped and the puzzle would have two solutions, so remove 2 and 8 from row 9 "
+     "column 8."},
 };
 
 TEST(LogicTechniques, EachFiresOnItsPosition) {

@@ -3,9 +3,12 @@
 // next advanced step in three stages where the classic methods are stuck.
 #include <gtest/gtest.h>
 
+#include "logic/techniques.h"
 #include "logic/tutor_hint.h"
 #include "solver/hints.h"
+#include "solver/placing.h"
 #include "solver/solve_driver.h"
+#include "solver/stage_text.h"
 #include "support/puzzle_corpus.h"
 
 namespace vadivu {
@@ -59,10 +62,8 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     const LogicStep& step = *hint->Advanced;
     // Where to look names no cell; the pattern's cells come next; then the sentence.
     EXPECT_TRUE(hint->Stages[0].Cells.empty());
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
-      const std::string name = s.Geo().CellName(cell);
-      EXPECT_EQ(hint->Stages[0].Text.find(" " + name + " "), std::string::npos);
-    }
+    for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
+      EXPECT_EQ(hint->Stages[0].Text.find(CellPhrase(s.Geo(), cell)), std::string::npos);
     EXPECT_EQ(hint->Stages[1].Cells, step.Cells);
     EXPECT_EQ(hint->Stages[2].Text, step.Text);
     EXPECT_EQ(hint->Struck[2].size(), step.Eliminations.size());
@@ -71,6 +72,30 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     EXPECT_EQ(s.Candidates, loaded);
   }
   EXPECT_GT(stuck, 5);
+}
+
+// On a 16 x 16 grid the stages name rows and columns past 9 by number and symbols by letter: the
+// first advanced step of a puzzle once its givens are placed, every stage asserted whole.
+TEST(TutorHint, SixteenBySixteenStagesNameRowsAndColumnsByNumber) {
+  SolverState s;
+  const std::string puzzle = test::ReadPuzzleFile("16x16.txt").at(1);
+  test::LoadPuzzle(s, puzzle);
+  s.Options = SolveOptions{.Text = false};
+  ApplyGivens(s);
+  const std::optional<LogicStep> step =
+      FindAdvancedStep(Board{s.Geo(), s.Candidates}, FindOptions{.KnownUnique = true});
+  ASSERT_TRUE(step.has_value());
+  std::vector<std::string> texts;
+  for (const HintStage& stage : AdvancedStages(s.Geo(), *step))
+    texts.push_back(stage.Text);
+  const std::vector<std::string> expected = {
+      "Look for an X-Wing on G in row 9, row 16, column 14 and column 16.",
+      "The X-Wing is made of row 9 column 14 (G), row 9 column 16 (G), row 16 column 14 (G) and "
+      "row 16 column 16 (G).",
+      "In rows 9 and 16, G can only go in columns 14 and 16, so those lines take the Gs of columns "
+      "14 and 16: remove G from row 3 column 14, row 4 column 14, row 3 column 16 and row 4 column "
+      "16."};
+  EXPECT_EQ(texts, expected);
 }
 
 }  // namespace
