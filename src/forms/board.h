@@ -12,12 +12,11 @@
 #include "forms/cell_look.h"
 #include "forms/grid_form_view.h"
 #include "forms/play_state.h"
+#include "forms/player_texts.h"
 #include "solver/candidate_set.h"
 #include "solver/geometry.h"
 
 namespace vadivu {
-
-inline constexpr std::string_view kLevelLabelPrefix = "Level : ";
 
 // The symbols that the row and the column of a cell lack, in symbol order.
 struct RowColumnMissing {

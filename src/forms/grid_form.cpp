@@ -6,6 +6,7 @@
 
 #include "creation/book.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
 
@@ -86,9 +87,7 @@ void GridForm::CellChanged(int cell) {
         RefreshLinesOf(cell);
         return;
       }
-      ShowMessage(program_.Windows, "the digit " + text + " is not possible here." + "\r\n" +
-                                        "It must already have been used in this row,column or "
-                                        "3x3 block");
+      ShowMessage(program_.Windows, DigitNotPossibleText(text));
       SetCellText(cell, "");
       return;
     }
@@ -118,15 +117,14 @@ void GridForm::CellRightClicked(int cell) {
   if (!board_.ValidCell(cell)) return;
   MoveFocus(cell);
   if (!program_.Settings.RightClickEnabled) {
-    ShowMessage(program_.Windows, "Right click not activated");
+    ShowMessage(program_.Windows, kRightClickOff);
     return;
   }
   if (board_.IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
   popupCell_ = cell;
   const std::string possible = board_.ComputeCellPossibilities(cell);
   if (possible.empty()) {
-    ShowMessage(program_.Windows, std::string("You must have made an error someware") + "\r\n" +
-                                      "There are no possebilities here");
+    ShowMessage(program_.Windows, kNoPossibilities);
     return;
   }
   // The menu shows the possible symbols in Symbols order; the cell's own one carries the mark.

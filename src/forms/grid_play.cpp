@@ -7,6 +7,7 @@
 #include "forms/grid_commands.h"
 #include "forms/grid_form.h"
 #include "forms/highlights.h"
+#include "forms/player_texts.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
@@ -187,7 +188,7 @@ void Paste(GridForm& form, std::string_view text) {
   Board& board = form.board();
   const std::optional<std::string> puzzle = ParsePuzzleText(text, board.CellCount());
   if (!puzzle) {
-    ShowMessage(form.program().Windows, "Illigal puzzle file");
+    ShowMessage(form.program().Windows, kIllegalPuzzleFile);
     return;
   }
   const GridForm::PlayStep step(form);
