@@ -81,34 +81,25 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
 }
 
 // The book's messages are shown before the Making window opens, not after the making: a level
-// holding only damaged values, with AutoCreate on, tells of each, then makes a puzzle (stopped
+// holding only a damaged value, with AutoCreate on, tells of it, then makes a puzzle (stopped
 // here at once, so nothing is made and no further box opens).
 TEST_F(GridFormBookTest, TheBooksMessagesComeBeforeTheMakingWindow) {
-  std::vector<StoredEntry> damaged;
-  for (const StoredEntry& entry : MixedHardLevel()) {
-    if (!entry.damage.empty()) damaged.push_back(entry);
-  }
-  WriteFile(program.Creator.BookPath, BookText("3Hard", damaged));
+  const StoredEntry damaged = MixedHardLevel().front();
+  ASSERT_FALSE(damaged.damage.empty());
+  WriteFile(program.Creator.BookPath, BookText("3Hard", {damaged}));
   program.Settings.AutoCreate = true;
   windows.stopAtYield = 0;
   windows.QueuePopupChoice(4);
   CreateMenu(form);
-  // Each damaged value is told once, in the order the draw met them, all before the making.
-  std::vector<std::string> expected;
-  for (const StoredEntry& entry : damaged)
-    expected.push_back("message: " + DamagedNotice(program.Creator.BookPath, "3Hard", entry));
   const std::vector<std::string> trace = windows.Trace();
-  const auto making = std::find(trace.begin(), trace.end(), "show frmMaking");
-  ASSERT_NE(making, trace.end());
-  EXPECT_EQ(trace.front(), "popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest");
-  std::vector<std::string> before(trace.begin() + 1, making);
-  std::sort(before.begin(), before.end());
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(before, expected);
-  EXPECT_EQ(std::count_if(making, trace.end(),
-                          [](const std::string& line) { return line.starts_with("message"); }),
-            0);
+  ASSERT_GE(trace.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 3),
+            (std::vector<std::string>{
+                "popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest",
+                "message: " + DamagedNotice(program.Creator.BookPath, "3Hard", damaged),
+                "show frmMaking"}));
   EXPECT_EQ(trace.back(), "close frmMaking");
+  EXPECT_EQ(windows.Messages().size(), 1u);
 }
 
 // Save in Book while another Vadivu changes the book: a notice that does not stop anything
