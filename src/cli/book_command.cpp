@@ -113,8 +113,8 @@ void RunAdd(const BookOptions& options, int& exitCode) {
     exitCode = 1;
     return;
   }
-  SaveOutcome outcome = SaveOutcome::Saved;
-  SaveInBook(messages, engine.Solver, engine.Random, engine.Creator, puzzle, false, &outcome);
+  const SaveOutcome outcome = TellThenTake(
+      messages, SaveInBook(messages, engine.Solver, engine.Random, engine.Creator, puzzle, false));
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
 }
 
@@ -181,8 +181,11 @@ void RunGet(const BookOptions& options, int& exitCode) {
   SolverState& s = engine.Solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
   SaveOutcome made = SaveOutcome::Saved;
-  const std::string puzzle = GetPuzzleForLevel(messages, s, engine.Random, engine.Creator, *level,
-                                               options.autoCreate, &made);
+  BookPick pick = TellThenTake(
+      messages, PickForLevel(s, engine.Random, engine.Creator, *level, options.autoCreate));
+  const std::string puzzle = TellThenTake(
+      messages,
+      PuzzleForPick(messages, s, engine.Random, engine.Creator, *level, std::move(pick), &made));
   if (puzzle.empty()) {
     exitCode = 1;
     return;

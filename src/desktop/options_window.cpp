@@ -112,7 +112,8 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
   Program& program = form_.program();
   // The fill shows no box per new section or empty book; it reports once, at its end.
   CreateBookAction = [&program] {
-    FillBook(program.Windows, program.Solver, program.Random, program.Creator);
+    Tell(program.Windows,
+         FillBook(program.Windows, program.Solver, program.Random, program.Creator).messages);
   };
 
   LoadOptions();

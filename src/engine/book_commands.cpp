@@ -6,72 +6,79 @@
 #include "creation/grading.h"
 #include "creation/puzzle_validity.h"
 #include "engine/book_messages.h"
+#include "engine/book_texts.h"
 
 namespace vadivu {
 
-bool SaveInBook(MessageSink& ws, SolverState& s, RandomSource& random, const CreatorState& c,
-                std::string& puzzle, bool silent, SaveOutcome* outcome) {
+Outcome<SaveOutcome> SaveInBook(Progress& progress, SolverState& s, RandomSource& random,
+                                const CreatorState& c, std::string& puzzle, bool silent) {
   // A book that cannot take the puzzle is found before the grading starts.
-  if (!BookReadyForSaving(ws, c)) {
-    if (outcome != nullptr) *outcome = SaveOutcome::WriteFailed;
-    return false;
-  }
-  SaveResult result = SaveInBook(ws, s, random, c, puzzle);
+  Outcome<bool> ready = BookReadyForSaving(c);
+  if (!ready.value) return {SaveOutcome::WriteFailed, std::move(ready.messages)};
+  SaveResult result = SaveInBook(progress, s, random, c, puzzle);
   if (result.outcome == SaveOutcome::WriteFailed) MarkNothingSaved(result.notices);
-  ShowBookNotices(ws, result.notices, silent);
+  Outcome<SaveOutcome> outcome{result.outcome, BookNoticeMessages(result.notices, silent)};
   if (!silent && result.outcome == SaveOutcome::AlreadyInBook) {
-    Tell(ws, "This puzzle is already in the book");
+    outcome.messages.push_back({kAlreadyInBook});
   } else if (!silent && result.outcome == SaveOutcome::Saved) {
-    Tell(ws, "Puzzle saved as " + LevelName(result.level));
+    outcome.messages.push_back({SavedAsText(result.level)});
   }
-  if (outcome != nullptr) *outcome = result.outcome;
-  return result.outcome == SaveOutcome::Saved;
+  return outcome;
 }
 
-std::string GetPuzzleForLevel(MessageSink& ws, SolverState& s, RandomSource& random,
-                              CreatorState& c, Level level, bool autoCreate,
-                              SaveOutcome* madeOutcome) {
+Outcome<BookPick> PickForLevel(SolverState& s, RandomSource& random, CreatorState& c, Level level,
+                               bool autoCreate) {
   BookPick pick = PickFromBook(s, random, c, level, autoCreate);
-  ShowBookNotices(ws, pick.notices);
+  Messages messages = BookNoticeMessages(pick.notices);
+  return {std::move(pick), std::move(messages)};
+}
+
+Outcome<std::string> PuzzleForPick(Progress& progress, SolverState& s, RandomSource& random,
+                                   CreatorState& c, Level level, BookPick pick,
+                                   SaveOutcome* madeOutcome) {
   std::string encoded = std::move(pick.encoded);
+  Outcome<std::string> outcome;
   if (pick.makeNew) {
     BookNotices notices;
-    ws.ShowProgress(ProgressWindow::Making);
-    encoded = MakeAndFilePuzzle(ws, s, random, c, level, notices, madeOutcome);
-    ws.CloseProgress(ProgressWindow::Making);
-    ShowBookNotices(ws, notices);
+    progress.ShowProgress(ProgressWindow::Making);
+    encoded = MakeAndFilePuzzle(progress, s, random, c, level, notices, madeOutcome);
+    progress.CloseProgress(ProgressWindow::Making);
+    outcome.messages = BookNoticeMessages(notices);
   }
-  if (encoded.empty()) return "";
-  return Relabel(s, random, std::move(encoded));
+  if (!encoded.empty()) outcome.value = Relabel(s, random, std::move(encoded));
+  return outcome;
 }
 
-bool BookReadyForSaving(MessageSink& ws, const CreatorState& c) {
+Outcome<bool> BookReadyForSaving(const CreatorState& c) {
   BookNotices notices;
   const bool ready = BookReadyForSaving(c.BookPath, notices, c.BookLockWait);
-  ShowBookNotices(ws, notices);
-  return ready;
+  return {ready, BookNoticeMessages(notices)};
 }
 
-FillResult FillBook(MessageSink& ws, SolverState& s, RandomSource& random, CreatorState& c) {
-  if (!BookReadyForSaving(ws, c)) {  // before anything is made
+Outcome<FillResult> FillBook(Progress& progress, SolverState& s, RandomSource& random,
+                             CreatorState& c) {
+  Outcome<bool> ready = BookReadyForSaving(c);
+  if (!ready.value) {  // before anything is made
     FillResult refused;
     refused.failed = true;
-    return refused;
+    return {std::move(refused), std::move(ready.messages)};
   }
-  ws.ShowProgress(ProgressWindow::Making);
-  const FillResult result = CreateBook(ws, s, random, c, [&ws](Level level, int made, int toMake) {
-    ws.ReportMaking(LevelNumber(level), made, toMake);
-  });
-  const bool stopped = ws.StopRequested();  // read before closing the window clears a Cancel
-  ws.CloseProgress(ProgressWindow::Making);
-  ShowBookNotices(ws, result.notices);
+  progress.ShowProgress(ProgressWindow::Making);
+  FillResult result =
+      CreateBook(progress, s, random, c, [&progress](Level level, int made, int toMake) {
+        progress.ReportMaking(LevelNumber(level), made, toMake);
+      });
+  const bool stopped = progress.StopRequested();  // read before closing the window clears a Cancel
+  progress.CloseProgress(ProgressWindow::Making);
+  Messages messages = BookNoticeMessages(result.notices);
   if (stopped) {
-    Tell(ws, "Create book was stopped: " + std::to_string(result.saved) + " new puzzles saved");
+    messages.push_back({FillStoppedText(result.saved)});
   } else if (!result.failed) {
-    const std::string text = FillOutcomeText(result);
-    if (!text.empty()) Tell(ws, text);
+    if (std::string text = FillOutcomeText(result); !text.empty()) {
+      messages.push_back({std::move(text)});
+    }
   }
-  return result;
+  return {std::move(result), std::move(messages)};
 }
 
 std::string FillOutcomeText(const FillResult& result) {
@@ -94,16 +101,11 @@ std::string FillOutcomeText(const FillResult& result) {
   return text;
 }
 
-int TestLevel(MessageSink& ws, SolverState& s, RandomSource& random, std::string_view puzzle,
-              GradingMode mode) {
-  const int level = LevelNumber(GradePuzzleInView(ws, s, random, puzzle, mode));
-  if (mode == GradingMode::Checking && !ws.StopRequested()) {
-    std::string text = "Puzzle scaled as level " + LevelName(level);
-    const std::string note = SolutionNote(puzzle);
-    if (!note.empty()) text += "\r\n" + note;
-    Tell(ws, text);
-  }
-  return level;
+Outcome<int> TestLevel(Progress& progress, SolverState& s, RandomSource& random,
+                       std::string_view puzzle, GradingMode mode) {
+  const int level = LevelNumber(GradePuzzleInView(progress, s, random, puzzle, mode));
+  if (mode != GradingMode::Checking || progress.StopRequested()) return level;
+  return {level, {{ScaledAsText(level, SolutionNote(puzzle))}}};
 }
 
 }  // namespace vadivu

@@ -26,42 +26,35 @@ std::string DamageText(BookNotice::Damage damage) {
 
 }  // namespace
 
-void ShowBookNotice(MessageSink& ws, const BookNotice& notice) {
+Message BookNoticeMessage(const BookNotice& notice) {
   switch (notice.kind) {
     case BookNotice::Kind::FileNotFound:
-      ws.Tell(EscapeControlBytes(notice.path) + " not found.", Icon::Error, "File Not Found");
-      return;
+      return {EscapeControlBytes(notice.path) + " not found.", Icon::Error, "File Not Found"};
     case BookNotice::Kind::SectionNotFound:
-      ws.Tell("Section, " + notice.section + ", Not Found. ~(" + notice.routine + ")\r\n" +
+      return {"Section, " + notice.section + ", Not Found. ~(" + notice.routine + ")\r\n" +
                   "Verify spelling and capitilization is correct.  Case-sensative.",
-              Icon::Information, "Section Not Found.");
-      return;
+              Icon::Information, "Section Not Found."};
     case BookNotice::Kind::ReadFailed:
-      ws.Tell(EscapeControlBytes(notice.path) + " could not be read: " + notice.reason +
+      return {EscapeControlBytes(notice.path) + " could not be read: " + notice.reason +
                   (notice.nothingSaved ? std::string(". ") + kNothingSaved : ""),
-              Icon::Error, "File Not Read");
-      return;
+              Icon::Error, "File Not Read"};
     case BookNotice::Kind::WriteFailed:
-      if (const std::string refused = BookRefusalText(notice.path, notice.reason);
-          !refused.empty()) {
-        ws.Tell(refused, Icon::Error, "File Not Saved");
-        return;
+      if (std::string refused = BookRefusalText(notice.path, notice.reason); !refused.empty()) {
+        return {std::move(refused), Icon::Error, "File Not Saved"};
       }
-      ws.Tell(EscapeControlBytes(notice.path) + " could not be written: " + notice.reason + ". " +
+      return {EscapeControlBytes(notice.path) + " could not be written: " + notice.reason + ". " +
                   (notice.nothingSaved ? kNothingSaved : "The file has not been changed."),
-              Icon::Error, "File Not Saved");
-      return;
+              Icon::Error, "File Not Saved"};
     case BookNotice::Kind::NoPuzzles:
-      Tell(ws, "There are no puzzles for this level");
-      return;
+      return {"There are no puzzles for this level"};
     case BookNotice::Kind::DamagedPuzzle:
       // The key's bytes come from the file, so they are shown escaped.
-      ws.Tell("The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
+      return {"The puzzle stored under key \"" + EscapeControlBytes(notice.key) +
                   "\" in section [" + notice.section + "] of " + EscapeControlBytes(notice.path) +
                   DamageText(notice.damage) + " and was skipped.",
-              Icon::Error, "Damaged Puzzle");
-      return;
+              Icon::Error, "Damaged Puzzle"};
   }
+  return {};
 }
 
 LockWait BookLockWaitFor(MessageSink& ws) {
@@ -71,10 +64,12 @@ LockWait BookLockWaitFor(MessageSink& ws) {
   return wait;
 }
 
-void ShowBookNotices(MessageSink& ws, const BookNotices& notices, bool quietExpected) {
+Messages BookNoticeMessages(const BookNotices& notices, bool quietExpected) {
+  Messages messages;
   for (const BookNotice& notice : notices) {
-    if (!(quietExpected && notice.Expected())) ShowBookNotice(ws, notice);
+    if (!(quietExpected && notice.Expected())) messages.push_back(BookNoticeMessage(notice));
   }
+  return messages;
 }
 
 }  // namespace vadivu

@@ -5,11 +5,10 @@
 // it never asks.
 #include <string>
 
+#include "core/outcome.h"
 #include "core/progress.h"
 
 namespace vadivu {
-
-enum class Icon { None, Error, Information };
 
 class MessageSink : public Progress {
  public:
@@ -25,6 +24,20 @@ class MessageSink : public Progress {
 // Shorthand for the common message without icon or title.
 inline void Tell(MessageSink& sink, const std::string& text) {
   sink.Tell(text, Icon::None, "");
+}
+
+// Tells the messages in order.
+inline void Tell(MessageSink& sink, const Messages& messages) {
+  for (const Message& message : messages)
+    sink.Tell(message.text, message.icon, message.title);
+}
+
+// Tells an outcome's messages, then hands over its value: how a command shows what a reader
+// or a book routine returned.
+template <typename T>
+T TellThenTake(MessageSink& sink, Outcome<T> outcome) {
+  Tell(sink, outcome.messages);
+  return std::move(outcome.value);
 }
 
 }  // namespace vadivu

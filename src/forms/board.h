@@ -14,6 +14,7 @@
 #include "forms/game_level.h"
 #include "forms/grid_form_view.h"
 #include "forms/play_state.h"
+#include "forms/player_texts.h"
 #include "solver/candidate_set.h"
 #include "solver/geometry.h"
 

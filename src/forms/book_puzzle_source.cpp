@@ -6,12 +6,18 @@
 
 namespace vadivu {
 
+std::string PuzzleFromBook(Program& program, Level level) {
+  BookPick pick =
+      TellThenTake(program.Windows, PickForLevel(program.Solver, program.Random, program.Creator,
+                                                 level, program.Settings.AutoCreate));
+  return TellThenTake(program.Windows,
+                      PuzzleForPick(program.Windows, program.Solver, program.Random,
+                                    program.Creator, level, std::move(pick)));
+}
+
 PuzzleForLevel BookPuzzleSource(Program& program) {
   return [&program](Level level) {
-    const std::string puzzle =
-        GetPuzzleForLevel(program.Windows, program.Solver, program.Random, program.Creator, level,
-                          program.Settings.AutoCreate);
-    return ScramblePuzzle(program.Solver, program.Random, puzzle);
+    return ScramblePuzzle(program.Solver, program.Random, PuzzleFromBook(program, level));
   };
 }
 

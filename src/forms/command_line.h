@@ -4,6 +4,8 @@
 // and the text --help prints.
 #include <string>
 
+#include "forms/player_texts.h"
+
 namespace vadivu {
 
 struct ProgramCommandLine {
@@ -12,8 +14,5 @@ struct ProgramCommandLine {
   std::string file;   // the puzzle file to open at start, "" for none
   std::string error;  // for Error: what is wrong, one line
 };
-
-// The text --help prints.
-std::string ProgramHelpText();
 
 }  // namespace vadivu

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/game_level.h"
 
+#include "forms/player_texts.h"
+
 namespace vadivu {
 
 std::string GameLevel::Label() const {

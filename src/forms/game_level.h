@@ -11,8 +11,6 @@
 
 namespace vadivu {
 
-inline constexpr std::string_view kLevelLabelPrefix = "Level : ";
-
 struct GameLevel {
   std::optional<Level> level;
   // A label of a kept game that names no level, shown as it was; empty otherwise.

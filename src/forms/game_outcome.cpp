@@ -42,32 +42,14 @@ GameOutcome JudgeAgainst(std::string_view solution, std::string_view grid) {
 std::string MistakesText(const GameOutcome& outcome) {
   switch (outcome.basis) {
     case OutcomeBasis::NoSolution:
-      return "This grid cannot be finished: an entry or a given is wrong, and without a puzzle "
-             "of one solution Vadivu cannot tell which.";
+      return kCannotBeFinished;
     case OutcomeBasis::ManySolutions:
-      return "This puzzle has more than one solution, so there is no single answer to check the "
-             "entries against.";
+      return kNoSingleAnswer;
     case OutcomeBasis::OnlySolution:
     case OutcomeBasis::GridSolution:
       break;
   }
   return MistakeCountText(outcome.mistakes.size());
-}
-
-std::string MistakeCountText(std::size_t count) {
-  if (count == 0) return "No mistakes so far";
-  if (count == 1) return "1 mistake";
-  return std::to_string(count) + " mistakes";
-}
-
-std::string SolvedText(std::int64_t seconds, std::string_view levelName, bool withHelp) {
-  std::string text = withHelp ? "Solved with help in " : "Solved in ";
-  text += ElapsedText(seconds);
-  if (!levelName.empty()) {
-    text += " \u2014 ";
-    text += levelName;
-  }
-  return text;
 }
 
 }  // namespace vadivu

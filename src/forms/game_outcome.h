@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/player_texts.h"
+
 namespace vadivu {
 
 // What the entries were checked against.
@@ -44,8 +46,6 @@ GameOutcome JudgeAgainst(std::string_view solution, std::string_view grid);
 // The answer of "Check for mistakes": "No mistakes so far", "1 mistake", "2 mistakes"; on the
 // bases without one solution a sentence that says why there is nothing to check against.
 std::string MistakesText(const GameOutcome& outcome);
-// "No mistakes so far", "1 mistake", "2 mistakes": the count of the mistakes marked.
-std::string MistakeCountText(std::size_t count);
 
 // What the player used on the way to the solution.
 struct HelpUsed {
@@ -55,10 +55,5 @@ struct HelpUsed {
   static constexpr int kHintsAllowed = 3;
   bool WithHelp() const { return solveCommand || hints > kHintsAllowed; }
 };
-
-// The line the window shows when the puzzle is solved: "Solved in 4:32 — Easy", "Solved with
-// help in 4:32 — Easy"; without " — level" when levelName is empty (a puzzle not handed out at
-// a level).
-std::string SolvedText(std::int64_t seconds, std::string_view levelName, bool withHelp);
 
 }  // namespace vadivu

@@ -9,6 +9,7 @@
 
 #include "forms/form_scale.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {
@@ -128,7 +129,7 @@ std::optional<Values> ReadLines(std::string_view text, std::string& damage) {
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      if (!line.empty() && damage.empty()) damage = "a line holds no value";
+      if (!line.empty() && damage.empty()) damage = kResumeLineWithoutValue;
       continue;
     }
     values[std::string(line.substr(0, equals))] = std::string(line.substr(equals + 1));
@@ -251,7 +252,7 @@ SessionPicture ReadSession(const GridForm& form, const Values& values,
                         : Unescape(values.find("SolvedLine")->second);
   if (!seconds || !stopped || !open || !hints || !solveUsed || !slot || !line ||
       line->size() > kMaxLevelLabel) {
-    damaged("the game's time or record is not valid");
+    damaged(kResumeTimeNotValid);
     return picture;
   }
   picture.seconds = *seconds;
@@ -319,16 +320,15 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
   };
   const auto values = ReadLines(text, result.damage);
   if (!values) {
-    damaged("it is not a game kept by Vadivu");
+    damaged(kResumeNotAGame);
     return result;
   }
   // Every line is written with its line end: a text that stops inside a line was cut short.
-  if (text.back() != '\n') damaged("it ends in the middle of a line");
+  if (text.back() != '\n') damaged(kResumeCutShort);
   // An option that is there but does not read well is damage; one that is missing (a text of
   // an older version) keeps the fresh start's value.
   auto badOption = [&](std::string_view key) {
-    if (values->find(key) != values->end())
-      damaged("the option " + std::string(key) + " is not valid");
+    if (values->find(key) != values->end()) damaged(ResumeOptionNotValidText(key));
   };
   auto flag = [&](std::string_view key, auto&& take) {
     if (auto on = Flag(*values, key)) {
@@ -366,7 +366,7 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {
-    damaged("the grid size is missing or not valid");
+    damaged(kResumeGridSizeNotValid);
     return result;
   }
   const int size = gridSize->second == "3" ? 3 : 4;
@@ -376,7 +376,7 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
   }
   const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);
   if (!state) {
-    damaged("the game in it does not read well");
+    damaged(kResumeGameNotValid);
     return result;
   }
   form.RestoreState(*state);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "creation/book.h"
+#include "forms/player_texts.h"
 #include "printing/print_settings.h"
 #include "solver/solver_state.h"
 
@@ -79,10 +80,8 @@ void GridForm::PutSymbol(int cell, int symbol) {
       RefreshLinesOf(cell);
       return;
     }
-    ShowMessage(program_.Windows, "the digit " + std::string(1, board_.Geo().SymbolChar(symbol)) +
-                                      " is not possible here." + "\r\n" +
-                                      "It must already have been used in this row,column or "
-                                      "3x3 block");
+    ShowMessage(program_.Windows,
+                DigitNotPossibleText(std::string(1, board_.Geo().SymbolChar(symbol))));
     symbol = kNoSymbol;  // refused: the cell is left empty
   }
   board_.SetSymbol(cell, symbol);
@@ -115,15 +114,14 @@ void GridForm::CellRightClicked(int cell) {
   if (!board_.ValidCell(cell)) return;
   MoveFocus(cell);
   if (!program_.Settings.RightClickEnabled) {
-    ShowMessage(program_.Windows, "Right click not activated");
+    ShowMessage(program_.Windows, kRightClickOff);
     return;
   }
   if (board_.IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
   popupCell_ = cell;
   const CandidateSet possible = board_.Possibilities(cell);
   if (possible.IsEmpty()) {
-    ShowMessage(program_.Windows, std::string("You must have made an error someware") + "\r\n" +
-                                      "There are no possebilities here");
+    ShowMessage(program_.Windows, kNoPossibilities);
     return;
   }
   // The menu shows the possible symbols in Symbols order; the cell's own one carries the mark.

@@ -3,11 +3,12 @@
 #include "creation/puzzle_validity.h"
 #include "engine/book_commands.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 
 void SaveMenu(GridForm& form) {
-  const int choice = form.program().Windows.ShowPopupMenu({{"Save as File"}, {"Save in Book"}});
+  const int choice = form.program().Windows.ShowPopupMenu({{kSaveAsFileItem}, {kSaveInBookItem}});
   if (choice == 0 && form.Hooks().SaveAsFile) form.Hooks().SaveAsFile();
   if (choice == 1) SaveInBookCommand(form);
 }
@@ -15,7 +16,7 @@ void SaveMenu(GridForm& form) {
 void SaveInBookCommand(GridForm& form) {
   Program& program = form.program();
   if (!form.board().HasPuzzle()) {
-    ShowMessage(program.Windows, "There is nothing to be saved");
+    ShowMessage(program.Windows, kNothingToSave);
     return;
   }
   std::string puzzle = form.board().ReadGridText();
@@ -23,7 +24,9 @@ void SaveInBookCommand(GridForm& form) {
     ShowMessage(program.Windows, refusal);
     return;
   }
-  SaveInBook(program.Windows, program.Solver, program.Random, program.Creator, puzzle, false);
+  Tell(program.Windows,
+       SaveInBook(program.Windows, program.Solver, program.Random, program.Creator, puzzle, false)
+           .messages);
 }
 
 }  // namespace vadivu

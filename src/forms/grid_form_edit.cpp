@@ -4,6 +4,7 @@
 
 #include "core/puzzle_text.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 
@@ -24,7 +25,7 @@ void Paste(GridForm& form, std::string_view text) {
   Board& board = form.board();
   const std::optional<std::string> puzzle = ParsePuzzleText(text, board.CellCount());
   if (!puzzle) {
-    ShowMessage(form.program().Windows, "Illigal puzzle file");
+    ShowMessage(form.program().Windows, kIllegalPuzzleFile);
     return;
   }
   const GridForm::PlayStep step(form);

@@ -5,6 +5,7 @@
 
 #include "forms/grid_commands.h"
 #include "forms/highlights.h"
+#include "forms/player_texts.h"
 #include "solver/entry_review.h"
 #include "solver/hints.h"
 
@@ -34,13 +35,13 @@ void HintCommand(GridForm& form) {
   }
   const std::optional<Hint> hint = FindHint(s);
   if (!hint) {
-    ShowMessage(windows, "I'm sorry, but i dont have any hints");
+    ShowMessage(windows, kNoHints);
     return;
   }
   // The cell is marked while the question is shown; the mark goes with the next action.
   form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
-  const int answer = windows.ShowMessage(hint->Sentence + "\r\nPut number in place ?",
-                                         Buttons::YesNo, Icon::None, "");
+  const int answer =
+      windows.ShowMessage(PutNumberInPlaceText(hint->Sentence), Buttons::YesNo, Icon::None, "");
   if (answer != kAnswerYes) return;
   // The cell keeps its colour.
   form.SetCellText(hint->Cell, std::string(1, hint->Symbol));
@@ -52,7 +53,7 @@ void ShowStatusCommand(GridForm& form) {
   WindowSystem& windows = form.program().Windows;
   const std::string& text = form.program().Solver.StatusText;
   if (text.empty()) {
-    ShowMessage(windows, "Nothing to show");
+    ShowMessage(windows, kNothingToShow);
     return;
   }
   windows.ShowStatusWindow(text);

@@ -2,6 +2,7 @@
 // The level menu and Test level: puzzles handed out by level, and grading the grid.
 #include "creation/grading.h"
 #include "engine/book_commands.h"
+#include "forms/book_puzzle_source.h"
 #include "forms/grid_commands.h"
 
 namespace vadivu {
@@ -22,8 +23,7 @@ void LoadLevel(GridForm& form, Level level) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
   SolverState& s = program.Solver;
-  std::string puzzle = GetPuzzleForLevel(program.Windows, s, program.Random, program.Creator, level,
-                                         program.Settings.AutoCreate);
+  std::string puzzle = PuzzleFromBook(program, level);
   if (puzzle.empty()) return;  // the supply has said why
   puzzle = ScramblePuzzle(s, program.Random, puzzle);
   ClearGrid(form, true);
@@ -37,8 +37,9 @@ void LoadLevel(GridForm& form, Level level) {
 void TestLevelCommand(GridForm& form) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
-  const int level = TestLevel(program.Windows, program.Solver, program.Random,
-                              form.board().ReadGridText(), GradingMode::Checking);
+  const int level =
+      TellThenTake(program.Windows, TestLevel(program.Windows, program.Solver, program.Random,
+                                              form.board().ReadGridText(), GradingMode::Checking));
   if (level < 0 || level >= kLevelCount) return;
   form.board().SetLevel({LevelOfNumber(level), ""});
 }

@@ -3,12 +3,13 @@
 // window.
 #include "creation/grading.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 
 void PrintMenu(GridForm& form) {
   const int choice =
-      form.program().Windows.ShowPopupMenu({{"This Puzzle"}, {"Print more puzzles"}});
+      form.program().Windows.ShowPopupMenu({{kThisPuzzleItem}, {kPrintMorePuzzlesItem}});
   if (choice == 0) PrintThisPuzzle(form);
   if (choice == 1 && form.Hooks().PrintMorePuzzles) form.Hooks().PrintMorePuzzles();
 }
@@ -16,7 +17,7 @@ void PrintMenu(GridForm& form) {
 void PrintThisPuzzle(GridForm& form) {
   Program& program = form.program();
   if (!form.board().HasPuzzle()) {
-    ShowMessage(program.Windows, "There is no Puzzle to print");
+    ShowMessage(program.Windows, kNoPuzzleToPrint);
     return;
   }
   const std::string puzzle = form.board().ReadGridText();

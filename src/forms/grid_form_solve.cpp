@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 #include "solver/solve_driver.h"
 #include "solver/solver_state.h"
 
@@ -31,12 +32,7 @@ void SolveCommand(GridForm& form) {
   windows.CloseProgress(ProgressWindow::Solving);
   windows.YieldToWindowSystem();
   if (!solved && !windows.StopRequested()) {
-    ShowMessage(
-        windows,
-        std::string("Could not solve this puzzle") + "\r\n" +
-            (form.program().Settings.UseGuessing
-                 ? "This one is extremely difficult, is impossible or has multiple solutions"
-                 : "Push 'reset grid' and try it again with option 'use geussing'"));
+    ShowMessage(windows, CouldNotSolveText(form.program().Settings.UseGuessing));
   }
   // Solved or not, every decided cell is written back.
   for (int k = 1; k <= board.CellCount(); ++k) {

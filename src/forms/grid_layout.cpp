@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/grid_layout.h"
+#include "forms/player_texts.h"
 
 #include <cmath>
 
@@ -12,17 +13,17 @@ GridMetrics MetricsForBoxSide(int boxSide) {
 
 const std::array<ButtonPlace, kMainButtonCount>& MainButtons() {
   static const std::array<ButtonPlace, kMainButtonCount> buttons = {{
-      {MainButton::Create, "BtnCreate", "Create", {8, 16, 73, 25}},
-      {MainButton::Load, "btnLoad", "Load", {8, 48, 73, 25}},
-      {MainButton::Save, "BtnSave", "Save", {8, 80, 73, 25}},
-      {MainButton::Hint, "btnHint", "Hint", {8, 112, 73, 25}},
-      {MainButton::Solve, "cmdSOLVE", "Solve", {8, 144, 73, 25}},
-      {MainButton::ShowStatus, "BtnShowStatus", "Show status", {8, 176, 73, 25}},
-      {MainButton::Clear, "cmdCLEAR", "Clear", {8, 208, 73, 25}},
-      {MainButton::ResetGrid, "btnReset", "Reset grid", {8, 240, 73, 25}},
-      {MainButton::Options, "btnOptions", "Options", {8, 272, 73, 25}},
-      {MainButton::Print, "btnPrint", "Print", {8, 304, 73, 25}},
-      {MainButton::TestLevel, "btnTest", "Test level", {8, 336, 73, 25}},
+      {MainButton::Create, "BtnCreate", kCreateCaption, {8, 16, 73, 25}},
+      {MainButton::Load, "btnLoad", kLoadCaption, {8, 48, 73, 25}},
+      {MainButton::Save, "BtnSave", kSaveCaption, {8, 80, 73, 25}},
+      {MainButton::Hint, "btnHint", kHintCaption, {8, 112, 73, 25}},
+      {MainButton::Solve, "cmdSOLVE", kSolveCaption, {8, 144, 73, 25}},
+      {MainButton::ShowStatus, "BtnShowStatus", kShowStatusCaption, {8, 176, 73, 25}},
+      {MainButton::Clear, "cmdCLEAR", kClearCaption, {8, 208, 73, 25}},
+      {MainButton::ResetGrid, "btnReset", kResetGridCaption, {8, 240, 73, 25}},
+      {MainButton::Options, "btnOptions", kOptionsCaption, {8, 272, 73, 25}},
+      {MainButton::Print, "btnPrint", kPrintCaption, {8, 304, 73, 25}},
+      {MainButton::TestLevel, "btnTest", kTestLevelCaption, {8, 336, 73, 25}},
   }};
   return buttons;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/grid_navigation.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 
@@ -34,7 +35,7 @@ std::string CellAccessibleName(int cell, int unitSize) {
   if (unitSize <= 0 || cell < 1) return {};
   const int row = (cell - 1) / unitSize;
   const int column = (cell - 1) % unitSize;
-  return "row " + std::to_string(row + 1) + " column " + std::to_string(column + 1);
+  return CellPlaceName(row + 1, column + 1);
 }
 
 }  // namespace vadivu

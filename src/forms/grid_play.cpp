@@ -3,6 +3,7 @@
 // with Undo and Redo, the game that follows every step, notes mode and highlights.
 #include "forms/grid_form.h"
 #include "forms/highlights.h"
+#include "forms/player_texts.h"
 #include "solver/solver_state.h"
 
 namespace vadivu {

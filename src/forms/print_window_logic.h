@@ -10,15 +10,13 @@
 
 #include "creation/creator_state.h"
 #include "creation/random_source.h"
+#include "forms/player_texts.h"
 #include "forms/window_system.h"
 #include "printing/print_settings.h"
 
 namespace vadivu {
 
 inline constexpr int kMaxPrintCount = 500;
-inline constexpr const char* kNoLevelsMessage = "Which levels do i need to print";
-inline constexpr const char* kBadPrintCountMessage =
-    "The number of puzzles to print must be a number from 1 to 500";
 
 // The leading decimal number of a text: blanks skipped, an optional sign, digits and a
 // fraction. "" or a text without a number gives 0.

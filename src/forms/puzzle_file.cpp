@@ -8,20 +8,16 @@
 #include <vector>
 
 #include "core/atomic_file.h"
-#include "core/escape.h"
 #include "core/file_reading.h"
 #include "core/puzzle_text.h"
 #include "forms/grid_commands.h"
+#include "forms/player_texts.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
 namespace {
 
 constexpr std::string_view kExtension = ".sud";
-constexpr char kLoadTitle[] = "Select the file you want to load";
-constexpr char kSaveTitle[] = "Type in the name you want to save with";
-constexpr char kIllegalFile[] = "Illigal puzzle file";
-constexpr char kChooseTitle[] = "Select the puzzle you want to load";
 // A puzzle file is a few hundred bytes, with a title or comments a few kilobytes; reading stops
 // here, which is far beyond any valid file.
 constexpr size_t kMaxReadBytes = 64 * 1024;
@@ -36,11 +32,6 @@ bool HasExtension(const std::string& path) {
 // file is read, and a named pipe never makes the program wait (see core/file_reading.h).
 bool ReadStart(const std::string& path, size_t limit, std::string& content, std::string& reason) {
   return ReadRegularFile(path, limit + 1, content, reason) == OpenResult::Opened;
-}
-
-// The message for a file that cannot be read, its name escaped onto one line.
-std::string CannotRead(const std::string& path, const std::string& reason) {
-  return "Cannot read the puzzle file " + EscapeControlBytes(path) + ": " + reason;
 }
 
 // The lines of the content; LF, CR LF and CR alone each end a line.
@@ -120,48 +111,18 @@ void FillGrid(GridForm& form, std::string_view cells) {
   form.RefreshRemainderLabels();
 }
 
-// A collection: the one puzzle, or the one the person chooses. Returns the chosen puzzle's
-// cells, or "" when there is none (the person has been told why) or the choice was cancelled.
-std::string CollectionCells(WindowSystem& windows, const std::string& path, int cellCount) {
-  std::string content;
-  std::string reason;
-  if (!ReadStart(path, kMaxCollectionBytes, content, reason)) {
-    ShowMessage(windows, CannotRead(path, reason));
-    return "";
-  }
-  SkipByteOrderMark(content);
-  const std::vector<std::string> puzzles = ParsePuzzleCollection(content, cellCount);
-  if (puzzles.empty()) {
-    ShowMessage(windows, kIllegalFile);
-    return "";
-  }
+// The chosen puzzle of those read: the only one, or the one the person chooses from the list;
+// "" when the choice is cancelled.
+std::string ChoosePuzzle(WindowSystem& windows, const std::vector<std::string>& puzzles) {
   if (puzzles.size() == 1) return puzzles.front();
   std::vector<std::string> entries;
   entries.reserve(puzzles.size());
   for (size_t i = 0; i < puzzles.size(); ++i)
     entries.push_back(ListEntry(i, puzzles[i]));
-  const int choice = windows.ChooseFromList(
-      kChooseTitle, "The file holds " + std::to_string(puzzles.size()) + " puzzles:", entries);
+  const int choice =
+      windows.ChooseFromList(kChoosePuzzleTitle, PuzzleListText(puzzles.size()), entries);
   if (choice < 0 || static_cast<size_t>(choice) >= puzzles.size()) return "";
   return puzzles[static_cast<size_t>(choice)];
-}
-
-// The cells of the puzzle file at path, read and checked whole, or "" when it holds no puzzle
-// for the grid in force (the person has been told why).
-std::string PuzzleCells(GridForm& form, const std::string& path) {
-  WindowSystem& windows = form.program().Windows;
-  const int cellCount = form.board().CellCount();
-  if (IsCollection(path)) return CollectionCells(windows, path, cellCount);
-  std::string content;
-  std::string reason;
-  if (!ReadStart(path, kMaxReadBytes, content, reason)) {
-    ShowMessage(windows, CannotRead(path, reason));
-    return "";
-  }
-  SkipByteOrderMark(content);
-  std::string cells = FileCells(path, content, cellCount, form.board().UnitSize());
-  if (cells.empty()) ShowMessage(windows, kIllegalFile);
-  return cells;
 }
 
 // The grid is cleared only once the file has given a puzzle to put in its place: a file that
@@ -169,7 +130,11 @@ std::string PuzzleCells(GridForm& form, const std::string& path) {
 // the game kept for the next run).
 bool LoadInto(GridForm& form, const std::string& path) {
   if (path.empty()) return false;
-  const std::string cells = PuzzleCells(form, path);
+  WindowSystem& windows = form.program().Windows;
+  const std::vector<std::string> puzzles = TellThenTake(
+      windows, ReadPuzzleFile(path, form.board().CellCount(), form.board().UnitSize()));
+  if (puzzles.empty()) return false;  // the person has been told why
+  const std::string cells = ChoosePuzzle(windows, puzzles);
   if (cells.empty()) return false;
   ClearGrid(form, true);
   FillGrid(form, cells);
@@ -178,31 +143,47 @@ bool LoadInto(GridForm& form, const std::string& path) {
 
 }  // namespace
 
+Outcome<std::vector<std::string>> ReadPuzzleFile(const std::string& path, int cellCount,
+                                                 int unitSize) {
+  const bool collection = IsCollection(path);
+  std::string content;
+  std::string reason;
+  if (!ReadStart(path, collection ? kMaxCollectionBytes : kMaxReadBytes, content, reason)) {
+    return {{}, {{CannotReadPuzzleFileText(path, reason)}}};
+  }
+  SkipByteOrderMark(content);
+  std::vector<std::string> puzzles;
+  if (collection) {
+    puzzles = ParsePuzzleCollection(content, cellCount);
+  } else if (std::string cells = FileCells(path, content, cellCount, unitSize); !cells.empty()) {
+    puzzles.push_back(std::move(cells));
+  }
+  if (puzzles.empty()) return {{}, {{kIllegalPuzzleFile}}};
+  return puzzles;
+}
+
 void SavePuzzleFile(GridForm& form) {
   WindowSystem& windows = form.program().Windows;
   const std::string text = form.board().ReadGridText() + "\r\n";
   for (;;) {
-    std::string path = windows.ChooseFileName(kSaveTitle, true);
+    std::string path = windows.ChooseFileName(kSaveFileTitle, true);
     if (path.empty()) return;
     if (!HasExtension(path)) path += kExtension;
     std::error_code error;
     if (std::filesystem::exists(path, error) &&
-        windows.ShowMessage("File already exists\r\rOverwrite", Buttons::YesNo, Icon::Error, "") !=
-            kAnswerYes) {
+        windows.ShowMessage(kFileExistsOverwrite, Buttons::YesNo, Icon::Error, "") != kAnswerYes) {
       continue;  // another name
     }
     const std::string reason = WriteFileAtomically(path, text);
     if (reason.empty()) return;
     const std::string refused = RefusedLinkText(path, reason);
-    ShowMessage(windows, !refused.empty() ? refused
-                                          : "Cannot save the puzzle file " +
-                                                EscapeControlBytes(path) + ": " + reason);
+    ShowMessage(windows, !refused.empty() ? refused : CannotSavePuzzleFileText(path, reason));
     return;
   }
 }
 
 void LoadCommand(GridForm& form) {
-  const std::string path = form.program().Windows.ChooseFileName(kLoadTitle, false);
+  const std::string path = form.program().Windows.ChooseFileName(kLoadFileTitle, false);
   OpenPuzzleFile(form, path);
 }
 

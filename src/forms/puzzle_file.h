@@ -4,6 +4,9 @@
 // "Load" and "Save as File" of the main window, working on its form logic and asking for file
 // names through the window system's file dialog.
 #include <string>
+#include <vector>
+
+#include "core/outcome.h"
 
 namespace vadivu {
 
@@ -34,5 +37,12 @@ void OpenPuzzleFile(GridForm& form, const std::string& path);
 // put into the grid. A named pipe, a device or a folder is refused with the reason, never
 // waited on.
 bool LoadPuzzleFile(GridForm& form, const std::string& path);
+
+// The reading half of LoadPuzzleFile, which shows nothing: the puzzles the file at path holds
+// for a grid of cellCount cells in rows of unitSize, as the cells' texts in cell order. One for
+// a puzzle file, one or more for a collection; none, with the message saying why ("Illigal
+// puzzle file", or why the file cannot be read), otherwise.
+Outcome<std::vector<std::string>> ReadPuzzleFile(const std::string& path, int cellCount,
+                                                 int unitSize);
 
 }  // namespace vadivu

@@ -13,6 +13,7 @@
 #include "core/file_locations.h"
 #include "core/keep_aside.h"
 #include "forms/game_clock.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 namespace {
@@ -137,11 +138,11 @@ bool ParseStatistics(std::string_view text, Statistics& statistics, std::string&
   reason.clear();
   const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
   if (file.is_discarded()) {
-    reason = "it is not valid JSON";
+    reason = kStatisticsNotJson;
     return false;
   }
   if (!file.is_object()) {
-    reason = "it does not hold a JSON object";
+    reason = kStatisticsNotAnObject;
     return false;
   }
   Statistics read;
@@ -203,12 +204,12 @@ bool ReadStatisticsFile(const std::filesystem::path& path, std::string& text, st
     return false;
   }
   if (status.type() != std::filesystem::file_type::regular) {
-    reason = "it is not a regular file";
+    reason = kStatisticsNotRegular;
     return false;
   }
   const std::uintmax_t bytes = std::filesystem::file_size(path, error);
   if (!error && bytes > kLargestFile) {
-    reason = "it is far too large";
+    reason = kStatisticsTooLarge;
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -218,7 +219,7 @@ bool ReadStatisticsFile(const std::filesystem::path& path, std::string& text, st
   }
   text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad() || text.size() > kLargestFile) {
-    reason = "it could not be read to its end";
+    reason = kStatisticsCutShort;
     return false;
   }
   return true;
@@ -238,27 +239,18 @@ LoadedStatistics LoadStatistics(const std::filesystem::path& path) {
   loaded.statistics = Statistics();
   std::string asideReason;
   const std::string aside = KeepAside(path.string(), ".damaged", asideReason);
-  loaded.message =
-      "The statistics file " + path.string() + " could not be used (" + reason + ").\r\n";
-  if (aside.empty()) {
-    loaded.canSave = false;
-    loaded.message += "It could not be set aside either (" + asideReason +
-                      "), so it is left as it is and the statistics of this session will not be "
-                      "kept.";
-  } else {
-    loaded.message += "It was set aside as " + aside + " and the statistics start afresh.";
-  }
+  loaded.message = StatisticsUnusableText(path.string(), reason, aside, asideReason);
+  if (aside.empty()) loaded.canSave = false;
   return loaded;
 }
 
 std::string SaveStatistics(const std::filesystem::path& path, const Statistics& statistics) {
   std::error_code error;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-  if (error)
-    return "The statistics could not be saved in " + path.string() + " (" + error.message() + ").";
+  if (error) return StatisticsNotSavedText(path.string(), error.message());
   const std::string reason = WriteFileAtomically(path.string(), StatisticsJson(statistics));
   if (reason.empty()) return "";
-  return "The statistics could not be saved in " + path.string() + " (" + reason + ").";
+  return StatisticsNotSavedText(path.string(), reason);
 }
 
 }  // namespace vadivu

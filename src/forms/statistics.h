@@ -24,6 +24,7 @@
 #include <string_view>
 
 #include "core/levels.h"
+#include "forms/player_texts.h"
 
 namespace vadivu {
 
@@ -40,7 +41,6 @@ struct LevelRecord {
 // The level slots: the seven levels of levels.h, then "Other".
 inline constexpr int kOtherLevel = kLevelCount;
 inline constexpr int kLevelSlots = kLevelCount + 1;
-inline constexpr char kOtherLevelName[] = "Other";
 
 // The slot of a level name as the level label shows it ("Easy" .. "Hardest"); anything else,
 // the empty name included, is "Other".

@@ -65,7 +65,7 @@ TEST(BookFile, AReadOnlyBookIsRefusedAndKeptAsItIs) {
   WriteFile(path, content);
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   ScriptedWindowSystem ws;
-  EXPECT_FALSE(WriteIniValue(ws, path, "3Easy", "2", "KLM"));
+  EXPECT_FALSE(TellThenTake(ws, WriteIniValue(path, "3Easy", "2", "KLM")));
   EXPECT_EQ(ws.Messages(),
             std::vector<std::string>{path + " could not be written: the book file is "
                                             "read-only. The file has not been changed."});
@@ -85,7 +85,7 @@ TEST(BookFile, ALinkedBookIsWrittenThroughToItsFile) {
   const std::string link = folder.File("Vadivubook.sbk");
   ASSERT_EQ(::symlink("shared/Vadivubook.sbk", link.c_str()), 0);
   ScriptedWindowSystem ws;
-  EXPECT_TRUE(WriteIniValue(ws, link, "3Easy", "2", "KLM"));
+  EXPECT_TRUE(TellThenTake(ws, WriteIniValue(link, "3Easy", "2", "KLM")));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadFile(real), "[3Easy]\r\n1=HIJ\r\n2=KLM\r\n");
   struct stat st {};
@@ -124,13 +124,13 @@ TEST(BookFile, TwoProcessesWritingOneBookLoseNothing) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   ScriptedWindowSystem ws;
-  ASSERT_EQ(NumKeys(ws, path, "3Easy"), 2 * kSavesEach);
+  ASSERT_EQ(TellThenTake(ws, NumKeys(path, "3Easy")), 2 * kSavesEach);
   std::set<std::string> values;
   std::set<std::string> keys;
   for (int i = 0; i < 2 * kSavesEach; ++i) {
-    const std::string key = GetKey(ws, path, "3Easy", i);
+    const std::string key = TellThenTake(ws, GetKey(path, "3Easy", i));
     keys.insert(key);
-    values.insert(ReadIniValue(ws, path, "3Easy", key));
+    values.insert(TellThenTake(ws, ReadIniValue(path, "3Easy", key)));
   }
   EXPECT_EQ(keys.size(), static_cast<std::size_t>(2 * kSavesEach));
   EXPECT_EQ(values.size(), static_cast<std::size_t>(2 * kSavesEach));
@@ -296,7 +296,7 @@ TEST(BookFile, AFileThatIsNoBookIsRefusedAndKeptAsItIs) {
   const std::string content = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
   WriteFile(path, content);
   ScriptedWindowSystem ws;
-  EXPECT_FALSE(WriteIniValue(ws, path, "3Easy", "1", "HIJ"));
+  EXPECT_FALSE(TellThenTake(ws, WriteIniValue(path, "3Easy", "1", "HIJ")));
   const std::string reason = NotABookReason(content);
   EXPECT_EQ(BookWriteRefusal(path), std::string(kNotABook) + reason);
   EXPECT_EQ(ws.Messages(), std::vector<std::string>{path + " is not a puzzle book: " + reason +

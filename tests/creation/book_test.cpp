@@ -86,7 +86,7 @@ TEST_F(BookFixture, EncodedValueCheck) {
 TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
   WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) + "\r\n");
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, false));
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, false)), SaveOutcome::Saved);
   EXPECT_EQ(puzzle, Encoded(s, kEasyPuzzle));
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: " + SectionMissing("3Easy"),
@@ -98,7 +98,7 @@ TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
 
 TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, true)), SaveOutcome::Saved);
   // A silent save belongs to a fill, which expects a missing book: no "not found" boxes.
   EXPECT_EQ(ws.Trace(),
             (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking"}));
@@ -108,17 +108,17 @@ TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
 TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
   for (const char* p : {kEasyPuzzle, kEasyPuzzleB}) {
     std::string puzzle = p;
-    EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
+    EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, true)), SaveOutcome::Saved);
   }
   ws.Clear();
   std::string again = kEasyPuzzle;
-  EXPECT_FALSE(SaveInBook(ws, s, random, c, again, false));
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, again, false)),
+            SaveOutcome::AlreadyInBook);
   EXPECT_EQ(ws.Messages(), std::vector<std::string>{"This puzzle is already in the book"});
   ws.Clear();
   again = kEasyPuzzleB;
-  SaveOutcome outcome = SaveOutcome::Saved;
-  EXPECT_FALSE(SaveInBook(ws, s, random, c, again, true, &outcome));
-  EXPECT_EQ(outcome, SaveOutcome::AlreadyInBook);
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, again, true)),
+            SaveOutcome::AlreadyInBook);
   EXPECT_TRUE(ws.Messages().empty());
 
   const std::string a = Encoded(s, kEasyPuzzle), b = Encoded(s, kEasyPuzzleB),
@@ -129,13 +129,13 @@ TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
   // puzzle takes the smallest free number above it and the stored one stays.
   WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
   std::string third = kEasyPuzzleC;
-  EXPECT_TRUE(SaveInBook(ws, s, random, c, third, true));
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, third, true)), SaveOutcome::Saved);
   EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + b + "\r\n3=" + cc + "\r\n");
 }
 
 TEST_F(BookFixture, TransformedCopyCountsAsNew) {
   std::string puzzle = kEasyPuzzle;
-  EXPECT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, true)), SaveOutcome::Saved);
   std::string moved = kEasyPuzzle;
   std::swap(moved[0], moved[1]);  // columns 1 and 2 of the first row only: a different string
   BookNotices notices;
@@ -147,9 +147,8 @@ TEST_F(BookFixture, TransformedCopyCountsAsNew) {
 TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
   c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
   std::string puzzle = kEasyPuzzle;
-  SaveOutcome outcome = SaveOutcome::Saved;
-  EXPECT_FALSE(SaveInBook(ws, s, random, c, puzzle, false, &outcome));
-  EXPECT_EQ(outcome, SaveOutcome::WriteFailed);
+  EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, false)),
+            SaveOutcome::WriteFailed);
   // Found before the grading: no checking window, one message, nothing saved.
   EXPECT_EQ(ws.Trace(), std::vector<std::string>{"message: " + c.BookPath +
                                                  " could not be written: No such file or "
@@ -164,12 +163,12 @@ TEST_F(BookFixture, BigGridValueReadsBackWhole) {
       "40050090001D000000A74300F00000100000000D200000000A00000900DC6G000000E40004002009000CD130"
       "BG000A00548170C0E002090060000043G0003005010A0E00CA00G4200790000085300E060D0B00F7";
   ASSERT_EQ(puzzle.size(), 256u);
-  ASSERT_TRUE(SaveInBook(ws, s, random, c, puzzle, true));
+  ASSERT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, true)), SaveOutcome::Saved);
   EXPECT_EQ(puzzle.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
   const std::string text = ReadFile(c.BookPath);
   const std::string section = text.substr(1, text.find(']') - 1);
   EXPECT_EQ(section.front(), '4');
-  EXPECT_EQ(ReadIniValue(ws, c.BookPath, section, "1"), puzzle);
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(c.BookPath, section, "1")), puzzle);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(GradingFixture, NeverGuesses) {
 
 TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   RandomSource random(9);
-  EXPECT_EQ(TestLevel(ws, s, random, kEasyPuzzle, GradingMode::Checking), 0);
+  EXPECT_EQ(TellThenTake(ws, TestLevel(ws, s, random, kEasyPuzzle, GradingMode::Checking)), 0);
   EXPECT_EQ(ws.Trace(), (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking",
                                                   "message: Puzzle scaled as level Easy"}));
   EXPECT_EQ(ws.events.back().buttons, Buttons::OK);
@@ -164,7 +164,7 @@ TEST_F(GradingFixture, WindowsAndMessagePerMode) {
   EXPECT_EQ(ws.events.back().title, "");
   for (int mode : {1, 2}) {
     ws.Clear();
-    EXPECT_EQ(TestLevel(ws, s, random, kEasyPuzzle, GradingModeOf(mode)), 0);
+    EXPECT_EQ(TellThenTake(ws, TestLevel(ws, s, random, kEasyPuzzle, GradingModeOf(mode))), 0);
     EXPECT_EQ(ws.Trace(), std::vector<std::string>{"yield"});
   }
 }

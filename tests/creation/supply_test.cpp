@@ -40,6 +40,14 @@ using test::WriteFile;
 using test::kEasyPuzzle;
 using test::kEasyPuzzleB;
 
+// A puzzle of the level handed out as the level menu does: the book's messages, then the
+// making's, told in order.
+std::string GetPuzzleForLevel(MessageSink& ws, SolverState& s, RandomSource& random,
+                              CreatorState& c, Level level, bool autoCreate) {
+  BookPick pick = TellThenTake(ws, PickForLevel(s, random, c, level, autoCreate));
+  return TellThenTake(ws, PuzzleForPick(ws, s, random, c, level, std::move(pick)));
+}
+
 struct SupplyFixture : ::testing::Test {
   ScriptedWindowSystem ws;
   SolverState s;
@@ -105,19 +113,20 @@ TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   // Another level in between clears the repeat.
   EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, Level::Mild, autoCreate)));
   EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate)));
-  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 1);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), 1);
 
   // The same pick twice in a row: a new puzzle is made and stored.
   const std::string made = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_FALSE(IsRelabelling(storedA, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
   EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
-  const int easyCount = NumKeys(ws, c.BookPath, "3Easy");
-  EXPECT_GE(easyCount + NumKeys(ws, c.BookPath, "3Mild"), 3);  // filed by a fresh grading
+  const int easyCount = TellThenTake(ws, NumKeys(c.BookPath, "3Easy"));
+  EXPECT_GE(easyCount + TellThenTake(ws, NumKeys(c.BookPath, "3Mild")),
+            3);  // filed by a fresh grading
   // After a new puzzle, the next pick from the book is never a repeat.
   const std::string next = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_NE(c.LastBookPick.position, 0);
-  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), easyCount);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), easyCount);
   EXPECT_FALSE(next.empty());
 }
 
@@ -298,7 +307,9 @@ TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
   const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
-  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy") + NumKeys(ws, c.BookPath, "3Mild"), 1);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")) +
+                TellThenTake(ws, NumKeys(c.BookPath, "3Mild")),
+            1);
 }
 
 TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
@@ -319,7 +330,7 @@ TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   SolverState state;
   test::StartEmptyGrid(state, 3);
   c.Workers = 2;
-  const FillResult result = FillBook(stopping, state, random, c);
+  const FillResult result = TellThenTake(stopping, FillBook(stopping, state, random, c));
   EXPECT_EQ(result.saved, 2);
   EXPECT_FALSE(result.failed);
   EXPECT_EQ(stopping.Messages(),
@@ -328,7 +339,7 @@ TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "show frmMaking");
   EXPECT_EQ(trace[trace.size() - 2], "close frmMaking");
-  EXPECT_EQ(NumKeys(ws, c.BookPath, "3Easy"), 2);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), 2);
 }
 
 // Closing the program during the job: making stops at the next yield, nothing half-made is
@@ -512,7 +523,7 @@ TEST_F(SupplyFixture, AFillsSaveIntoAFullLevelStoresNothing) {
 // solution, and the program says so.
 TEST_F(SupplyFixture, AFillFromAnEmptyBookReachesFifteenEverywhere) {
   c.Workers = 2;
-  const FillResult result = FillBook(ws, s, random, c);
+  const FillResult result = TellThenTake(ws, FillBook(ws, s, random, c));
   EXPECT_TRUE(result.Filled());
   EXPECT_EQ(StoredCounts(s, c), (std::array<int, kLevelCount>{15, 15, 15, 15, 15, 15, 15}));
   EXPECT_EQ(result.saved, 105);

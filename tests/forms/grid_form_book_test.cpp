@@ -80,6 +80,28 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
   }
 }
 
+// The book's messages are shown before the Making window opens, not after the making: a level
+// holding only a damaged value, with AutoCreate on, tells of it, then makes a puzzle (stopped
+// here at once, so nothing is made and no further box opens).
+TEST_F(GridFormBookTest, TheBooksMessagesComeBeforeTheMakingWindow) {
+  const StoredEntry damaged = MixedHardLevel().front();
+  ASSERT_FALSE(damaged.damage.empty());
+  WriteFile(program.Creator.BookPath, BookText("3Hard", {damaged}));
+  program.Settings.AutoCreate = true;
+  windows.stopAtYield = 0;
+  windows.QueuePopupChoice(4);
+  CreateMenu(form);
+  const std::vector<std::string> trace = windows.Trace();
+  ASSERT_GE(trace.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 3),
+            (std::vector<std::string>{
+                "popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest",
+                "message: " + DamagedNotice(program.Creator.BookPath, "3Hard", damaged),
+                "show frmMaking"}));
+  EXPECT_EQ(trace.back(), "close frmMaking");
+  EXPECT_EQ(windows.Messages().size(), 1u);
+}
+
 // Save in Book while another Vadivu changes the book: a notice that does not stop anything
 // says so at once and goes when the wait ends; after the limit, the failure is told.
 TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
@@ -205,7 +227,9 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
          EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
        }},
       {"Create book", [&] {
-         EXPECT_TRUE(FillBook(windows, program.Solver, program.Random, program.Creator).failed);
+         EXPECT_TRUE(TellThenTake(windows, FillBook(windows, program.Solver, program.Random,
+                                                    program.Creator))
+                         .failed);
        }}};
   auto contents = [](const std::string& path) {  // a folder reads as nothing
     return std::filesystem::is_regular_file(path) ? ReadFile(path) : std::string();

@@ -84,15 +84,15 @@ TEST(IniLineReaders, FilesOfEveryShape) {
     SCOPED_TRACE(c.name);
     WriteFile(path, c.content);
     ScriptedWindowSystem ws;
-    EXPECT_EQ(SectionExists(ws, path, "3Easy"), c.exists);
-    EXPECT_EQ(NumKeys(ws, path, "3Easy"), c.numKeys);
+    EXPECT_EQ(TellThenTake(ws, SectionExists(path, "3Easy")), c.exists);
+    EXPECT_EQ(TellThenTake(ws, NumKeys(path, "3Easy")), c.numKeys);
     for (std::size_t i = 0; i < c.keys.size(); ++i) {
-      EXPECT_EQ(GetKey(ws, path, "3Easy", static_cast<int>(i)), c.keys[i]);
+      EXPECT_EQ(TellThenTake(ws, GetKey(path, "3Easy", static_cast<int>(i))), c.keys[i]);
     }
     if (c.exists) {
       EXPECT_TRUE(ws.events.empty());
     } else {
-      EXPECT_EQ(GetKey(ws, path, "3Easy", 0), "");
+      EXPECT_EQ(TellThenTake(ws, GetKey(path, "3Easy", 0)), "");
       ASSERT_EQ(ws.events.size(), 2u);
       EXPECT_EQ(ws.events[0].text, kMissingNumKeys);
       EXPECT_EQ(ws.events[0].icon, Icon::Information);
@@ -108,10 +108,10 @@ TEST(IniFile, MissingFileMessageFromEveryReader) {
   TempFolder folder;
   const std::string path = folder.File("none.sbk");
   ScriptedWindowSystem ws;
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "1"), "");
-  EXPECT_EQ(NumKeys(ws, path, "3Easy"), 0);
-  EXPECT_EQ(GetKey(ws, path, "3Easy", 0), "");
-  EXPECT_FALSE(SectionExists(ws, path, "3Easy"));
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "1")), "");
+  EXPECT_EQ(TellThenTake(ws, NumKeys(path, "3Easy")), 0);
+  EXPECT_EQ(TellThenTake(ws, GetKey(path, "3Easy", 0)), "");
+  EXPECT_FALSE(TellThenTake(ws, SectionExists(path, "3Easy")));
   ASSERT_EQ(ws.events.size(), 4u);
   for (const WindowEvent& e : ws.events) {
     EXPECT_EQ(e.text, path + " not found.");
@@ -129,14 +129,14 @@ TEST(IniFile, ReadValues) {
   WriteFile(path, "[3Easy]\r\n1=HIJ\r\n2=\r\n3=" + long256 + "\r\n4=" + long256 +
                       "IJ\r\n5=ab\0cd\r\n[3Mild]\r\n1=KLM\n6=no\r\n"s);
   ScriptedWindowSystem ws;
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "1"), "HIJ");
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "2"), "");
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "3"), long256);
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "4"), long256);  // cut at 256 characters
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "5"), "ab");     // cut at the NUL
-  EXPECT_EQ(ReadIniValue(ws, path, "3Mild", "1"), "KLM");
-  EXPECT_EQ(ReadIniValue(ws, path, "3Easy", "6"), "");  // key of another section
-  EXPECT_EQ(ReadIniValue(ws, path, "3Hard", "1"), "");  // absent section: no message
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "1")), "HIJ");
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "2")), "");
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "3")), long256);
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "4")), long256);  // cut at 256 characters
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "5")), "ab");     // cut at the NUL
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Mild", "1")), "KLM");
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Easy", "6")), "");  // key of another section
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "3Hard", "1")), "");  // absent section: no message
   EXPECT_TRUE(ws.events.empty());
 }
 
@@ -172,9 +172,9 @@ TEST(IniFile, WriteChangesOnlyItsLine) {
     std::filesystem::remove(path);
     if (c.before != "-") WriteFile(path, c.before);
     ScriptedWindowSystem ws;
-    EXPECT_TRUE(WriteIniValue(ws, path, c.section, c.key, c.value));
+    EXPECT_TRUE(TellThenTake(ws, WriteIniValue(path, c.section, c.key, c.value)));
     EXPECT_EQ(ReadFile(path), c.after);
-    EXPECT_EQ(ReadIniValue(ws, path, c.section, c.key), c.value);
+    EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, c.section, c.key)), c.value);
     EXPECT_TRUE(ws.events.empty());
   }
   // Nothing is left beside the file but the book's lock file.
@@ -190,13 +190,13 @@ TEST(IniFile, FirstKeyOfAMissingSection) {
   const std::string path = folder.File("book.sbk");
   WriteFile(path, "[3Mild]\r\n1=A\r\n");
   ScriptedWindowSystem ws;
-  EXPECT_EQ(NumKeys(ws, path, "3Easy"), 0);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(path, "3Easy")), 0);
   ASSERT_EQ(ws.Messages(), std::vector<std::string>{kMissingNumKeys});
-  EXPECT_TRUE(WriteIniValue(ws, path, "3Easy", "1", "HI"));
-  EXPECT_EQ(NumKeys(ws, path, "3Easy"), 1);
+  EXPECT_TRUE(TellThenTake(ws, WriteIniValue(path, "3Easy", "1", "HI")));
+  EXPECT_EQ(TellThenTake(ws, NumKeys(path, "3Easy")), 1);
   const std::string value(256, 'x');
-  EXPECT_TRUE(WriteIniValue(ws, path, "4Easy", "1", value));
-  EXPECT_EQ(ReadIniValue(ws, path, "4Easy", "1"), value);
+  EXPECT_TRUE(TellThenTake(ws, WriteIniValue(path, "4Easy", "1", value)));
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(path, "4Easy", "1")), value);
   EXPECT_EQ(ws.events.size(), 1u);
 }
 
@@ -204,7 +204,7 @@ TEST(IniFile, FailedWriteIsReportedAndChangesNothing) {
   TempFolder folder;
   const std::string path = folder.File("no-such-folder/book.sbk");
   ScriptedWindowSystem ws;
-  EXPECT_FALSE(WriteIniValue(ws, path, "3Easy", "1", "HI"));
+  EXPECT_FALSE(TellThenTake(ws, WriteIniValue(path, "3Easy", "1", "HI")));
   ASSERT_EQ(ws.events.size(), 1u);
   EXPECT_EQ(ws.events[0].text,
             path +
@@ -217,7 +217,7 @@ TEST(IniFile, FailedWriteIsReportedAndChangesNothing) {
   const std::string folderAsFile = folder.File("dir.sbk");
   std::filesystem::create_directory(folderAsFile);
   ws.Clear();
-  EXPECT_FALSE(WriteIniValue(ws, folderAsFile, "3Easy", "1", "HI"));
+  EXPECT_FALSE(TellThenTake(ws, WriteIniValue(folderAsFile, "3Easy", "1", "HI")));
   ASSERT_EQ(ws.events.size(), 1u);
   EXPECT_EQ(ws.events[0].text, folderAsFile + " could not be read: Is a directory");
   EXPECT_EQ(ws.events[0].title, "File Not Read");

@@ -490,5 +490,49 @@ TEST_F(PuzzleFileTest, AFileThatCannotBeLoadedKeepsTheGame) {
   EXPECT_TRUE(form.board().IsGiven(1));
 }
 
+// The reading half returns the puzzles, or the message saying why there are none, and shows
+// nothing; Load then shows exactly that message and nothing more.
+TEST_F(PuzzleFileTest, ReadingReturnsTheMessageThatLoadShows) {
+  Write("good.sud", std::string(test::kEasyPuzzle) + "\r\n");
+  Write("two.sdm", std::string(test::kEasyPuzzleB) + "\r\n" + test::kEasyPuzzleC + "\r\n");
+  Write("nothing.sud", "no puzzle here\r\n");
+  Write("nothing.sdm", "1234\r\n");
+  struct Case {
+    std::string name;
+    std::vector<std::string> puzzles;
+    Messages messages;
+  };
+  const std::vector<Case> cases = {
+      {"good.sud", {test::kEasyPuzzle}, {}},
+      {"two.sdm", {test::kEasyPuzzleB, test::kEasyPuzzleC}, {}},
+      {"nothing.sud", {}, {{kIllegal}}},
+      {"nothing.sdm", {}, {{kIllegal}}},
+      {"missing.sud",
+       {},
+       {{"Cannot read the puzzle file " + Path("missing.sud") + ": No such file or directory"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    windows.Clear();
+    const Outcome<std::vector<std::string>> read = ReadPuzzleFile(Path(c.name), 81, 9);
+    EXPECT_EQ(read.value, c.puzzles);
+    EXPECT_EQ(read.messages, c.messages);
+    EXPECT_TRUE(windows.events.empty());
+    if (c.puzzles.size() != 1) continue;  // a collection asks which puzzle to load
+    Load(c.name);
+    EXPECT_TRUE(windows.events.empty());
+  }
+  for (const Case& c : cases) {
+    if (!c.puzzles.empty()) continue;
+    SCOPED_TRACE(c.name);
+    Load(c.name);
+    ASSERT_EQ(windows.events.size(), 1u);
+    EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::Message);
+    EXPECT_EQ(windows.events[0].text, c.messages[0].text);
+    EXPECT_EQ(windows.events[0].icon, Icon::None);
+    EXPECT_EQ(windows.events[0].title, "");
+  }
+}
+
 }  // namespace
 }  // namespace vadivu
