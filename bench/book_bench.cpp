@@ -15,6 +15,7 @@
 #include "creation/grading.h"
 #include "creation/supply.h"
 #include "engine/book_commands.h"
+#include "forms/book_puzzle_source.h"
 #include "forms/headless_window_system.h"
 #include "forms/program.h"
 #include "support/puzzle_corpus.h"
@@ -79,9 +80,7 @@ void BookGet(benchmark::State& state) {
   LargeBook b;
   vadivu::SolverState& s = b.program.Solver;
   for (auto _ : state) {
-    const std::string puzzle =
-        vadivu::GetPuzzleForLevel(b.program.Windows, s, b.program.Random, b.program.Creator,
-                                  vadivu::Level::Easy, b.program.Settings.AutoCreate);
+    const std::string puzzle = vadivu::PuzzleFromBook(b.program, vadivu::Level::Easy);
     benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.Random, puzzle));
   }
 }
