@@ -35,14 +35,14 @@ struct LargeBook {
 
   LargeBook() {
     windows.SetQuiet(true);
-    vadivu::InitCreator(program.Creator);
-    program.Random.Seed(1);
-    vadivu::test::StartEmptyGrid(program.Solver, 3);
+    vadivu::InitCreator(program.creator);
+    program.random.Seed(1);
+    vadivu::test::StartEmptyGrid(program.solver, 3);
     folder = (std::filesystem::temp_directory_path() / "vadivu-bench-XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) folder.clear();
-    program.Creator.BookPath = folder + "/Vadivubook.sbk";
+    program.creator.bookPath = folder + "/Vadivubook.sbk";
     std::mt19937 random(7);
-    std::ofstream book(program.Creator.BookPath, std::ios::binary);
+    std::ofstream book(program.creator.bookPath, std::ios::binary);
     book << "[3Easy]\r\n";
     for (int key = 1; key <= kBookSize; ++key) {
       std::string value(81, 'x');
@@ -63,13 +63,13 @@ struct LargeBook {
 // stored, and the book grows by one).
 void BookAdd(benchmark::State& state) {
   LargeBook b;
-  vadivu::SolverState& s = b.program.Solver;
+  vadivu::SolverState& s = b.program.solver;
   for (auto _ : state) {
     state.PauseTiming();
-    std::string puzzle = vadivu::ScramblePuzzle(s, b.program.Random, vadivu::test::kEasyPuzzle);
+    std::string puzzle = vadivu::ScramblePuzzle(s, b.program.random, vadivu::test::kEasyPuzzle);
     state.ResumeTiming();
     benchmark::DoNotOptimize(
-        vadivu::SaveInBook(b.program.Windows, s, b.program.Random, b.program.Creator, puzzle)
+        vadivu::SaveInBook(b.program.windows, s, b.program.random, b.program.creator, puzzle)
             .outcome);
   }
 }
@@ -78,10 +78,10 @@ BENCHMARK(BookAdd)->Unit(benchmark::kMillisecond)->Iterations(50);
 // A puzzle of the level from the book, relabelled and transformed, as `book get` hands it out.
 void BookGet(benchmark::State& state) {
   LargeBook b;
-  vadivu::SolverState& s = b.program.Solver;
+  vadivu::SolverState& s = b.program.solver;
   for (auto _ : state) {
     const std::string puzzle = vadivu::PuzzleFromBook(b.program, vadivu::Level::Easy);
-    benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.Random, puzzle));
+    benchmark::DoNotOptimize(vadivu::ScramblePuzzle(s, b.program.random, puzzle));
   }
 }
 BENCHMARK(BookGet)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -29,9 +29,9 @@ struct QuietProgram {
   vadivu::Program program{windows};
   explicit QuietProgram(int gridSize, std::uint32_t seed = 1) {
     windows.SetQuiet(true);
-    vadivu::InitCreator(program.Creator);
-    program.Random.Seed(seed);
-    vadivu::test::StartEmptyGrid(program.Solver, gridSize);
+    vadivu::InitCreator(program.creator);
+    program.random.Seed(seed);
+    vadivu::test::StartEmptyGrid(program.solver, gridSize);
   }
 };
 
@@ -42,7 +42,7 @@ void GradeTenTrials(benchmark::State& state, const std::string& file, int gridSi
   QuietProgram p(gridSize);
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(vadivu::GradePuzzle(p.program.Solver, p.program.Random, puzzles[i],
+    benchmark::DoNotOptimize(vadivu::GradePuzzle(p.program.solver, p.program.random, puzzles[i],
                                                  vadivu::GradingMode::TenTrials, logText));
     i = (i + 1) % puzzles.size();
   }
@@ -66,7 +66,7 @@ void Generate(benchmark::State& state) {
       QuietProgram p(gridSize, static_cast<std::uint32_t>(1000 + call));
       const auto start = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(vadivu::GeneratePuzzle(
-          p.program.Windows, p.program.Solver, p.program.Random, vadivu::LevelOfNumber(level)));
+          p.program.windows, p.program.solver, p.program.random, vadivu::LevelOfNumber(level)));
       ms.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
               .count());
@@ -106,8 +106,8 @@ void MakeProper(benchmark::State& state) {
     for (int call = 0; call < calls; ++call) {
       const double start = ThreadMilliseconds();
       const std::string puzzle =
-          vadivu::MakeNewPuzzle(p.program.Windows, p.program.Solver, p.program.Random,
-                                p.program.Creator, vadivu::LevelOfNumber(level));
+          vadivu::MakeNewPuzzle(p.program.windows, p.program.solver, p.program.random,
+                                p.program.creator, vadivu::LevelOfNumber(level));
       ms.push_back(ThreadMilliseconds() - start);
       if (!vadivu::HasOneSolution(puzzle)) ++improper;
     }
@@ -135,8 +135,8 @@ void CreateBook9x9(benchmark::State& state) {
       return;
     }
     QuietProgram p(3, static_cast<std::uint32_t>(state.range(0)));
-    p.program.Creator.BookPath = folder + "/Vadivubook.sbk";
-    vadivu::CreateBook(p.program.Windows, p.program.Solver, p.program.Random, p.program.Creator);
+    p.program.creator.bookPath = folder + "/Vadivubook.sbk";
+    vadivu::CreateBook(p.program.windows, p.program.solver, p.program.random, p.program.creator);
     std::filesystem::remove_all(folder);
   }
 }

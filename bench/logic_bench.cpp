@@ -15,8 +15,8 @@ namespace {
 using namespace vadivu;
 
 bool UsesChains(const ExplainedPath& path) {
-  for (const LogicStep& step : path.Steps) {
-    if (step.Technique.find("Chain") != std::string::npos) return true;
+  for (const LogicStep& step : path.steps) {
+    if (step.technique.find("Chain") != std::string::npos) return true;
   }
   return false;
 }
@@ -25,7 +25,7 @@ bool UsesChains(const ExplainedPath& path) {
 std::string ChainPuzzle(SolverState& s) {
   for (const std::string& puzzle : test::ReadPuzzleFile("9x9-hard.txt")) {
     InitGrid(s, 3);
-    if (UsesChains(ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true}))) return puzzle;
+    if (UsesChains(ExplainPuzzle(s, puzzle, FindOptions{.knownUnique = true}))) return puzzle;
   }
   return {};
 }
@@ -39,8 +39,8 @@ void ExplainHardPuzzle(benchmark::State& state) {
   }
   std::size_t steps = 0;
   for (auto _ : state) {
-    const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
-    steps = path.Steps.size();
+    const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.knownUnique = true});
+    steps = path.steps.size();
     benchmark::DoNotOptimize(steps);
   }
   state.counters["steps"] = static_cast<double>(steps);
@@ -56,15 +56,15 @@ void StagedHintWhenStuck(benchmark::State& state) {
   }
   // The grid where the classic methods stall: its decided cells as the player's entries.
   LoadGivens(s, puzzle);
-  SolvePuzzle(s, SolveOptions{.Text = false});
+  SolvePuzzle(s, SolveOptions{.text = false});
   std::string stuck;
-  for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
-    const CandidateSet c = s.Candidates[static_cast<std::size_t>(cell)];
+  for (int cell = 1; cell <= s.Geo().cellCount; ++cell) {
+    const CandidateSet c = s.candidates[static_cast<std::size_t>(cell)];
     stuck += c.IsSingle() ? s.Geo().SymbolChar(c.First()) : '0';
   }
   for (auto _ : state) {
     LoadGivens(s, stuck);
-    const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.KnownUnique = true});
+    const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.knownUnique = true});
     benchmark::DoNotOptimize(hint);
   }
 }

@@ -30,8 +30,8 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     return;
   }
   vadivu::SolverState s;
-  const vadivu::SolveOptions options{.UseGuessing = state.range(1) != 0,
-                                     .Text = state.range(0) != 0};
+  const vadivu::SolveOptions options{.useGuessing = state.range(1) != 0,
+                                     .text = state.range(0) != 0};
   std::size_t next = 0;
   std::int64_t solved = 0;
   double slowest = 0;
@@ -42,7 +42,7 @@ void SolveCorpus(benchmark::State& state, const char* file) {
     vadivu::test::LoadPuzzle(s, puzzle);
     solved += vadivu::SolvePuzzle(s, options) ? 1 : 0;
     slowest = std::max(slowest, ThreadMilliseconds() - start);
-    benchmark::DoNotOptimize(s.StatusText.data());
+    benchmark::DoNotOptimize(s.statusText.data());
   }
   state.SetItemsProcessed(state.iterations());
   state.counters["puzzles/s"] =

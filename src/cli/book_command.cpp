@@ -57,8 +57,8 @@ void AddWaitOption(CLI::App* cmd, std::uint64_t& seconds) {
 void StartBookProgram(Engine& engine, const BookOptions& options) {
   StartProgram(engine, options.seed);
   // The user's book, with the starter book copied on first use, unless --book names another.
-  engine.Creator.BookPath = options.book.empty() ? DefaultBookPath() : options.book;
-  engine.Creator.BookLockWait.limit =
+  engine.creator.bookPath = options.book.empty() ? DefaultBookPath() : options.book;
+  engine.creator.bookLockWait.limit =
       std::chrono::seconds(static_cast<std::int64_t>(options.waitSeconds));
 }
 
@@ -66,7 +66,7 @@ void RunList(const BookOptions& options, int& exitCode) {
   HeadlessMessages messages(std::cerr);
   Engine engine(messages);
   StartBookProgram(engine, options);
-  const std::string& path = engine.Creator.BookPath;
+  const std::string& path = engine.creator.bookPath;
   BookNotices notices;
   const Book book(path, Book::Access::Read, notices);
   if (book.ReadFailed()) {
@@ -80,9 +80,9 @@ void RunList(const BookOptions& options, int& exitCode) {
   // Missing sections simply count 0 here, without the book's own messages.
   nlohmann::ordered_json sections;
   for (const int boxSide : {3, 4}) {
-    UseBoxSide(engine.Solver, boxSide);
+    UseBoxSide(engine.solver, boxSide);
     for (const Level level : kLevels) {
-      const std::string section = BookSection(engine.Solver, level);
+      const std::string section = BookSection(engine.solver, level);
       sections[section] = book.NumKeys(section, notices);
     }
   }
@@ -106,7 +106,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
   HeadlessMessages messages(std::cerr);
   Engine engine(messages);
   StartBookProgram(engine, options);
-  UseBoxSide(engine.Solver, input.boxSide);
+  UseBoxSide(engine.solver, input.boxSide);
   std::string puzzle = input.puzzle;
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
     Tell(messages, refusal);
@@ -114,7 +114,7 @@ void RunAdd(const BookOptions& options, int& exitCode) {
     return;
   }
   const SaveOutcome outcome = TellThenTake(
-      messages, SaveInBook(messages, engine.Solver, engine.Random, engine.Creator, puzzle, false));
+      messages, SaveInBook(messages, engine.solver, engine.random, engine.creator, puzzle, false));
   exitCode = outcome == SaveOutcome::Saved ? 0 : 1;
 }
 
@@ -122,17 +122,17 @@ void RunFill(const BookOptions& options, int& exitCode) {
   HeadlessMessages messages(std::cerr);
   Engine engine(messages);
   StartBookProgram(engine, options);
-  engine.Creator.AllowMultipleSolutions = options.allowMultiple;
-  engine.Creator.Workers = options.jobs;
-  SolverState& s = engine.Solver;
+  engine.creator.allowMultipleSolutions = options.allowMultiple;
+  engine.creator.workers = options.jobs;
+  SolverState& s = engine.solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
-  const CreatorState& c = engine.Creator;
+  const CreatorState& c = engine.creator;
   // A book that cannot be written fails before any puzzle is made.
-  if (const std::string refusal = BookWriteRefusal(c.BookPath, c.BookLockWait); !refusal.empty()) {
-    if (const std::string text = BookRefusalText(c.BookPath, refusal); !text.empty()) {
+  if (const std::string refusal = BookWriteRefusal(c.bookPath, c.bookLockWait); !refusal.empty()) {
+    if (const std::string text = BookRefusalText(c.bookPath, refusal); !text.empty()) {
       std::cerr << "vadivu-cli: book fill: " << text << '\n';
     } else {
-      std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.BookPath)
+      std::cerr << "vadivu-cli: book fill: " << EscapeControlBytes(c.bookPath)
                 << " cannot be written: " << refusal << '\n';
     }
     exitCode = 1;
@@ -143,7 +143,7 @@ void RunFill(const BookOptions& options, int& exitCode) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   const FillResult result = CreateBook(
-      messages, s, engine.Random, engine.Creator, [&](Level level, int made, int toMake) {
+      messages, s, engine.random, engine.creator, [&](Level level, int made, int toMake) {
         std::cerr << LevelName(level) << ": " << made << " of " << toMake << " puzzles made, "
                   << std::fixed << std::setprecision(1) << elapsed() << " s\n";
       });
@@ -178,19 +178,19 @@ void RunGet(const BookOptions& options, int& exitCode) {
     exitCode = 2;
     return;
   }
-  SolverState& s = engine.Solver;
+  SolverState& s = engine.solver;
   UseBoxSide(s, BoxSideOfGridSide(options.size));
   SaveOutcome made = SaveOutcome::Saved;
   BookPick pick = TellThenTake(
-      messages, PickForLevel(s, engine.Random, engine.Creator, *level, options.autoCreate));
+      messages, PickForLevel(s, engine.random, engine.creator, *level, options.autoCreate));
   const std::string puzzle = TellThenTake(
       messages,
-      PuzzleForPick(messages, s, engine.Random, engine.Creator, *level, std::move(pick), &made));
+      PuzzleForPick(messages, s, engine.random, engine.creator, *level, std::move(pick), &made));
   if (puzzle.empty()) {
     exitCode = 1;
     return;
   }
-  const std::string scrambled = ScramblePuzzle(s, engine.Random, puzzle);
+  const std::string scrambled = ScramblePuzzle(s, engine.random, puzzle);
   if (options.json) {
     std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
   } else {

@@ -41,12 +41,12 @@ void AddAllowMultipleOption(CLI::App* cmd, bool& allowMultiple) {
 
 void StartProgram(Engine& engine, const std::optional<std::uint32_t>& seed) {
   // Only the book commands use the book; they prepare it (see StartBookProgram).
-  InitCreator(engine.Creator, DefaultBookLocation());
-  if (seed) engine.Random.Seed(*seed);
+  InitCreator(engine.creator, DefaultBookLocation());
+  if (seed) engine.random.Seed(*seed);
 }
 
 void UseBoxSide(SolverState& s, int boxSide) {
-  if (s.Geo().BoxSide == boxSide && !s.Candidates.empty()) return;
+  if (s.Geo().boxSide == boxSide && !s.candidates.empty()) return;
   InitGrid(s, boxSide);
   ClearSolverState(s);
 }

@@ -18,25 +18,25 @@ nlohmann::json CandidatesJson(const Geometry& g, const std::vector<CellSymbol>& 
   nlohmann::json out = nlohmann::json::array();
   for (const CellSymbol& c : list)
     out.push_back(
-        {{"cell", g.CellName(c.Cell)}, {"symbol", std::string(1, g.SymbolChar(c.Symbol))}});
+        {{"cell", g.CellName(c.cell)}, {"symbol", std::string(1, g.SymbolChar(c.symbol))}});
   return out;
 }
 
 std::string PathJson(const Geometry& g, const std::string& puzzle, const ExplainedPath& path) {
   nlohmann::json j;
   j["puzzle"] = puzzle;
-  j["solved"] = path.Solved;
-  j["grid"] = path.Grid;
+  j["solved"] = path.solved;
+  j["grid"] = path.grid;
   j["steps"] = nlohmann::json::array();
-  for (const LogicStep& step : path.Steps) {
+  for (const LogicStep& step : path.steps) {
     nlohmann::json cells = nlohmann::json::array();
-    for (const int cell : step.Cells)
+    for (const int cell : step.cells)
       cells.push_back(g.CellName(cell));
-    j["steps"].push_back({{"technique", step.Technique},
+    j["steps"].push_back({{"technique", step.technique},
                           {"cells", cells},
-                          {"placements", CandidatesJson(g, step.Placements)},
-                          {"eliminations", CandidatesJson(g, step.Eliminations)},
-                          {"text", step.Text}});
+                          {"placements", CandidatesJson(g, step.placements)},
+                          {"eliminations", CandidatesJson(g, step.eliminations)},
+                          {"text", step.text}});
   }
   return j.dump();
 }
@@ -69,25 +69,25 @@ void RegisterExplainCommand(CLI::App& app, int& exitCode) {
     WorkerEngines engines(workers);
     const auto explain = [&](int worker, const PuzzleInput& input, std::uint64_t) {
       WorkerEngine& w = engines[worker];
-      SolverState& s = w.engine.Solver;
-      if (s.Geo().BoxSide != input.boxSide || s.Candidates.empty()) InitGrid(s, input.boxSide);
+      SolverState& s = w.engine.solver;
+      if (s.Geo().boxSide != input.boxSide || s.candidates.empty()) InitGrid(s, input.boxSide);
       // The uniqueness techniques need a puzzle known to have one solution.
-      const FindOptions find{.KnownUnique = CountSolutions(input.puzzle, 2).solutions == 1};
+      const FindOptions find{.knownUnique = CountSolutions(input.puzzle, 2).solutions == 1};
       const ExplainedPath path = ExplainPuzzle(s, input.puzzle, find);
       BatchResult result;
       if (options->json) {
         result.out = PathJson(s.Geo(), input.puzzle, path) + '\n';
       } else {
-        for (std::size_t i = 0; i < path.Steps.size(); ++i) {
-          result.out += std::to_string(i + 1) + ". " + path.Steps[i].Technique + ": " +
-                        path.Steps[i].Text + '\n';
+        for (std::size_t i = 0; i < path.steps.size(); ++i) {
+          result.out += std::to_string(i + 1) + ". " + path.steps[i].technique + ": " +
+                        path.steps[i].text + '\n';
         }
-        if (!path.Solved) result.out += std::string(kStuckLine) + '\n';
+        if (!path.solved) result.out += std::string(kStuckLine) + '\n';
       }
       result.err = w.TakeMessages();
-      if (!path.Solved && !options->json)
+      if (!path.solved && !options->json)
         result.err += "vadivu-cli: " + input.label + ": not solved\n";
-      result.exitCode = path.Solved ? 0 : 1;
+      result.exitCode = path.solved ? 0 : 1;
       return result;
     };
     exitCode = RunPuzzleBatch(options->puzzles, workers, explain);

@@ -42,8 +42,8 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
     const int workers = WorkerCount(options->jobs);
     WorkerEngines engines(workers, [&options](Engine& engine) {
       StartProgram(engine, std::nullopt);
-      UseBoxSide(engine.Solver, BoxSideOfGridSide(options->size));
-      engine.Creator.AllowMultipleSolutions = options->allowMultiple;
+      UseBoxSide(engine.solver, BoxSideOfGridSide(options->size));
+      engine.creator.allowMultipleSolutions = options->allowMultiple;
     });
     const std::optional<Level> level = ParseLevel(options->level);
     if (!level) {
@@ -55,9 +55,9 @@ void RegisterGenerateCommand(CLI::App& app, int& exitCode) {
     const auto make = [&](int worker, std::uint64_t index) {
       WorkerEngine& w = engines[worker];
       Engine& engine = w.engine;
-      if (options->seed) engine.Random.Seed(ItemSeed(*options->seed, index));
+      if (options->seed) engine.random.Seed(ItemSeed(*options->seed, index));
       const std::string puzzle =
-          MakeNewPuzzle(engine.Messages, engine.Solver, engine.Random, engine.Creator, *level);
+          MakeNewPuzzle(engine.messages, engine.solver, engine.random, engine.creator, *level);
       BatchResult result;
       result.out =
           options->json ? nlohmann::ordered_json{{"puzzle", puzzle}}.dump() + '\n' : puzzle + '\n';

@@ -40,17 +40,17 @@ void RegisterGradeCommand(CLI::App& app, int& exitCode) {
     const auto grade = [&](int worker, const PuzzleInput& input, std::uint64_t index) {
       WorkerEngine& w = engines[worker];
       Engine& engine = w.engine;
-      SolverState& s = engine.Solver;
-      if (options->seed) engine.Random.Seed(ItemSeed(*options->seed, index));
+      SolverState& s = engine.solver;
+      if (options->seed) engine.random.Seed(ItemSeed(*options->seed, index));
       UseBoxSide(s, input.boxSide);
       const int level = LevelNumber(
-          GradePuzzle(s, engine.Random, input.puzzle, GradingModeOf(options->mode), false));
+          GradePuzzle(s, engine.random, input.puzzle, GradingModeOf(options->mode), false));
       BatchResult result;
       if (options->json) {
         nlohmann::ordered_json j;
         j["level"] = level;
-        j["MethodsUsed"] = s.MethodsUsed;
-        j["DifficultyScore"] = s.DifficultyScore;
+        j["MethodsUsed"] = s.methodsUsed;
+        j["DifficultyScore"] = s.difficultyScore;
         j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
         result.out = j.dump() + '\n';
       } else {

@@ -22,16 +22,16 @@ int PrintStages(SolverState& s, const std::string& original, const std::string& 
   std::vector<HintStage> stages;
   std::optional<Hint> hint;
   std::optional<LogicStep> advanced;
-  if (review.Stage) {
-    stages.push_back(*review.Stage);
+  if (review.stage) {
+    stages.push_back(*review.stage);
   } else {
     // The uniqueness techniques need a puzzle known to have one solution.
     const std::string& handedOut = original.empty() ? grid : original;
-    const FindOptions find{.KnownUnique = CountSolutions(handedOut, 2).solutions == 1};
+    const FindOptions find{.knownUnique = CountSolutions(handedOut, 2).solutions == 1};
     if (std::optional<TutorHint> tutor = FindTutorHint(s, find)) {
-      stages = std::move(tutor->Stages);
-      hint = tutor->Hint;
-      advanced = std::move(tutor->Advanced);
+      stages = std::move(tutor->stages);
+      hint = tutor->hint;
+      advanced = std::move(tutor->advanced);
     }
   }
   const Geometry& g = s.Geo();
@@ -40,37 +40,37 @@ int PrintStages(SolverState& s, const std::string& original, const std::string& 
     j["stages"] = nlohmann::json::array();
     for (const HintStage& stage : stages) {
       nlohmann::json cells = nlohmann::json::array();
-      for (const int cell : stage.Cells)
+      for (const int cell : stage.cells)
         cells.push_back(g.CellName(cell));
       j["stages"].push_back(
-          {{"text", stage.Text},
-           {"unit", stage.Unit.empty() ? nlohmann::json() : nlohmann::json(stage.Unit)},
+          {{"text", stage.text},
+           {"unit", stage.unit.empty() ? nlohmann::json() : nlohmann::json(stage.unit)},
            {"cells", cells}});
     }
     j["mistakes"] = nlohmann::json::array();
-    for (const int cell : review.Mistakes)
+    for (const int cell : review.mistakes)
       j["mistakes"].push_back(g.CellName(cell));
     j["hint"] = hint ? HintCode(*hint) : std::string();
-    j["HintText"] = hint ? hint->Sentence : std::string();
+    j["HintText"] = hint ? hint->sentence : std::string();
     if (advanced) {
       // What applying the advanced step means: its placements, or its eliminations.
       const auto list = [&g](const std::vector<CellSymbol>& cells) {
         nlohmann::json out = nlohmann::json::array();
         for (const CellSymbol& c : cells)
           out.push_back(
-              {{"cell", g.CellName(c.Cell)}, {"symbol", std::string(1, g.SymbolChar(c.Symbol))}});
+              {{"cell", g.CellName(c.cell)}, {"symbol", std::string(1, g.SymbolChar(c.symbol))}});
         return out;
       };
-      j["technique"] = advanced->Technique;
-      j["placements"] = list(advanced->Placements);
-      j["eliminations"] = list(advanced->Eliminations);
+      j["technique"] = advanced->technique;
+      j["placements"] = list(advanced->placements);
+      j["eliminations"] = list(advanced->eliminations);
     }
     std::cout << j.dump() << '\n';
   } else if (stages.empty()) {
     std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
   } else {
     for (const HintStage& stage : stages)
-      std::cout << stage.Text << '\n';
+      std::cout << stage.text << '\n';
   }
   return stages.empty() ? 1 : 0;
 }
@@ -136,11 +136,11 @@ void RegisterHintCommand(CLI::App& app, int& exitCode) {
     if (options->json) {
       nlohmann::json j;
       j["hint"] = hint ? HintCode(*hint) : std::string();
-      j["HintText"] = hint ? hint->Sentence : std::string();
+      j["HintText"] = hint ? hint->sentence : std::string();
       j["solutions"] = CountSolutions(input.puzzle, 2).solutions;
       std::cout << j.dump() << '\n';
     } else if (hint) {
-      std::cout << hint->Sentence << '\n' << HintCode(*hint) << '\n';
+      std::cout << hint->sentence << '\n' << HintCode(*hint) << '\n';
     } else {
       std::cerr << "vadivu-cli: I'm sorry, but i dont have any hints\n";
     }

@@ -37,8 +37,8 @@ void RegisterScrambleCommand(CLI::App& app, int& exitCode) {
     HeadlessMessages messages(std::cerr);
     Engine engine(messages);
     StartProgram(engine, options->seed);
-    UseBoxSide(engine.Solver, input.boxSide);
-    const std::string scrambled = ScramblePuzzle(engine.Solver, engine.Random, input.puzzle);
+    UseBoxSide(engine.solver, input.boxSide);
+    const std::string scrambled = ScramblePuzzle(engine.solver, engine.random, input.puzzle);
     if (options->json) {
       std::cout << nlohmann::ordered_json{{"puzzle", scrambled}}.dump() << '\n';
     } else {

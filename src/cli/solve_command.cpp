@@ -38,13 +38,13 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
   cmd->callback([options, &exitCode] {
     const int workers = WorkerCount(options->jobs);
     WorkerEngines engines(workers);
-    const SolveOptions solveOptions{.UseGuessing = options->guess,
-                                    .Text = options->log || options->json,
-                                    .KeepSteps = options->steps};
+    const SolveOptions solveOptions{.useGuessing = options->guess,
+                                    .text = options->log || options->json,
+                                    .keepSteps = options->steps};
     const auto solve = [&](int worker, const PuzzleInput& input, std::uint64_t) {
       WorkerEngine& w = engines[worker];
-      SolverState& s = w.engine.Solver;
-      if (s.Geo().BoxSide != input.boxSide || s.Candidates.empty()) {
+      SolverState& s = w.engine.solver;
+      if (s.Geo().boxSide != input.boxSide || s.candidates.empty()) {
         InitGrid(s, input.boxSide);
       }
       LoadGivens(s, input.puzzle);
@@ -58,11 +58,11 @@ void RegisterSolveCommand(CLI::App& app, int& exitCode) {
         AppendSolveResultJson(result.out, s, solved, solutions, options->steps);
         result.out += '\n';
       } else {
-        result.out.reserve(static_cast<std::size_t>(s.Geo().CellCount) + s.StatusText.size() + 2);
+        result.out.reserve(static_cast<std::size_t>(s.Geo().cellCount) + s.statusText.size() + 2);
         result.out = DecidedGrid(s);
         result.out += '\n';
         if (options->log) {
-          result.out += s.StatusText;
+          result.out += s.statusText;
           result.out += '\n';
         }
       }

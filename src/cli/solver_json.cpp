@@ -18,10 +18,10 @@ namespace vadivu::cli {
 
 std::string DecidedGrid(const SolverState& s) {
   const Geometry& g = s.Geo();
-  std::string grid(static_cast<std::size_t>(g.CellCount), '0');
-  for (int i = 1; i <= g.CellCount; ++i) {
-    if (s.Candidates[i].IsSingle()) {
-      grid[static_cast<std::size_t>(i - 1)] = g.SymbolChar(s.Candidates[i].First());
+  std::string grid(static_cast<std::size_t>(g.cellCount), '0');
+  for (int i = 1; i <= g.cellCount; ++i) {
+    if (s.candidates[i].IsSingle()) {
+      grid[static_cast<std::size_t>(i - 1)] = g.SymbolChar(s.candidates[i].First());
     }
   }
   return grid;
@@ -147,37 +147,37 @@ void AppendKey(std::string& out, std::string_view key) {
 void AppendSolveResultJson(std::string& out, const SolverState& s, bool result, int solutions,
                            bool steps) {
   const Geometry& g = s.Geo();
-  out.reserve(out.size() + s.StatusText.size() + s.StatusText.size() / 8 +
-              static_cast<std::size_t>(g.CellCount) * 24 + 256);
+  out.reserve(out.size() + s.statusText.size() + s.statusText.size() / 8 +
+              static_cast<std::size_t>(g.cellCount) * 24 + 256);
   out += '{';
   // The keys in the order nlohmann::json keeps them: sorted, capitals first.
   AppendKey(out, "Candidates");
   out += '[';
-  for (int i = 1; i <= g.CellCount; ++i) {
+  for (int i = 1; i <= g.cellCount; ++i) {
     if (i > 1) out += ',';
     out += '"';
-    s.Candidates[i].AppendText(out);
+    s.candidates[i].AppendText(out);
     out += '"';
   }
   out += ']';
   AppendKey(out, "CellsToGo");
-  AppendInt(out, s.CellsToGo);
+  AppendInt(out, s.cellsToGo);
   AppendKey(out, "DifficultyScore");
-  AppendInt(out, s.DifficultyScore);
+  AppendInt(out, s.difficultyScore);
   AppendKey(out, "GuessUsed");
-  out += s.GuessUsed ? "-1" : "0";
+  out += s.guessUsed ? "-1" : "0";
   AppendKey(out, "MethodsUsed");
-  AppendJsonString(out, s.MethodsUsed);
+  AppendJsonString(out, s.methodsUsed);
   AppendKey(out, "SolutionCount");
-  if (s.SolutionCount.IsZero()) {
+  if (s.solutionCount.IsZero()) {
     out += '0';
-  } else if (s.SolutionCount.Doublings() < 63) {
-    AppendInt(out, std::int64_t{1} << s.SolutionCount.Doublings());
+  } else if (s.solutionCount.Doublings() < 63) {
+    AppendInt(out, std::int64_t{1} << s.solutionCount.Doublings());
   } else {
-    AppendJsonString(out, s.SolutionCount.Text());  // beyond 64 bits: exact decimal text
+    AppendJsonString(out, s.solutionCount.Text());  // beyond 64 bits: exact decimal text
   }
   AppendKey(out, "StatusText");
-  AppendJsonString(out, s.StatusText);
+  AppendJsonString(out, s.statusText);
   AppendKey(out, "grid");
   AppendJsonString(out, DecidedGrid(s));
   AppendKey(out, "result");
@@ -194,30 +194,30 @@ void AppendSolveResultJson(std::string& out, const SolverState& s, bool result, 
 nlohmann::json StepsJson(const SolverState& s) {
   const Geometry& g = s.Geo();
   nlohmann::json steps = nlohmann::json::array();
-  for (const LoggedStep& logged : s.Steps) {
-    const Step& step = logged.Step;
+  for (const LoggedStep& logged : s.steps) {
+    const Step& step = logged.step;
     nlohmann::json j;
-    j["method"] = MethodNumber(step.Method);
-    j["kind"] = StepKindName(step.Kind);
-    if (step.HasUnit) {
-      j["unit"] = UnitName(step.Unit);
-      j["unitIndex"] = step.UnitIndex;
+    j["method"] = MethodNumber(step.method);
+    j["kind"] = StepKindName(step.kind);
+    if (step.hasUnit) {
+      j["unit"] = UnitName(step.unit);
+      j["unitIndex"] = step.unitIndex;
     }
     nlohmann::json cells = nlohmann::json::array();
-    for (int i = 0; i < step.CellCount; ++i)
-      cells.push_back(g.CellName(step.Cells[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < step.cellCount; ++i)
+      cells.push_back(g.CellName(step.cells[static_cast<std::size_t>(i)]));
     j["cells"] = std::move(cells);
-    if (step.Symbol >= 0) j["symbol"] = std::string(1, g.SymbolChar(step.Symbol));
-    if (!step.Symbols.IsEmpty()) j["symbols"] = step.Symbols.Text();
-    if (step.TrialCell != 0) j["trialCell"] = g.CellName(step.TrialCell);
+    if (step.symbol >= 0) j["symbol"] = std::string(1, g.SymbolChar(step.symbol));
+    if (!step.symbols.IsEmpty()) j["symbols"] = step.symbols.Text();
+    if (step.trialCell != 0) j["trialCell"] = g.CellName(step.trialCell);
     nlohmann::json removed = nlohmann::json::object();
-    for (const CellSymbols& r : logged.Removed) {
-      const std::string name = g.CellName(r.Cell);
+    for (const CellSymbols& r : logged.removed) {
+      const std::string name = g.CellName(r.cell);
       const std::string before = removed.contains(name) ? removed[name].get<std::string>() : "";
-      removed[name] = before + r.Symbols.Text();
+      removed[name] = before + r.symbols.Text();
     }
     j["removed"] = std::move(removed);
-    j["text"] = logged.Text;
+    j["text"] = logged.text;
     steps.push_back(std::move(j));
   }
   return steps;

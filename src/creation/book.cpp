@@ -10,7 +10,7 @@ void InitCreator(CreatorState& c) {
 }
 
 void InitCreator(CreatorState& c, const std::string& bookPath) {
-  c.BookPath = bookPath;
+  c.bookPath = bookPath;
 }
 
 SaveResult SaveInBook(Progress& progress, SolverState& s, RandomSource& random,
@@ -29,7 +29,7 @@ SaveResult StoreInBook(const SolverState& s, const CreatorState& c, std::string&
   result.level = level;
   const std::string section = BookSection(s, result.level);
   // One read, one change and one write, under the book's lock from the read to the write.
-  Book book(c.BookPath, Book::Access::Change, result.notices, c.BookLockWait);
+  Book book(c.bookPath, Book::Access::Change, result.notices, c.bookLockWait);
   const int keys = book.NumKeys(section, result.notices);
   EncodePuzzle(s, puzzle);
   if (quota > 0 && keys >= quota && book.WriteRefusal().empty()) {
@@ -63,7 +63,7 @@ bool IsInBook(const Book& book, const std::string& section, const std::string& e
 
 bool IsInBook(const SolverState& s, const CreatorState& c, const std::string& encoded, Level level,
               BookNotices& notices) {
-  const Book book(c.BookPath, Book::Access::Read, notices);
+  const Book book(c.bookPath, Book::Access::Read, notices);
   return IsInBook(book, BookSection(s, level), encoded, notices);
 }
 

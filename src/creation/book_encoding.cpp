@@ -6,7 +6,7 @@
 namespace vadivu {
 
 std::string BookSection(const SolverState& s, Level level) {
-  return std::to_string(s.Geo().BoxSide) + LevelName(level);
+  return std::to_string(s.Geo().boxSide) + LevelName(level);
 }
 
 std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
@@ -22,9 +22,9 @@ std::string& EncodePuzzle(const SolverState& s, std::string& puzzle) {
 }
 
 bool IsEncodedPuzzle(const SolverState& s, std::string_view value) {
-  if (value.size() != static_cast<std::size_t>(s.Geo().CellCount)) return false;
+  if (value.size() != static_cast<std::size_t>(s.Geo().cellCount)) return false;
   for (char ch : value) {
-    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.Geo().UnitSize)) return false;
+    if (ch != 'x' && (ch < 'H' || ch >= 'H' + s.Geo().unitSize)) return false;
   }
   return true;
 }

@@ -19,19 +19,19 @@ struct BookPlace {
 };
 
 struct CreatorState {
-  std::string BookPath;
-  BookPlace LastBookPick;
+  std::string bookPath;
+  BookPlace lastBookPick;
   // The damaged stored values the person has been told of in this run (section, key and value),
   // so each is reported once however often a pick passes over it.
-  std::set<std::string> ReportedDamage;
+  std::set<std::string> reportedDamage;
   // The making loop keeps puzzles with any number of solutions, and every stored puzzle counts
   // towards the book's quota (vadivu-cli --allow-multiple); otherwise only puzzles with exactly
   // one solution are kept and counted.
-  bool AllowMultipleSolutions = false;
+  bool allowMultipleSolutions = false;
   // Threads that make new puzzles; 0: one per core of the machine.
-  int Workers = 0;
+  int workers = 0;
   // How a change of the book waits while another process changes it, and who hears of it.
-  LockWait BookLockWait;
+  LockWait bookLockWait;
 };
 
 }  // namespace vadivu

@@ -47,7 +47,7 @@ class Thinning {
   // undone.
   void FirstThinning() {
     for (;;) {
-      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.Geo().CellCount) - 1);
+      const auto pos = static_cast<std::size_t>(RandomFromOne(random_, s_.Geo().cellCount) - 1);
       if (w_[pos] == '0') continue;
       const char symbol = w_[pos];
       w_[pos] = '0';
@@ -62,7 +62,7 @@ class Thinning {
   // touch entry 0.
   void MakeClueList() {
     clues_.clear();
-    for (int cell = 1; cell <= s_.Geo().CellCount; ++cell) {
+    for (int cell = 1; cell <= s_.Geo().cellCount; ++cell) {
       if (w_[static_cast<std::size_t>(cell - 1)] != '0') clues_.push_back(cell);
     }
     last_ = static_cast<int>(clues_.size()) - 1;
@@ -114,7 +114,7 @@ std::string GeneratePuzzle(Progress& progress, SolverState& s, RandomSource& ran
   const int target = LevelNumber(targetLevel);
   progress.ShowProgress(ProgressWindow::NewPuzzle);
   const std::string_view seed =
-      SeedGrids(s.Geo().BoxSide)[static_cast<std::size_t>(ChooseSeed(random))];
+      SeedGrids(s.Geo().boxSide)[static_cast<std::size_t>(ChooseSeed(random))];
   Thinning thinning(progress, s, random);
   for (;;) {
     thinning.Start(seed);

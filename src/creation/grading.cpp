@@ -59,12 +59,12 @@ double GradeScore(std::int64_t scoreSum, std::int64_t methodTotal, int trials) {
 
 std::string ScramblePuzzle(const SolverState& s, RandomSource& random, std::string_view puzzle) {
   std::string w(puzzle);
-  const int g = s.Geo().BoxSide;
-  const int u = s.Geo().UnitSize;
+  const int g = s.Geo().boxSide;
+  const int u = s.Geo().unitSize;
   if (g < 2) return w;  // no grid set up: nothing to move
   // The draws happen for any argument, so a seeded run goes on the same way after an empty
   // puzzle; only a full puzzle is moved ("" comes back as "").
-  const bool full = w.size() == static_cast<std::size_t>(s.Geo().CellCount);
+  const bool full = w.size() == static_cast<std::size_t>(s.Geo().cellCount);
   for (int move = 0; move < 40; ++move) {
     const bool wholeGroup = random.Rnd() > 0.5;
     const bool rows = random.Rnd() > 0.5;
@@ -92,14 +92,14 @@ Level GradePuzzle(SolverState& s, RandomSource& random, std::string_view puzzle,
   for (int trial = 1; trial <= trials; ++trial) {
     // Only the last trial's step log stays in the state, so only its text is built.
     LoadGivens(s, ScramblePuzzle(s, random, puzzle));
-    if (!SolvePuzzle(s, SolveOptions{.UseGuessing = false, .Text = keepText && trial == trials})) {
+    if (!SolvePuzzle(s, SolveOptions{.useGuessing = false, .text = keepText && trial == trials})) {
       scoreSum += kFailedScorePenalty;
       methodTotal += kFailedMethodPenalty;
     }
-    scoreSum += s.DifficultyScore;
-    methodTotal += WeightedMethods(s.MethodsUsed);
+    scoreSum += s.difficultyScore;
+    methodTotal += WeightedMethods(s.methodsUsed);
   }
-  return LevelForScore(s.Geo().BoxSide, GradeScore(scoreSum, methodTotal, trials));
+  return LevelForScore(s.Geo().boxSide, GradeScore(scoreSum, methodTotal, trials));
 }
 
 Level GradePuzzleInView(Progress& progress, SolverState& s, RandomSource& random,

@@ -11,7 +11,7 @@ namespace {
 std::string DecodeStoredPuzzle(const SolverState& s, std::string_view value) {
   std::string puzzle(value);
   for (char& ch : puzzle) {
-    if (ch >= 'H' && ch < 'H' + s.Geo().UnitSize) {
+    if (ch >= 'H' && ch < 'H' + s.Geo().unitSize) {
       ch = s.Geo().SymbolChar(ch - 'H');
     } else {
       ch = '0';
@@ -29,7 +29,7 @@ const char* NotOneSolution(std::string_view puzzle) {
 }  // namespace
 
 std::string KeepableMadePuzzle(const CreatorState& c, std::string candidate) {
-  if (c.AllowMultipleSolutions) return candidate;
+  if (c.allowMultipleSolutions) return candidate;
   for (;;) {
     const SolutionTally tally = CountSolutions(candidate, 2);
     if (tally.solutions == 0) return "";
@@ -55,7 +55,7 @@ int PuzzlesTowardsQuota(const SolverState& s, const CreatorState& c, const Book&
                         BookNotices& notices) {
   const std::string section = BookSection(s, level);
   const int n = book.NumKeys(section, notices);
-  if (c.AllowMultipleSolutions) return n;
+  if (c.allowMultipleSolutions) return n;
   int proper = 0;
   for (int i = 0; i < n; ++i) {
     const std::string value = book.ReadIniValue(section, book.GetKey(section, i, notices), notices);

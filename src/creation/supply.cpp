@@ -65,7 +65,7 @@ BookPick& NothingToHandOut(BookPick& pick, const CreatorState& c, const std::str
     MarkNothingSaved(pick.notices);  // reported once, as the end of the request
     return pick;
   }
-  pick.makeNew = BookReadyForSaving(c.BookPath, pick.notices, c.BookLockWait);
+  pick.makeNew = BookReadyForSaving(c.bookPath, pick.notices, c.bookLockWait);
   return pick;
 }
 
@@ -76,7 +76,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Lev
   const std::string section = BookSection(s, level);
   BookPick pick;
   BookNotices notices;
-  const Book book(c.BookPath, Book::Access::Read, notices);
+  const Book book(c.bookPath, Book::Access::Read, notices);
   const int n = book.NumKeys(section, notices);
   if (n == 0) {
     // With autoCreate on, an empty book or level is simply filled: no "not found" notices.
@@ -84,15 +84,15 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Lev
     return NothingToHandOut(pick, c, section, autoCreate);
   }
   int b = RandomFromOne(random, n);
-  auto repeats = [&] { return autoCreate && c.LastBookPick == BookPlace{level, b}; };
+  auto repeats = [&] { return autoCreate && c.lastBookPick == BookPlace{level, b}; };
   if (repeats()) return NothingToHandOut(pick, c, section, autoCreate);
   StoredValue stored = ReadStored(book, section, b, notices);
   if (const auto damage = StoredPuzzleDamage(s, stored.value)) {
     // Edited by hand or damaged, or not exactly one solution: never put in the grid. The person
     // hears of it once per run; another good puzzle of the level is drawn instead.
-    if (c.ReportedDamage.insert(section + '\n' + stored.key + '\n' + stored.value).second) {
+    if (c.reportedDamage.insert(section + '\n' + stored.key + '\n' + stored.value).second) {
       notices.push_back({.kind = BookNotice::Kind::DamagedPuzzle,
-                         .path = c.BookPath,
+                         .path = c.bookPath,
                          .section = section,
                          .key = stored.key,
                          .damage = *damage});
@@ -106,7 +106,7 @@ BookPick PickFromBook(SolverState& s, RandomSource& random, CreatorState& c, Lev
     stored = ReadStored(book, section, b, notices);
   }
   AppendNotices(pick.notices, notices, false);
-  c.LastBookPick = {level, b};
+  c.lastBookPick = {level, b};
   pick.encoded = std::move(stored.value);
   return pick;
 }
@@ -116,7 +116,7 @@ std::string MakeAndFilePuzzle(Progress& progress, SolverState& s, RandomSource& 
                               SaveOutcome* outcome) {
   // Made on a worker thread from a seed of the program's random source, so the windows stay
   // responsive and the person can stop it.
-  const MakeOrder order{.boxSide = s.Geo().BoxSide,
+  const MakeOrder order{.boxSide = s.Geo().boxSide,
                         .items = {{.level = level, .seed = random.NextSeed()}},
                         .workers = 1,
                         .grade = false,
@@ -135,15 +135,15 @@ std::string MakeAndFilePuzzle(Progress& progress, SolverState& s, RandomSource& 
   if (saved.outcome == SaveOutcome::WriteFailed) MarkNothingSaved(saved.notices);
   AppendNotices(notices, saved.notices, true);
   EncodePuzzle(s, p);
-  c.LastBookPick = {level, 0};
+  c.lastBookPick = {level, 0};
   return p;
 }
 
 std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   std::array<int, kMaxUnitSize> entry{};
-  for (int i = 0; i < s.Geo().UnitSize; ++i) {
+  for (int i = 0; i < s.Geo().unitSize; ++i) {
     for (;;) {
-      const int d = RandomFromOne(random, s.Geo().UnitSize);
+      const int d = RandomFromOne(random, s.Geo().unitSize);
       bool taken = false;
       for (int j = 0; j < i; ++j)
         taken = taken || entry[static_cast<std::size_t>(j)] == d;
@@ -157,8 +157,8 @@ std::string Relabel(const SolverState& s, RandomSource& random, std::string p) {
   for (char& ch : p) {
     if (ch == 'x') {
       ch = '0';
-    } else if (ch >= 'H' && ch < 'H' + s.Geo().UnitSize) {
-      ch = s.Geo().Symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
+    } else if (ch >= 'H' && ch < 'H' + s.Geo().unitSize) {
+      ch = s.Geo().symbols[static_cast<std::size_t>(entry[static_cast<std::size_t>(ch - 'H')] - 1)];
     }
   }
   return p;
@@ -169,7 +169,7 @@ FillResult CreateBook(Progress& progress, SolverState& s, RandomSource& random, 
   FillResult result;
   {
     BookNotices notices;
-    const Book book(c.BookPath, Book::Access::Read, notices);
+    const Book book(c.bookPath, Book::Access::Read, notices);
     for (const Level level : kLevels)
       result.counts[LevelIndex(level)] = PuzzlesTowardsQuota(s, c, book, level, notices);
     AppendNotices(result.notices, notices, true);  // an empty book or level is what we fill
@@ -178,9 +178,9 @@ FillResult CreateBook(Progress& progress, SolverState& s, RandomSource& random, 
   for (;;) {
     // Every seed of the round is drawn before it starts, so the book comes out the same for
     // any number of workers.
-    MakeOrder order{.boxSide = s.Geo().BoxSide,
+    MakeOrder order{.boxSide = s.Geo().boxSide,
                     .items = {},
-                    .workers = WorkerCount(c.Workers),
+                    .workers = WorkerCount(c.workers),
                     .grade = true,
                     .make = make};
     std::array<int, kLevelCount> toMake{};

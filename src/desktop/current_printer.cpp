@@ -65,7 +65,7 @@ std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::strin
     pdf.setTitle(printer.docName());
     pdf.setCreator(printer.creator());
     QtPrinterSurface surface(pdf);
-    PrintPuzzles(surface, program.Print, program.Settings.BoxSide);
+    PrintPuzzles(surface, program.print, program.settings.boxSide);
     printed = surface.Printed();
   }
   if (!printed) return "the PDF could not be made";
@@ -97,20 +97,20 @@ bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer) {
     const std::string file = QDir::toNativeSeparators(target->outputFileName()).toStdString();
     const std::string reason = PrintToPdfFile(program, *target, file);
     if (!reason.empty()) {
-      ShowMessage(program.Windows,
+      ShowMessage(program.windows,
                   "The puzzles could not be printed: " + PdfNotWrittenText(file, reason));
       return false;
     }
     if (!pdfFile.isEmpty()) {
-      ShowMessage(program.Windows, "No printer is installed. The puzzles were saved in the file " +
+      ShowMessage(program.windows, "No printer is installed. The puzzles were saved in the file " +
                                        EscapeControlBytes(file) + ".");
     }
     return true;
   }
   QtPrinterSurface surface(*target);
-  PrintPuzzles(surface, program.Print, program.Settings.BoxSide);
+  PrintPuzzles(surface, program.print, program.settings.boxSide);
   if (surface.Failed()) {
-    ShowMessage(program.Windows, "The puzzles could not be printed on " +
+    ShowMessage(program.windows, "The puzzles could not be printed on " +
                                      EscapeControlBytes(target->printerName().toStdString()) + ".");
     return false;
   }

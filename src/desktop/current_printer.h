@@ -31,7 +31,7 @@ class CurrentPrinter {
 // 600 dots per inch.
 void ConfigurePdfOutput(QPrinter& printer, const QString& fileName);
 
-// Prints program.Print into the PDF file fileName with the printer's page layout: the
+// Prints program.print into the PDF file fileName with the printer's page layout: the
 // document is made in memory and written with AtomicWrite, every write checked. Returns ""
 // when the file was written, otherwise the reason; the file is then as it was.
 std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::string& fileName);
@@ -40,7 +40,7 @@ std::string PrintToPdfFile(Program& program, QPrinter& printer, const std::strin
 // or for a link that is not followed the text of RefusedLinkText.
 std::string PdfNotWrittenText(const std::string& fileName, const std::string& reason);
 
-// Prints program.Print as one job. Without a printer the pages go to a PDF file in the user's
+// Prints program.print as one job. Without a printer the pages go to a PDF file in the user's
 // documents folder, and a message names it. A job that cannot be started is reported.
 // Returns true when the pages were produced.
 bool PrintOnCurrentPrinter(Program& program, CurrentPrinter& printer);

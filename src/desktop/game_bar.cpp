@@ -100,19 +100,19 @@ void GameBar::ShowGameNews(const SessionNews& news) {
   }
   if (news.statisticsChanged) SaveStatistics();
   // The pad's switch follows the option, which a resumed game may have brought back.
-  if (padAction_ != nullptr && padAction_->isChecked() != program_.Settings.NumberPadShown)
-    padAction_->setChecked(program_.Settings.NumberPadShown);
+  if (padAction_ != nullptr && padAction_->isChecked() != program_.settings.numberPadShown)
+    padAction_->setChecked(program_.settings.numberPadShown);
   RefreshMistakeMarks();
   RefreshStatusLine();
 }
 
 void GameBar::RefreshStatusLine() {
   if (status_ == nullptr) return;
-  const GameSession& game = program_.Game;
+  const GameSession& game = program_.game;
   const bool paused = game.Clock().PausedByPerson();
   status_->SetMessage(paused ? QString(kPausedText) : QString::fromStdString(game.Line()));
   status_->SetNotesMode(form_.NotesMode());
-  status_->SetTimeShown(program_.Settings.ShowTimer);
+  status_->SetTimeShown(program_.settings.showTimer);
   status_->SetTime(QString::fromStdString(game.Clock().Text()));
   if (pad_ != nullptr && pad_->NotesMode() != form_.NotesMode())
     pad_->SetNotesMode(form_.NotesMode());
@@ -126,13 +126,13 @@ void GameBar::RefreshMistakeMarks() {
 }
 
 void GameBar::GridRebuilt() {
-  pad_->SetGridSize(form_.board().Geo().BoxSide);
+  pad_->SetGridSize(form_.board().Geo().boxSide);
 }
 
 // ---------------------------------------------------------------- commands
 
 void GameBar::PauseGame() {
-  GameClock& clock = program_.Game.Clock();
+  GameClock& clock = program_.game.Clock();
   if (clock.State() != ClockState::Running) return;
   clock.Pause();
   cover_->setGeometry(area_->rect());
@@ -144,7 +144,7 @@ void GameBar::PauseGame() {
 }
 
 void GameBar::ResumeGame() {
-  program_.Game.Clock().Resume();
+  program_.game.Clock().Resume();
   if (cover_->isVisible()) {
     // The focus goes back to its cell before the cover goes: hiding the cover while it has the
     // focus would hand it to the first cell, which would then count as the focused one.
@@ -158,13 +158,13 @@ void GameBar::ResumeGame() {
 
 void GameBar::CheckMistakes() {
   if (cover_->isVisible()) ResumeGame();
-  program_.Game.CheckMistakes(form_.board());
+  program_.game.CheckMistakes(form_.board());
   RefreshMistakeMarks();
   RefreshStatusLine();
 }
 
 void GameBar::ShowStatistics() {
-  StatisticsWindow* window = ShowStatisticsWindow(&window_, program_.Game.Stats(), windows_);
+  StatisticsWindow* window = ShowStatisticsWindow(&window_, program_.game.Stats(), windows_);
   connect(window, &StatisticsWindow::StatisticsReset, this, &GameBar::SaveStatistics,
           Qt::UniqueConnection);
 }
@@ -173,7 +173,7 @@ void GameBar::SetNumberPadShown(bool shown) {
   if (padAction_->isChecked() != shown) padAction_->setChecked(shown);
   // The window grows or shrinks by the pad, the form keeping its scale.
   zoom_.MakeRoom([this, shown] {
-    program_.Settings.NumberPadShown = shown;
+    program_.settings.numberPadShown = shown;
     pad_->setVisible(shown && grid_.HasCells());
   });
   keeper_.Changed();
@@ -197,7 +197,7 @@ void GameBar::UseStatisticsFile(const QString& path) {
   statisticsPath_ = path;
   LoadedStatistics loaded = LoadStatistics(std::filesystem::path(path.toStdString()));
   // A game begun before the file was read (none, at start-up) keeps what it counted.
-  program_.Game.Stats() = loaded.statistics;
+  program_.game.Stats() = loaded.statistics;
   statisticsCanSave_ = loaded.canSave;
   if (!loaded.message.empty()) tell_(QString::fromStdString(loaded.message));
 }
@@ -207,15 +207,15 @@ void GameBar::SaveStatistics() {
     open->Refresh();
   if (statisticsPath_.isEmpty() || !statisticsCanSave_) return;
   const std::string reason = vadivu::SaveStatistics(
-      std::filesystem::path(statisticsPath_.toStdString()), program_.Game.Stats());
+      std::filesystem::path(statisticsPath_.toStdString()), program_.game.Stats());
   if (!reason.empty()) tell_(QString::fromStdString(reason));
 }
 
 // ---------------------------------------------------------------- size
 
 PixelRect GameBar::PadPlace() const {
-  if (!program_.Settings.NumberPadShown || grid_.Cells().size() <= 1) return {};
-  const int boxSide = form_.board().Geo().BoxSide;
+  if (!program_.settings.numberPadShown || grid_.Cells().size() <= 1) return {};
+  const int boxSide = form_.board().Geo().boxSide;
   const GridMetrics& metrics = form_.Metrics();
   const QSize client = ClientSizeFor(metrics.windowWidth, metrics.windowHeight);
   const NumberPadLayout layout = NumberPadLayoutFor(boxSide);

@@ -85,7 +85,7 @@ void GridView::Attach() {
 }
 
 void GridView::LayOut(const FormScale& scale) {
-  const int boxSide = form_.board().Geo().BoxSide;
+  const int boxSide = form_.board().Geo().boxSide;
   const bool newFonts = scale.factor != fontsFactor_;
   fontsFactor_ = scale.factor;
   auto place = [&scale](QWidget* widget, const PixelRect& rect) {
@@ -207,7 +207,7 @@ void GridView::ApplyCellLook(int cell) {
 void GridView::CellNotesChanged(int cell) {
   CellEdit* edit = Cell(cell);
   const CandidateSet notes = form_.board().NotesOf(cell);
-  edit->SetNotes(notes.Bits(), form_.board().Geo().BoxSide);
+  edit->SetNotes(notes.Bits(), form_.board().Geo().boxSide);
   QString description;
   if (!notes.IsEmpty()) {
     description = "notes";

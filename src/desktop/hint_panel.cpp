@@ -64,13 +64,13 @@ void HintPanel::StepCommand() {
     // A hint counts once its answer is shown, as the classic Hint's box shows it at once.
     if (session_.AtLastStage() && (session_.Offer() == HintOffer::PutInPlace ||
                                    session_.Offer() == HintOffer::RemoveCandidates)) {
-      form_.program().Game.NoteHint();
+      form_.program().game.NoteHint();
     }
     Refresh();
     return;
   }
   if (!session_.Start()) {
-    ShowMessage(form_.program().Windows, "I'm sorry, but i dont have any hints");
+    ShowMessage(form_.program().windows, "I'm sorry, but i dont have any hints");
     return;
   }
   Refresh();
@@ -97,7 +97,7 @@ void HintPanel::Refresh() {
   QString html;
   const std::vector<HintStage> shown = session_.ShownStages();
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const QString text = QString::fromStdString(shown[i].Text).toHtmlEscaped();
+    const QString text = QString::fromStdString(shown[i].text).toHtmlEscaped();
     // The newest stage stands out from the ones before it.
     html += i + 1 == shown.size() ? "<p><b>" + text + "</b></p>" : "<p>" + text + "</p>";
   }

@@ -56,7 +56,7 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
   windows_.SetOwner(this);
 
   zoom_ = std::make_unique<WindowZoom>(
-      *this, program_.Settings,
+      *this, program_.settings,
       WindowZoom::Content{.formSize = [this] { return FormSize(); },
                           .heightAround =
                               [this](double factor) {
@@ -78,9 +78,9 @@ MainWindow::MainWindow(Program& program, QtWindowSystem& windows)
     zoom_->MakeRoom([] {});
   });
 
-  form_.SetHooks({.SaveAsFile = [this] { SaveAsFile(); },
-                  .PrintMorePuzzles = [this] { ShowPrintWindow(); },
-                  .PrintPrintList = [this](Program&) { PrintPrintList(); }});
+  form_.SetHooks({.saveAsFile = [this] { SaveAsFile(); },
+                  .printMorePuzzles = [this] { ShowPrintWindow(); },
+                  .printPrintList = [this](Program&) { PrintPrintList(); }});
   grid_->Attach();
   form_.StartUp();
 }
@@ -279,12 +279,12 @@ void MainWindow::ConnectButtons() {
   // Help taken counts against the game being played.
   ConnectButton(
       MainButton::Hint, +[](GridForm& form) {
-        form.program().Game.NoteHint();
+        form.program().game.NoteHint();
         HintCommand(form);
       });
   ConnectButton(
       MainButton::Solve, +[](GridForm& form) {
-        form.program().Game.NoteSolveCommand();
+        form.program().game.NoteSolveCommand();
         SolveCommand(form);
       });
   ConnectButton(MainButton::ShowStatus, &ShowStatusCommand);
@@ -344,10 +344,10 @@ void MainWindow::changeEvent(QEvent* event) {
     // A new look: the cells' own colours follow it.
     if (grid_ != nullptr) grid_->ApplyLook();
   } else if (event->type() == QEvent::WindowStateChange) {
-    if (!isFullScreen()) program_.Settings.Maximised = isMaximized();
+    if (!isFullScreen()) program_.settings.maximised = isMaximized();
     if (fullScreen_ != nullptr) fullScreen_->setChecked(isFullScreen());
     // The clock stands still while nobody can see the grid.
-    program_.Game.Clock().SetMinimised(isMinimized());
+    program_.game.Clock().SetMinimised(isMinimized());
   }
 }
 
@@ -416,10 +416,10 @@ MainWindow* CreateMainWindow(Program& program, QtWindowSystem& windows) {
 
 void ShowMainWindow(MainWindow* window) {
   const Program& program = window->program();
-  ApplyAppearance(program.Settings.ChosenAppearance);
-  window->Zoom().ZoomTo(program.Settings.ZoomPercent / 100.0);
+  ApplyAppearance(program.settings.chosenAppearance);
+  window->Zoom().ZoomTo(program.settings.zoomPercent / 100.0);
   PlaceOver(window, static_cast<const QWidget*>(nullptr));
-  if (program.Settings.Maximised) {
+  if (program.settings.maximised) {
     window->showMaximized();
   } else {
     window->show();

@@ -40,7 +40,7 @@ void MainWindow::ExplainPuzzle() {
   const Board& board = form_.board();
   std::string puzzle = OriginalPuzzle(board);
   if (puzzle.empty()) puzzle = board.ReadGridText();
-  ShowSolutionPathWindow(this, puzzle, board.Geo().BoxSide);
+  ShowSolutionPathWindow(this, puzzle, board.Geo().boxSide);
 }
 
 void MainWindow::ShowPrintWindow() {

@@ -111,34 +111,34 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
 
   Program& program = form_.program();
   // The fill shows no box per new section or empty book; it reports once, at its end.
-  CreateBookAction = [&program] {
-    Tell(program.Windows,
-         FillBook(program.Windows, program.Solver, program.Random, program.Creator).messages);
+  createBookAction = [&program] {
+    Tell(program.windows,
+         FillBook(program.windows, program.solver, program.random, program.creator).messages);
   };
 
   LoadOptions();
   // The switches act at once; the grid size waits for "OK".
   connect(guessingBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Settings.UseGuessing = ticked; });
+          [&program](bool ticked) { program.settings.useGuessing = ticked; });
   connect(autoCreateBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Settings.AutoCreate = ticked; });
+          [&program](bool ticked) { program.settings.autoCreate = ticked; });
   connect(rightClickBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Settings.RightClickEnabled = ticked; });
+          [&program](bool ticked) { program.settings.rightClickEnabled = ticked; });
   connect(highlightsBox_, &QCheckBox::clicked, this,
           [this](bool ticked) { SetHighlights(form_, ticked); });
   connect(showTimerBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Settings.ShowTimer = ticked; });
+          [&program](bool ticked) { program.settings.showTimer = ticked; });
   // Marks or clears at once, as the other switches act at once.
   connect(showMistakesBox_, &QCheckBox::clicked, this, [this, &program](bool ticked) {
-    program.Settings.ShowMistakesAsTyped = ticked;
-    program.Game.SetShowMistakesAsTyped(ticked, form_.board());
+    program.settings.showMistakesAsTyped = ticked;
+    program.game.SetShowMistakesAsTyped(ticked, form_.board());
     form_.RefreshHighlights();
   });
   connect(clashInPlaceBox_, &QCheckBox::clicked, this,
-          [&program](bool ticked) { program.Settings.ClashInPlace = ticked; });
+          [&program](bool ticked) { program.settings.clashInPlace = ticked; });
   for (Appearance appearance : {Appearance::System, Appearance::Light, Appearance::Dark}) {
     connect(AppearanceButton(appearance), &QRadioButton::clicked, this, [&program, appearance] {
-      program.Settings.ChosenAppearance = appearance;
+      program.settings.chosenAppearance = appearance;
       ApplyAppearance(appearance);
     });
   }
@@ -148,15 +148,15 @@ OptionsWindow::OptionsWindow(QWidget* owner, GridForm& form)
 
 void OptionsWindow::LoadOptions() {
   const Program& program = form_.program();
-  guessingBox_->setChecked(program.Settings.UseGuessing);
-  (program.Settings.BoxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
-  autoCreateBox_->setChecked(program.Settings.AutoCreate);
-  rightClickBox_->setChecked(program.Settings.RightClickEnabled);
-  highlightsBox_->setChecked(program.Settings.Highlights);
-  showTimerBox_->setChecked(program.Settings.ShowTimer);
-  showMistakesBox_->setChecked(program.Settings.ShowMistakesAsTyped);
-  clashInPlaceBox_->setChecked(program.Settings.ClashInPlace);
-  AppearanceButton(program.Settings.ChosenAppearance)->setChecked(true);
+  guessingBox_->setChecked(program.settings.useGuessing);
+  (program.settings.boxSide == 3 ? gridSizeButtons_[0] : gridSizeButtons_[1])->setChecked(true);
+  autoCreateBox_->setChecked(program.settings.autoCreate);
+  rightClickBox_->setChecked(program.settings.rightClickEnabled);
+  highlightsBox_->setChecked(program.settings.highlights);
+  showTimerBox_->setChecked(program.settings.showTimer);
+  showMistakesBox_->setChecked(program.settings.showMistakesAsTyped);
+  clashInPlaceBox_->setChecked(program.settings.clashInPlace);
+  AppearanceButton(program.settings.chosenAppearance)->setChecked(true);
 }
 
 // A new grid size starts a new, empty grid; the game it replaces is one Undo away.
@@ -166,14 +166,14 @@ void OptionsWindow::Ok() {
 }
 
 void OptionsWindow::CreateBookClicked() {
-  WindowSystem& windows = form_.program().Windows;
+  WindowSystem& windows = form_.program().windows;
   if (windows.ShowMessage(kCreateBookWarning, Buttons::YesNo, Icon::None, "Create book") !=
       kAnswerYes) {
     return;
   }
   hide();
   windows.YieldToWindowSystem();
-  if (CreateBookAction) CreateBookAction();
+  if (createBookAction) createBookAction();
   if (!windows.StopRequested()) show();  // closing the program during the job ends it
 }
 

@@ -25,7 +25,7 @@ class OptionsWindow : public QDialog {
   OptionsWindow(QWidget* owner, GridForm& form);
 
   // Fills the book; CreateBook of the puzzle supply unless a test puts something else here.
-  std::function<void()> CreateBookAction;
+  std::function<void()> createBookAction;
 
   QRadioButton* GridSizeButton(int index) const {
     return gridSizeButtons_.at(static_cast<size_t>(index));

@@ -68,7 +68,7 @@ PrintWindow::PrintWindow(QWidget* owner, Program& program, CurrentPrinter& print
   randomBox_ = Place(new QCheckBox("Print in random order", this), "chkDoRandom", 16, 128, 137, 17);
   showNamesBox_ = Place(new QCheckBox("Show level names", this), "chkShowNames", 152, 128, 121, 17);
   connect(showNamesBox_, &QCheckBox::clicked, this,
-          [this](bool ticked) { program_.Print.ShowLevelNames = ticked ? 1 : 0; });
+          [this](bool ticked) { program_.print.showLevelNames = ticked ? 1 : 0; });
   Place(new QLabel("Number of puzzles to print", this), "Label1", 48, 160, 137, 17);
   countCombo_ = Place(new QComboBox(this), "cmbPuzNum", 192, 160, 49, 21);
   countCombo_->setEditable(true);
@@ -92,21 +92,21 @@ PrintWindow::PrintWindow(QWidget* owner, Program& program, CurrentPrinter& print
 }
 
 void PrintWindow::Activate() {
-  const PrintSettings& p = program_.Print;
+  const PrintSettings& p = program_.print;
   for (int i = 0; i < kLevelCount; ++i) {
     levelBoxes_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(LevelName(i)));
   }
   countCombo_->clear();
   for (int n = 1; n <= kMaxPrintCount; ++n)
     countCombo_->addItem(QString::number(n));
-  countCombo_->setEditText(QString::number(p.PrintCount));
+  countCombo_->setEditText(QString::number(p.printCount));
   perPageCombo_->clear();
   perPageCombo_->addItems({"1", "2"});
-  if (program_.Settings.BoxSide == 3) perPageCombo_->addItem("4");
-  perPageCombo_->setCurrentText(QString::number(p.PuzzlesPerPage));
+  if (program_.settings.boxSide == 3) perPageCombo_->addItem("4");
+  perPageCombo_->setCurrentText(QString::number(p.puzzlesPerPage));
   randomBox_->setChecked(false);
   randomBox_->setEnabled(false);
-  showNamesBox_->setChecked(p.ShowLevelNames == 1);
+  showNamesBox_->setChecked(p.showLevelNames == 1);
 }
 
 void PrintWindow::showEvent(QShowEvent* event) {
@@ -141,7 +141,7 @@ void PrintWindow::OnPrint() {
   request.randomOrder = randomBox_->isEnabled() && randomBox_->isChecked();
   request.countText = countCombo_->currentText().toStdString();
   request.perPageText = perPageCombo_->currentText().toStdString();
-  if (PrintRequestedPuzzles(request, program_.Print, program_.Windows, program_.Random,
+  if (PrintRequestedPuzzles(request, program_.print, program_.windows, program_.random,
                             puzzleSource_, printAction_)) {
     close();
   }

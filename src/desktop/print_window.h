@@ -24,7 +24,7 @@ class CurrentPrinter;
 class PrintWindow : public QDialog {
   Q_OBJECT
  public:
-  // `puzzleFor` supplies the puzzles of a level, `print` prints program.Print.
+  // `puzzleFor` supplies the puzzles of a level, `print` prints program.print.
   PrintWindow(QWidget* owner, Program& program, CurrentPrinter& printer, PuzzleForLevel puzzleFor,
               std::function<void()> print);
 

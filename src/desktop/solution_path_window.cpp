@@ -21,7 +21,7 @@ namespace {
 
 bool Names(const std::vector<CellSymbols>& list, int cell, int symbol) {
   return std::ranges::any_of(
-      list, [&](const CellSymbols& c) { return c.Cell == cell && c.Symbols.Contains(symbol); });
+      list, [&](const CellSymbols& c) { return c.cell == cell && c.symbols.Contains(symbol); });
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void PathGrid::ShowStep(std::size_t k) {
 
 QSize PathGrid::sizeHint() const {
   // Room for the candidates of a cell in the font in force, at any zoom.
-  const int unit = Geometry::ForBoxSide(path_.BoxSide()).UnitSize;
+  const int unit = Geometry::ForBoxSide(path_.BoxSide()).unitSize;
   const int side = fontMetrics().height() * path_.BoxSide() * unit + 2;
   return {side, side};
 }
@@ -62,17 +62,17 @@ void PathGrid::paintEvent(QPaintEvent*) {
   const QRect area = GridRect();
   p.translate(area.topLeft());
   const int side = area.width() - 2;
-  const double cell = static_cast<double>(side) / g.UnitSize;
-  const double note = cell / g.BoxSide;
+  const double cell = static_cast<double>(side) / g.unitSize;
+  const double note = cell / g.boxSide;
   QFont big = font();
   big.setPixelSize(std::max(6, static_cast<int>(cell * 0.6)));
   QFont small = font();
   small.setPixelSize(std::max(5, static_cast<int>(note * 0.8)));
-  for (int k = 1; k <= g.CellCount; ++k) {
-    const int row = (k - 1) / g.UnitSize;
-    const int column = (k - 1) % g.UnitSize;
+  for (int k = 1; k <= g.cellCount; ++k) {
+    const int row = (k - 1) / g.unitSize;
+    const int column = (k - 1) % g.unitSize;
     const QRectF box(1 + column * cell, 1 + row * cell, cell, cell);
-    const bool marked = std::ranges::find(step.Cells, k) != step.Cells.end();
+    const bool marked = std::ranges::find(step.cells, k) != step.cells.end();
     p.fillRect(box, ToQColor(CellShadeRgb(marked ? CellShade::HintCell : CellShade::Plain, look)));
     const CandidateSet c = cells[static_cast<std::size_t>(k)];
     if (c.IsSingle()) {
@@ -83,12 +83,12 @@ void PathGrid::paintEvent(QPaintEvent*) {
       continue;
     }
     p.setFont(small);
-    for (int symbol = 0; symbol < g.UnitSize; ++symbol) {
+    for (int symbol = 0; symbol < g.unitSize; ++symbol) {
       if (!c.Contains(symbol)) continue;
-      const QRectF at(box.left() + (symbol % g.BoxSide) * note,
-                      box.top() + (symbol / g.BoxSide) * note, note, note);
-      const bool placed = Names(step.Placements, k, symbol);
-      const bool removed = Names(step.Eliminations, k, symbol);
+      const QRectF at(box.left() + (symbol % g.boxSide) * note,
+                      box.top() + (symbol / g.boxSide) * note, note, note);
+      const bool placed = Names(step.placements, k, symbol);
+      const bool removed = Names(step.eliminations, k, symbol);
       if (placed || removed) {
         // A placed candidate on the solved mark's green, a removed one on the mistake red.
         const Rgb mark = placed ? SolvedMarkRgb(look) : MistakeMarkRgb(look);
@@ -104,8 +104,8 @@ void PathGrid::paintEvent(QPaintEvent*) {
   }
   // Thin lines between cells, thick ones between blocks.
   const QColor line = ToQColor(CellColourRgb(CellColour::Black, look));
-  for (int i = 0; i <= g.UnitSize; ++i) {
-    p.setPen(QPen(line, i % g.BoxSide == 0 ? 2.0 : 0.5));
+  for (int i = 0; i <= g.unitSize; ++i) {
+    p.setPen(QPen(line, i % g.boxSide == 0 ? 2.0 : 0.5));
     p.drawLine(QPointF(1 + i * cell, 1), QPointF(1 + i * cell, 1 + side));
     p.drawLine(QPointF(1, 1 + i * cell), QPointF(1 + side, 1 + i * cell));
   }
@@ -154,7 +154,7 @@ void SolutionPathWindow::StepChosen(int row) {
   const auto k = static_cast<std::size_t>(row);
   grid_->ShowStep(k);
   const auto& steps = path_->Steps();
-  sentence_->setText(k < steps.size()  ? QString::fromStdString(steps[k].Text)
+  sentence_->setText(k < steps.size()  ? QString::fromStdString(steps[k].text)
                      : path_->Solved() ? "The puzzle is solved without a guess."
                                        : "Without a guess, the puzzle cannot be taken further.");
 }

@@ -120,7 +120,7 @@ const FormScale& WindowZoom::FitArea(PixelSize area, int lineRoom, int lineHeigh
 
 void WindowZoom::KeepZoom() {
   if (heldZoom_ == 0 && window_.isVisible() && window_.windowState() == Qt::WindowNoState) {
-    settings_.ZoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
+    settings_.zoomPercent = std::clamp(static_cast<int>(std::lround(scale_.factor * 100)),
                                        static_cast<int>(kMinimumScale * 100), kZoomSteps.back());
   }
 }

@@ -51,7 +51,7 @@ Outcome<std::string> PuzzleForPick(Progress& progress, SolverState& s, RandomSou
 
 Outcome<bool> BookReadyForSaving(const CreatorState& c) {
   BookNotices notices;
-  const bool ready = BookReadyForSaving(c.BookPath, notices, c.BookLockWait);
+  const bool ready = BookReadyForSaving(c.bookPath, notices, c.bookLockWait);
   return {ready, BookNoticeMessages(notices)};
 }
 

@@ -12,16 +12,16 @@
 namespace vadivu {
 
 struct Engine {
-  explicit Engine(MessageSink& messages) : Messages(messages) {
-    Creator.BookLockWait = BookLockWaitFor(messages);
+  explicit Engine(MessageSink& messages) : messages(messages) {
+    creator.bookLockWait = BookLockWaitFor(messages);
   }
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  MessageSink& Messages;
-  SolverState Solver;
-  CreatorState Creator;
-  RandomSource Random;
+  MessageSink& messages;
+  SolverState solver;
+  CreatorState creator;
+  RandomSource random;
 };
 
 }  // namespace vadivu

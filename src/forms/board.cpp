@@ -13,12 +13,12 @@ Board::Board() : geometry_(&Geometry::ForBoxSide(3)), view_(&noView_) {}
 
 void Board::Build(int boxSide) {
   geometry_ = &Geometry::ForBoxSide(boxSide);
-  const auto count = static_cast<std::size_t>(geometry_->CellCount) + 1;
+  const auto count = static_cast<std::size_t>(geometry_->cellCount) + 1;
   cells_.assign(count, PlayCell{});
   shades_.assign(count, CellShade::Plain);
   outlined_.assign(count, false);
   // Copies of the label templates carry the template symbols.
-  const auto labels = static_cast<std::size_t>(geometry_->UnitSize) + 1;
+  const auto labels = static_cast<std::size_t>(geometry_->unitSize) + 1;
   rowLabels_.assign(labels, kLabelTemplate);
   columnLabels_.assign(labels, kLabelTemplate);
 }
@@ -129,15 +129,15 @@ CandidateSet Board::UnitSymbols(Unit unit, int index) const {
 RowColumnMissing Board::ComputeRowColumnMissing(int cell) const {
   const RowColumn place = Geo().PlaceOf(cell);
   const CandidateSet all = CandidateSet::Full(UnitSize());
-  return {all.Without(UnitSymbols(Unit::Row, place.Row)),
-          all.Without(UnitSymbols(Unit::Column, place.Column))};
+  return {all.Without(UnitSymbols(Unit::Row, place.row)),
+          all.Without(UnitSymbols(Unit::Column, place.column))};
 }
 
 CandidateSet Board::Possibilities(int cell) const {
   const Geometry& geo = Geo();
   CandidateSet possible = CandidateSet::Full(UnitSize());
-  const auto& peers = geo.PeerTable[Index(cell)];
-  for (int i = 0; i < geo.PeerCount; ++i) {
+  const auto& peers = geo.peerTable[Index(cell)];
+  for (int i = 0; i < geo.peerCount; ++i) {
     const int symbol = SymbolAt(peers[Index(i)]);
     if (symbol != kNoSymbol) possible.Remove(symbol);
   }
@@ -181,8 +181,8 @@ void StrikeNotes(Board& board, int cell) {
   board.SetNotes(cell, CandidateSet{});
   const int symbol = board.SymbolAt(cell);
   if (symbol == kNoSymbol) return;
-  for (int i = 0; i < geo.PeerCount; ++i) {
-    const int peer = geo.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
+  for (int i = 0; i < geo.peerCount; ++i) {
+    const int peer = geo.peerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
     board.SetNotes(peer, board.NotesOf(peer).Without(symbol));
   }
 }

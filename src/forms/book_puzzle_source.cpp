@@ -8,16 +8,16 @@ namespace vadivu {
 
 std::string PuzzleFromBook(Program& program, Level level) {
   BookPick pick =
-      TellThenTake(program.Windows, PickForLevel(program.Solver, program.Random, program.Creator,
-                                                 level, program.Settings.AutoCreate));
-  return TellThenTake(program.Windows,
-                      PuzzleForPick(program.Windows, program.Solver, program.Random,
-                                    program.Creator, level, std::move(pick)));
+      TellThenTake(program.windows, PickForLevel(program.solver, program.random, program.creator,
+                                                 level, program.settings.autoCreate));
+  return TellThenTake(program.windows,
+                      PuzzleForPick(program.windows, program.solver, program.random,
+                                    program.creator, level, std::move(pick)));
 }
 
 PuzzleForLevel BookPuzzleSource(Program& program) {
   return [&program](Level level) {
-    return ScramblePuzzle(program.Solver, program.Random, PuzzleFromBook(program, level));
+    return ScramblePuzzle(program.solver, program.random, PuzzleFromBook(program, level));
   };
 }
 

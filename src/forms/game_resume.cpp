@@ -141,11 +141,11 @@ std::optional<Values> ReadLines(std::string_view text, std::string& damage) {
 // Whether every filled cell's symbol is alone in its row, column and block.
 bool NoValueTwice(const SolverState& state, const std::vector<PlayCell>& cells) {
   const Geometry& s = state.Geo();
-  for (int cell = 1; cell <= s.CellCount; ++cell) {
+  for (int cell = 1; cell <= s.cellCount; ++cell) {
     const int symbol = cells[static_cast<std::size_t>(cell - 1)].symbol;
     if (symbol == kNoSymbol) continue;
-    for (int i = 0; i < s.PeerCount; ++i) {
-      const int peer = s.PeerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
+    for (int i = 0; i < s.peerCount; ++i) {
+      const int peer = s.peerTable[static_cast<std::size_t>(cell)][static_cast<std::size_t>(i)];
       if (cells[static_cast<std::size_t>(peer - 1)].symbol == symbol) return false;
     }
   }
@@ -176,7 +176,7 @@ std::optional<PlayState> ReadGame(const GridForm& form, const SolverState& s,
     if (!isCellChar(ch)) return std::nullopt;
   }
   PlayState state;
-  state.boxSide = form.board().Geo().BoxSide;
+  state.boxSide = form.board().Geo().boxSide;
   state.cells.resize(count);
   const unsigned allNotes = CandidateSet::Full(form.board().UnitSize()).Bits();
   for (std::size_t i = 0; i < count; ++i) {
@@ -284,24 +284,24 @@ std::string ResumeText(GridForm& form) {
   auto flag = [](bool on) { return on ? "1" : "0"; };
   std::string text = std::string(kFirstLine) + "\n";
   text += "GridSize=" + std::to_string(state.boxSide) + "\n";
-  text += std::string("UseGuessing=") + flag(program.Settings.UseGuessing) + "\n";
-  text += std::string("AutoCreate=") + flag(program.Settings.AutoCreate) + "\n";
-  text += std::string("RightClickEnabled=") + flag(program.Settings.RightClickEnabled) + "\n";
-  text += std::string("Highlights=") + flag(program.Settings.Highlights) + "\n";
-  text += "Appearance=" + std::string(AppearanceName(program.Settings.ChosenAppearance)) + "\n";
-  text += "Zoom=" + std::to_string(program.Settings.ZoomPercent) + "\n";
-  text += std::string("Maximised=") + flag(program.Settings.Maximised) + "\n";
-  text += std::string("ShowTimer=") + flag(program.Settings.ShowTimer) + "\n";
-  text += std::string("ShowMistakesAsTyped=") + flag(program.Settings.ShowMistakesAsTyped) + "\n";
-  text += std::string("NumberPad=") + flag(program.Settings.NumberPadShown) + "\n";
-  text += std::string("ClashInPlace=") + flag(program.Settings.ClashInPlace) + "\n";
+  text += std::string("UseGuessing=") + flag(program.settings.useGuessing) + "\n";
+  text += std::string("AutoCreate=") + flag(program.settings.autoCreate) + "\n";
+  text += std::string("RightClickEnabled=") + flag(program.settings.rightClickEnabled) + "\n";
+  text += std::string("Highlights=") + flag(program.settings.highlights) + "\n";
+  text += "Appearance=" + std::string(AppearanceName(program.settings.chosenAppearance)) + "\n";
+  text += "Zoom=" + std::to_string(program.settings.zoomPercent) + "\n";
+  text += std::string("Maximised=") + flag(program.settings.maximised) + "\n";
+  text += std::string("ShowTimer=") + flag(program.settings.showTimer) + "\n";
+  text += std::string("ShowMistakesAsTyped=") + flag(program.settings.showMistakesAsTyped) + "\n";
+  text += std::string("NumberPad=") + flag(program.settings.numberPadShown) + "\n";
+  text += std::string("ClashInPlace=") + flag(program.settings.clashInPlace) + "\n";
   text += "Level=" + Escape(state.level.Label()) + "\n";
   text += "Cells=" + cells + "\n";
   text += "Colours=" + colours + "\n";
   text += "Givens=" + givens + "\n";
   text += "Notes=" + notes + "\n";
   text += "GridString=" + state.gridString + "\n";
-  const SessionPicture game = program.Game.Picture();
+  const SessionPicture game = program.game.Picture();
   text += "Time=" + std::to_string(game.seconds) + "\n";
   text += std::string("TimeStopped=") + flag(game.stopped) + "\n";
   text += std::string("GameOpen=") + flag(game.open) + "\n";
@@ -338,31 +338,31 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     }
   };
   Program& program = form.program();
-  flag("UseGuessing", [&](bool on) { program.Settings.UseGuessing = on; });
-  flag("AutoCreate", [&](bool on) { program.Settings.AutoCreate = on; });
-  flag("RightClickEnabled", [&](bool on) { program.Settings.RightClickEnabled = on; });
+  flag("UseGuessing", [&](bool on) { program.settings.useGuessing = on; });
+  flag("AutoCreate", [&](bool on) { program.settings.autoCreate = on; });
+  flag("RightClickEnabled", [&](bool on) { program.settings.rightClickEnabled = on; });
   flag("Highlights", [&](bool on) { SetHighlights(form, on); });
   std::optional<Appearance> appearance;
   if (auto it = values->find("Appearance"); it != values->end())
     appearance = AppearanceFromName(it->second);
   if (appearance) {
-    program.Settings.ChosenAppearance = *appearance;
+    program.settings.chosenAppearance = *appearance;
   } else {
     badOption("Appearance");
   }
   if (auto zoom = ZoomPercent(*values)) {
-    program.Settings.ZoomPercent = *zoom;
+    program.settings.zoomPercent = *zoom;
   } else {
     badOption("Zoom");
   }
-  flag("Maximised", [&](bool on) { program.Settings.Maximised = on; });
-  flag("ShowTimer", [&](bool on) { program.Settings.ShowTimer = on; });
+  flag("Maximised", [&](bool on) { program.settings.maximised = on; });
+  flag("ShowTimer", [&](bool on) { program.settings.showTimer = on; });
   flag("ShowMistakesAsTyped", [&](bool on) {
-    program.Settings.ShowMistakesAsTyped = on;
-    program.Game.SetShowMistakesAsTyped(on, form.board());
+    program.settings.showMistakesAsTyped = on;
+    program.game.SetShowMistakesAsTyped(on, form.board());
   });
-  flag("NumberPad", [&](bool on) { program.Settings.NumberPadShown = on; });
-  flag("ClashInPlace", [&](bool on) { program.Settings.ClashInPlace = on; });
+  flag("NumberPad", [&](bool on) { program.settings.numberPadShown = on; });
+  flag("ClashInPlace", [&](bool on) { program.settings.clashInPlace = on; });
 
   const auto gridSize = values->find("GridSize");
   if (gridSize == values->end() || (gridSize->second != "3" && gridSize->second != "4")) {
@@ -370,11 +370,11 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     return result;
   }
   const int size = gridSize->second == "3" ? 3 : 4;
-  if (size != program.Settings.BoxSide) {
-    program.Settings.BoxSide = size;
+  if (size != program.settings.boxSide) {
+    program.settings.boxSide = size;
     RepaintGrid(form);
   }
-  const std::optional<PlayState> state = ReadGame(form, program.Solver, *values);
+  const std::optional<PlayState> state = ReadGame(form, program.solver, *values);
   if (!state) {
     damaged(kResumeGameNotValid);
     return result;
@@ -393,7 +393,7 @@ ResumeResult ResumeFromText(GridForm& form, std::string_view text) {
     if (cell >= 1 && cell <= form.board().CellCount()) form.MoveFocus(cell);
   }
   // Before the new history tells the window: the game carries on, it does not begin anew.
-  program.Game.Restore(form.board(), ReadSession(form, *values, damaged));
+  program.game.Restore(form.board(), ReadSession(form, *values, damaged));
   form.ResetHistory();
   result.gameRestored = true;
   return result;

@@ -22,7 +22,7 @@ bool Complete(const std::string& grid) {
 
 // The marks with the symbols that clash in place added: a clash shown is a mistake marked.
 std::vector<int> WithClashes(const std::vector<int>& marks, const Board& board) {
-  const std::vector<int> clashes = FindClashes(board).Entries;
+  const std::vector<int> clashes = FindClashes(board).entries;
   std::vector<int> all;
   std::set_union(marks.begin(), marks.end(), clashes.begin(), clashes.end(),
                  std::back_inserter(all));

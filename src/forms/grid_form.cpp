@@ -21,23 +21,23 @@ void GridForm::SetView(GridFormView* view) {
 }
 
 void GridForm::StartUp() {
-  program_.Random.Seed(
+  program_.random.Seed(
       static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  InitCreator(program_.Creator);
-  program_.Settings.BoxSide = 3;
+  InitCreator(program_.creator);
+  program_.settings.boxSide = 3;
   RebuildGrid();
   ResetHistory();
-  program_.Settings.RightClickEnabled = false;
+  program_.settings.rightClickEnabled = false;
 }
 
 // ---------------------------------------------------------------- grid and labels
 
 void GridForm::RebuildGrid() {
   const BulkUpdate bulk(*this);
-  InitPrintSettings(program_.Print);
-  InitGrid(program_.Solver, program_.Settings.BoxSide);
-  metrics_ = MetricsForBoxSide(program_.Settings.BoxSide);
-  board_.Build(program_.Settings.BoxSide);
+  InitPrintSettings(program_.print);
+  InitGrid(program_.solver, program_.settings.boxSide);
+  metrics_ = MetricsForBoxSide(program_.settings.boxSide);
+  board_.Build(program_.settings.boxSide);
   focusedCell_ = 0;
   hint_ = {};
   view_->GridRebuilt();
@@ -72,7 +72,7 @@ void GridForm::PutSymbol(int cell, int symbol) {
   // Only a real change counts as a change.
   if (!board_.ValidCell(cell) || board_.SymbolAt(cell) == symbol) return;
   if (symbol != kNoSymbol && !board_.Possibilities(cell).Contains(symbol)) {
-    if (typing_ && program_.Settings.ClashInPlace) {
+    if (typing_ && program_.settings.clashInPlace) {
       // The clash stays in place, shown as a mistake with its peers outlined (the highlights
       // find it); the cursor stays so the person can type over it.
       board_.SetSymbol(cell, symbol);
@@ -80,7 +80,7 @@ void GridForm::PutSymbol(int cell, int symbol) {
       RefreshLinesOf(cell);
       return;
     }
-    ShowMessage(program_.Windows,
+    ShowMessage(program_.windows,
                 DigitNotPossibleText(std::string(1, board_.Geo().SymbolChar(symbol))));
     symbol = kNoSymbol;  // refused: the cell is left empty
   }
@@ -98,14 +98,14 @@ void GridForm::RefreshLinesOf(int cell) {
   if (InBulkUpdate()) return;
   const RowColumnMissing missing = board_.ComputeRowColumnMissing(cell);
   const RowColumn place = board_.Geo().PlaceOf(cell);
-  board_.SetRowLabel(place.Row + 1, missing.row);
-  board_.SetColumnLabel(place.Column + 1, missing.column);
+  board_.SetRowLabel(place.row + 1, missing.row);
+  board_.SetColumnLabel(place.column + 1, missing.column);
 }
 
 void GridForm::MoveFocus(int cell) {
   if (!board_.ValidCell(cell)) return;
   focusedCell_ = cell;
-  if (hint_.UntilFocusMoves) hint_ = {};
+  if (hint_.untilFocusMoves) hint_ = {};
   view_->FocusMoved(cell);
   RefreshHighlights();
 }
@@ -113,15 +113,15 @@ void GridForm::MoveFocus(int cell) {
 void GridForm::CellRightClicked(int cell) {
   if (!board_.ValidCell(cell)) return;
   MoveFocus(cell);
-  if (!program_.Settings.RightClickEnabled) {
-    ShowMessage(program_.Windows, kRightClickOff);
+  if (!program_.settings.rightClickEnabled) {
+    ShowMessage(program_.windows, kRightClickOff);
     return;
   }
   if (board_.IsGiven(cell)) return;  // a given of the puzzle has nothing to choose
   popupCell_ = cell;
   const CandidateSet possible = board_.Possibilities(cell);
   if (possible.IsEmpty()) {
-    ShowMessage(program_.Windows, kNoPossibilities);
+    ShowMessage(program_.windows, kNoPossibilities);
     return;
   }
   // The menu shows the possible symbols in Symbols order; the cell's own one carries the mark.
@@ -132,7 +132,7 @@ void GridForm::CellRightClicked(int cell) {
         {std::string(1, board_.Geo().SymbolChar(symbol)), board_.SymbolAt(cell) == symbol});
     itemNumbers.push_back(symbol + 1);
   }
-  const int choice = program_.Windows.ShowPopupMenu(items);
+  const int choice = program_.windows.ShowPopupMenu(items);
   if (choice < 0 || choice >= static_cast<int>(items.size())) return;
   PopupClicked(itemNumbers[static_cast<std::size_t>(choice)]);
 }

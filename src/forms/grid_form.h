@@ -22,10 +22,10 @@ namespace vadivu {
 
 // Work done by other windows, filled in by whoever owns them. Unset hooks do nothing.
 struct FormHooks {
-  std::function<void()> SaveAsFile;        // "Save as File"
-  std::function<void()> PrintMorePuzzles;  // "Print more puzzles"
+  std::function<void()> saveAsFile;        // "Save as File"
+  std::function<void()> printMorePuzzles;  // "Print more puzzles"
   // Prints the print list of Program::Print to the current printer.
-  std::function<void(Program&)> PrintPrintList;
+  std::function<void(Program&)> printPrintList;
 };
 
 class GridForm {

@@ -8,24 +8,24 @@
 namespace vadivu {
 
 void SaveMenu(GridForm& form) {
-  const int choice = form.program().Windows.ShowPopupMenu({{kSaveAsFileItem}, {kSaveInBookItem}});
-  if (choice == 0 && form.Hooks().SaveAsFile) form.Hooks().SaveAsFile();
+  const int choice = form.program().windows.ShowPopupMenu({{kSaveAsFileItem}, {kSaveInBookItem}});
+  if (choice == 0 && form.Hooks().saveAsFile) form.Hooks().saveAsFile();
   if (choice == 1) SaveInBookCommand(form);
 }
 
 void SaveInBookCommand(GridForm& form) {
   Program& program = form.program();
   if (!form.board().HasPuzzle()) {
-    ShowMessage(program.Windows, kNothingToSave);
+    ShowMessage(program.windows, kNothingToSave);
     return;
   }
   std::string puzzle = form.board().ReadGridText();
   if (const std::string refusal = RefusalToSave(puzzle); !refusal.empty()) {
-    ShowMessage(program.Windows, refusal);
+    ShowMessage(program.windows, refusal);
     return;
   }
-  Tell(program.Windows,
-       SaveInBook(program.Windows, program.Solver, program.Random, program.Creator, puzzle, false)
+  Tell(program.windows,
+       SaveInBook(program.windows, program.solver, program.random, program.creator, puzzle, false)
            .messages);
 }
 

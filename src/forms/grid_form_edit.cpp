@@ -17,7 +17,7 @@ void FillInAllNotes(GridForm& form) {
 }
 
 void SetHighlights(GridForm& form, bool on) {
-  form.program().Settings.Highlights = on;
+  form.program().settings.highlights = on;
   form.RefreshHighlights();
 }
 
@@ -25,7 +25,7 @@ void Paste(GridForm& form, std::string_view text) {
   Board& board = form.board();
   const std::optional<std::string> puzzle = ParsePuzzleText(text, board.CellCount());
   if (!puzzle) {
-    ShowMessage(form.program().Windows, kIllegalPuzzleFile);
+    ShowMessage(form.program().windows, kIllegalPuzzleFile);
     return;
   }
   const GridForm::PlayStep step(form);

@@ -11,9 +11,9 @@ void RepaintGrid(GridForm& form) {
 }
 
 void ChangeGridSize(GridForm& form, int boxSide) {
-  if ((boxSide != 3 && boxSide != 4) || boxSide == form.board().Geo().BoxSide) return;
+  if ((boxSide != 3 && boxSide != 4) || boxSide == form.board().Geo().boxSide) return;
   const GridForm::PlayStep step(form);
-  form.program().Settings.BoxSide = boxSide;
+  form.program().settings.boxSide = boxSide;
   form.RebuildGrid();
 }
 
@@ -21,7 +21,7 @@ void ClearGrid(GridForm& form, bool resetLevel) {
   const GridForm::PlayStep step(form);
   const GridForm::BulkUpdate bulk(form);
   Board& board = form.board();
-  ClearSolverState(form.program().Solver);
+  ClearSolverState(form.program().solver);
   for (int k = 1; k <= board.CellCount(); ++k) {  // givens and notes
     board.MarkGiven(k, false);
     board.SetNotes(k, CandidateSet{});
@@ -40,7 +40,7 @@ void FillGridFromString(GridForm& form, std::string_view text) {
     const auto at = static_cast<std::size_t>(k - 1);
     const std::string_view ch = at < text.size() ? text.substr(at, 1) : std::string_view{};
     form.SetCellText(k, ch);
-    if (ch != "0") SetGiven(form.program().Solver, k, ch);
+    if (ch != "0") SetGiven(form.program().solver, k, ch);
   }
 }
 

@@ -14,23 +14,23 @@ namespace vadivu {
 void HintCommand(GridForm& form) {
   const GridForm::PlayStep step(form);
   const Board& board = form.board();
-  SolverState& s = form.program().Solver;
+  SolverState& s = form.program().solver;
   ClearSolverState(s);
   for (int k = 1; k <= board.CellCount(); ++k)
     SetGiven(s, k, board.CellText(k));
-  WindowSystem& windows = form.program().Windows;
+  WindowSystem& windows = form.program().windows;
   // A hint is never built on a wrong entry: one that differs from the only solution of the
   // puzzle being played is named instead (marked while the box is shown), as is a grid that
   // cannot be finished at all.
   const EntryReview review = ReviewEntries(OriginalPuzzle(board), board.ReadGridText());
-  if (review.Stage) {
+  if (review.stage) {
     // The wrong entry in the mistake look, as a check for mistakes shows it.
-    if (!review.Mistakes.empty()) {
+    if (!review.mistakes.empty()) {
       HintMarks marks;
-      marks.Wrong.push_back(review.Mistakes.front());
+      marks.wrong.push_back(review.mistakes.front());
       form.MarkHint(std::move(marks));
     }
-    ShowMessage(windows, review.Stage->Text);
+    ShowMessage(windows, review.stage->text);
     return;
   }
   const std::optional<Hint> hint = FindHint(s);
@@ -39,19 +39,19 @@ void HintCommand(GridForm& form) {
     return;
   }
   // The cell is marked while the question is shown; the mark goes with the next action.
-  form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
+  form.MarkHint(ClassicHintMarks(board.Geo(), hint->cell));
   const int answer =
-      windows.ShowMessage(PutNumberInPlaceText(hint->Sentence), Buttons::YesNo, Icon::None, "");
+      windows.ShowMessage(PutNumberInPlaceText(hint->sentence), Buttons::YesNo, Icon::None, "");
   if (answer != kAnswerYes) return;
   // The cell keeps its colour.
-  form.SetCellText(hint->Cell, std::string(1, hint->Symbol));
+  form.SetCellText(hint->cell, std::string(1, hint->symbol));
   // Shown until the focus moves again.
-  if (!board.IsEmpty(hint->Cell)) form.MarkHint(ClassicHintMarks(board.Geo(), hint->Cell));
+  if (!board.IsEmpty(hint->cell)) form.MarkHint(ClassicHintMarks(board.Geo(), hint->cell));
 }
 
 void ShowStatusCommand(GridForm& form) {
-  WindowSystem& windows = form.program().Windows;
-  const std::string& text = form.program().Solver.StatusText;
+  WindowSystem& windows = form.program().windows;
+  const std::string& text = form.program().solver.statusText;
   if (text.empty()) {
     ShowMessage(windows, kNothingToShow);
     return;

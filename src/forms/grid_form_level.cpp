@@ -11,7 +11,7 @@ void CreateMenu(GridForm& form) {
   std::vector<MenuItem> items;
   for (std::string_view caption : kLevelNames)
     items.push_back({std::string(caption)});
-  const int choice = form.program().Windows.ShowPopupMenu(items);
+  const int choice = form.program().windows.ShowPopupMenu(items);
   if (choice >= 0 && choice < kLevelCount) LoadLevel(form, LevelOfNumber(choice));
 }
 
@@ -22,10 +22,10 @@ void CreateMenu(GridForm& form) {
 void LoadLevel(GridForm& form, Level level) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
-  SolverState& s = program.Solver;
+  SolverState& s = program.solver;
   std::string puzzle = PuzzleFromBook(program, level);
   if (puzzle.empty()) return;  // the supply has said why
-  puzzle = ScramblePuzzle(s, program.Random, puzzle);
+  puzzle = ScramblePuzzle(s, program.random, puzzle);
   ClearGrid(form, true);
   FillGridFromString(form, puzzle);
   KeepFilledAsGivens(form.board());
@@ -38,7 +38,7 @@ void TestLevelCommand(GridForm& form) {
   const GridForm::PlayStep step(form);
   Program& program = form.program();
   const int level =
-      TellThenTake(program.Windows, TestLevel(program.Windows, program.Solver, program.Random,
+      TellThenTake(program.windows, TestLevel(program.windows, program.solver, program.random,
                                               form.board().ReadGridText(), GradingMode::Checking));
   if (level < 0 || level >= kLevelCount) return;
   form.board().SetLevel({LevelOfNumber(level), ""});

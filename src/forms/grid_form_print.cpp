@@ -9,30 +9,30 @@ namespace vadivu {
 
 void PrintMenu(GridForm& form) {
   const int choice =
-      form.program().Windows.ShowPopupMenu({{kThisPuzzleItem}, {kPrintMorePuzzlesItem}});
+      form.program().windows.ShowPopupMenu({{kThisPuzzleItem}, {kPrintMorePuzzlesItem}});
   if (choice == 0) PrintThisPuzzle(form);
-  if (choice == 1 && form.Hooks().PrintMorePuzzles) form.Hooks().PrintMorePuzzles();
+  if (choice == 1 && form.Hooks().printMorePuzzles) form.Hooks().printMorePuzzles();
 }
 
 void PrintThisPuzzle(GridForm& form) {
   Program& program = form.program();
   if (!form.board().HasPuzzle()) {
-    ShowMessage(program.Windows, kNoPuzzleToPrint);
+    ShowMessage(program.windows, kNoPuzzleToPrint);
     return;
   }
   const std::string puzzle = form.board().ReadGridText();
-  PrintSettings& print = program.Print;
-  print.PuzzlesPerPage = 1;
-  print.PrintCount = 1;
-  print.ShowLevelNames = 1;
-  const int level = LevelNumber(GradePuzzleInView(program.Windows, program.Solver, program.Random,
+  PrintSettings& print = program.print;
+  print.puzzlesPerPage = 1;
+  print.printCount = 1;
+  print.showLevelNames = 1;
+  const int level = LevelNumber(GradePuzzleInView(program.windows, program.solver, program.random,
                                                   puzzle, GradingMode::TenTrials));
-  print.PrintLevels = std::string(1, static_cast<char>('0' + level));
-  print.PrintPuzzleList = {puzzle};
-  program.Windows.ShowProgress(ProgressWindow::Printing);
-  program.Windows.YieldToWindowSystem();
-  if (form.Hooks().PrintPrintList) form.Hooks().PrintPrintList(program);
-  program.Windows.CloseProgress(ProgressWindow::Printing);
+  print.printLevels = std::string(1, static_cast<char>('0' + level));
+  print.printPuzzleList = {puzzle};
+  program.windows.ShowProgress(ProgressWindow::Printing);
+  program.windows.YieldToWindowSystem();
+  if (form.Hooks().printPrintList) form.Hooks().printPrintList(program);
+  program.windows.CloseProgress(ProgressWindow::Printing);
 }
 
 }  // namespace vadivu

@@ -13,7 +13,7 @@ namespace vadivu {
 void SolveCommand(GridForm& form) {
   const GridForm::PlayStep step(form);
   const Board& board = form.board();
-  SolverState& s = form.program().Solver;
+  SolverState& s = form.program().solver;
   ClearSolverState(s);
   const GridForm::BulkUpdate bulk(form);
   for (int k = 1; k <= board.CellCount(); ++k) {
@@ -24,19 +24,19 @@ void SolveCommand(GridForm& form) {
     }
   }
   // The solver shows no window: the progress window frmSolving stands around the solve.
-  WindowSystem& windows = form.program().Windows;
+  WindowSystem& windows = form.program().windows;
   windows.ShowProgress(ProgressWindow::Solving);
   windows.YieldToWindowSystem();
   const bool solved =
-      SolvePuzzle(s, SolveOptions{.UseGuessing = form.program().Settings.UseGuessing});
+      SolvePuzzle(s, SolveOptions{.useGuessing = form.program().settings.useGuessing});
   windows.CloseProgress(ProgressWindow::Solving);
   windows.YieldToWindowSystem();
   if (!solved && !windows.StopRequested()) {
-    ShowMessage(windows, CouldNotSolveText(form.program().Settings.UseGuessing));
+    ShowMessage(windows, CouldNotSolveText(form.program().settings.useGuessing));
   }
   // Solved or not, every decided cell is written back.
   for (int k = 1; k <= board.CellCount(); ++k) {
-    const CandidateSet candidates = s.Candidates[static_cast<std::size_t>(k)];
+    const CandidateSet candidates = s.candidates[static_cast<std::size_t>(k)];
     if (candidates.IsSingle()) form.PutSymbol(k, candidates.First());
   }
   form.RefreshRemainderLabels();
@@ -53,7 +53,7 @@ void ClearCommand(GridForm& form) {
 void ResetGrid(GridForm& form) {
   const GridForm::PlayStep step(form);
   Board& board = form.board();
-  const std::string givens = GetGridString(form.program().Solver);  // a copy: ClearGrid resets it
+  const std::string givens = GetGridString(form.program().solver);  // a copy: ClearGrid resets it
   std::vector<int> puzzleGivens(static_cast<std::size_t>(board.CellCount()) + 1, kNoSymbol);
   for (int k = 1; k <= board.CellCount(); ++k) {
     if (board.IsGiven(k)) puzzleGivens[static_cast<std::size_t>(k)] = board.SymbolAt(k);

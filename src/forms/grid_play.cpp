@@ -13,7 +13,7 @@ namespace {
 // a cell any other way is taken exactly as it is.)
 std::string TypedSymbol(const Geometry& geo, std::string_view text) {
   std::string typed(text);
-  if (geo.BoxSide == 4 && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'g')
+  if (geo.boxSide == 4 && typed.size() == 1 && typed[0] >= 'a' && typed[0] <= 'g')
     typed[0] = static_cast<char>(typed[0] - 'a' + 'A');
   return typed;
 }
@@ -21,9 +21,9 @@ std::string TypedSymbol(const Geometry& geo, std::string_view text) {
 // The game as it stands, for the history: read in place, nothing copied.
 GameNow NowOf(const GridForm& form) {
   const Board& board = form.board();
-  const SolverState& s = form.program().Solver;
-  return {board.Geo().BoxSide, board.CellsInPlace(), board.CurrentLevel(), s.GridString,
-          s.StatusText};
+  const SolverState& s = form.program().solver;
+  return {board.Geo().boxSide, board.CellsInPlace(), board.CurrentLevel(), s.gridString,
+          s.statusText};
 }
 
 }  // namespace
@@ -85,13 +85,13 @@ void GridForm::EraseCell(int cell) {
 
 PlayState CaptureState(const GridForm& form) {
   const Board& board = form.board();
-  const SolverState& s = form.program().Solver;
+  const SolverState& s = form.program().solver;
   PlayState state;
-  state.boxSide = board.Geo().BoxSide;
+  state.boxSide = board.Geo().boxSide;
   state.cells = board.Cells();
   state.level = board.CurrentLevel();
-  state.gridString = s.GridString;
-  state.statusText = s.StatusText;
+  state.gridString = s.gridString;
+  state.statusText = s.statusText;
   return state;
 }
 
@@ -105,15 +105,15 @@ void GridForm::ShowPicture(int boxSide, std::span<const PlayCell> cells, const G
       cells.size() != static_cast<std::size_t>(boxSide * boxSide * boxSide * boxSide)) {
     return;
   }
-  if (boxSide != board_.Geo().BoxSide) {  // undoing or redoing a change of the grid size
-    program_.Settings.BoxSide = boxSide;
+  if (boxSide != board_.Geo().boxSide) {  // undoing or redoing a change of the grid size
+    program_.settings.boxSide = boxSide;
     RebuildGrid();
   }
   board_.RestoreCells(cells);
   if (board_.CurrentLevel() != level) board_.SetLevel(level);
-  SolverState& s = program_.Solver;
+  SolverState& s = program_.solver;
   LoadGivens(s, gridString);
-  s.StatusText = statusText;
+  s.statusText = statusText;
   RefreshRemainderLabels();
   hint_ = {};
   RefreshHighlights();
@@ -150,9 +150,9 @@ void GridForm::Redo() {
 }
 
 void GridForm::FollowGame() {
-  GameSession& game = program_.Game;
-  if (game.ShowMistakesAsTyped() != program_.Settings.ShowMistakesAsTyped)
-    game.SetShowMistakesAsTyped(program_.Settings.ShowMistakesAsTyped, board_);
+  GameSession& game = program_.game;
+  if (game.ShowMistakesAsTyped() != program_.settings.showMistakesAsTyped)
+    game.SetShowMistakesAsTyped(program_.settings.showMistakesAsTyped, board_);
   const SessionNews news = game.Follow(board_, throughHistory_);
   // The mistakes marked are shades of the cells.
   RefreshHighlights();
@@ -176,13 +176,13 @@ void GridForm::RefreshHighlights() {
   // The entries the game marks as wrong (a mark whose entry has gone is gone with it) and the
   // symbols that clash in place, with the cells they clash with outlined.
   const Clashes clashes = FindClashes(board_);
-  std::vector<int> mistakes = clashes.Entries;
-  for (const int k : program_.Game.Marked()) {
+  std::vector<int> mistakes = clashes.entries;
+  for (const int k : program_.game.Marked()) {
     if (board_.ValidCell(k) && !board_.IsEmpty(k)) mistakes.push_back(k);
   }
-  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.Settings.Highlights, mistakes));
+  board_.SetShades(CellShades(board_, focusedCell_, hint_, program_.settings.highlights, mistakes));
   std::vector<bool> outlined(static_cast<std::size_t>(board_.CellCount()) + 1, false);
-  for (const int k : clashes.Peers)
+  for (const int k : clashes.peers)
     outlined[static_cast<std::size_t>(k)] = true;
   board_.SetOutlines(outlined);
 }

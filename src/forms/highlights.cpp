@@ -7,12 +7,12 @@ namespace vadivu {
 
 HintMarks ClassicHintMarks(const Geometry& geo, int cell) {
   HintMarks marks;
-  if (cell < 1 || cell > geo.CellCount) return marks;
-  for (int k = 1; k <= geo.CellCount; ++k) {
+  if (cell < 1 || cell > geo.cellCount) return marks;
+  for (int k = 1; k <= geo.cellCount; ++k) {
     if (k != cell && (geo.RowOf(k) == geo.RowOf(cell) || geo.ColumnOf(k) == geo.ColumnOf(cell)))
-      marks.Unit.push_back(k);
+      marks.unit.push_back(k);
   }
-  marks.Cells.push_back(cell);
+  marks.cells.push_back(cell);
   return marks;
 }
 
@@ -24,17 +24,17 @@ Clashes FindClashes(const Board& board) {
     const int symbol = board.SymbolAt(k);
     if (symbol == kNoSymbol || board.IsGiven(k)) continue;
     bool clashing = false;
-    const auto& peers = geo.PeerTable[static_cast<std::size_t>(k)];
-    for (int i = 0; i < geo.PeerCount; ++i) {
+    const auto& peers = geo.peerTable[static_cast<std::size_t>(k)];
+    for (int i = 0; i < geo.peerCount; ++i) {
       const int other = peers[static_cast<std::size_t>(i)];
       if (board.SymbolAt(other) != symbol) continue;
       clashing = true;
       peer[static_cast<std::size_t>(other)] = true;
     }
-    if (clashing) clashes.Entries.push_back(k);
+    if (clashing) clashes.entries.push_back(k);
   }
   for (int k = 1; k <= board.CellCount(); ++k) {
-    if (peer[static_cast<std::size_t>(k)]) clashes.Peers.push_back(k);
+    if (peer[static_cast<std::size_t>(k)]) clashes.peers.push_back(k);
   }
   return clashes;
 }
@@ -45,7 +45,7 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
   const Geometry& geo = board.Geo();
   std::vector<CellShade> shades(static_cast<std::size_t>(cellCount) + 1, CellShade::Plain);
   auto markWrong = [&] {
-    for (const std::vector<int>* cells : {&hint.Wrong, &mistakes}) {
+    for (const std::vector<int>* cells : {&hint.wrong, &mistakes}) {
       for (const int k : *cells) {
         if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::Mistake;
       }
@@ -54,10 +54,10 @@ std::vector<CellShade> CellShades(const Board& board, int focusedCell, const Hin
   };
 
   if (!hint.IsEmpty()) {
-    for (const int k : hint.Unit) {
+    for (const int k : hint.unit) {
       if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintUnit;
     }
-    for (const int k : hint.Cells) {
+    for (const int k : hint.cells) {
       if (board.ValidCell(k)) shades[static_cast<std::size_t>(k)] = CellShade::HintCell;
     }
     return markWrong();

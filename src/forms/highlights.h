@@ -16,13 +16,13 @@ struct Geometry;
 
 // The cells a hint points at.
 struct HintMarks {
-  std::vector<int> Unit;   // shaded as the hint's unit (HintUnit)
-  std::vector<int> Cells;  // marked (HintCell), over the unit
-  std::vector<int> Wrong;  // entries the hint names as wrong: the mistake look
+  std::vector<int> unit;   // shaded as the hint's unit (HintUnit)
+  std::vector<int> cells;  // marked (HintCell), over the unit
+  std::vector<int> wrong;  // entries the hint names as wrong: the mistake look
   // The classic hint's mark goes when the focus moves; the marks of a hint told step by step
   // stay until the hint is done.
-  bool UntilFocusMoves = true;
-  bool IsEmpty() const { return Unit.empty() && Cells.empty() && Wrong.empty(); }
+  bool untilFocusMoves = true;
+  bool IsEmpty() const { return unit.empty() && cells.empty() && wrong.empty(); }
 };
 
 // The classic hint's mark: the cell, over its row and column.
@@ -32,8 +32,8 @@ HintMarks ClassicHintMarks(const Geometry& geo, int cell);
 // entries (no givens) whose symbol another cell of their row, column or block holds too, and
 // those other cells. Both in cell order.
 struct Clashes {
-  std::vector<int> Entries;  // shown in the mistake look
-  std::vector<int> Peers;    // outlined
+  std::vector<int> entries;  // shown in the mistake look
+  std::vector<int> peers;    // outlined
 };
 Clashes FindClashes(const Board& board);
 

@@ -23,7 +23,7 @@ std::vector<int> UnitCells(const Geometry& g, std::string_view name) {
   int index = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
   if (error != std::errc() || end != number.data() + number.size() || index < 1 ||
-      index > g.UnitSize) {
+      index > g.unitSize) {
     return {};
   }
   Unit unit = Unit::Row;
@@ -35,7 +35,7 @@ std::vector<int> UnitCells(const Geometry& g, std::string_view name) {
     return {};
   }
   std::vector<int> cells;
-  for (int position = 0; position < g.UnitSize; ++position)
+  for (int position = 0; position < g.unitSize; ++position)
     cells.push_back(g.UnitCell(unit, index - 1, position));
   return cells;
 }
@@ -47,24 +47,24 @@ bool HintSession::Start() {
   const Board& board = form_.board();
   const std::string grid = board.ReadGridText();
   const EntryReview review = ReviewEntries(OriginalPuzzle(board), grid, NotesByCell(board));
-  if (review.Stage) {
-    stages_.push_back(*review.Stage);
+  if (review.stage) {
+    stages_.push_back(*review.stage);
     struck_.emplace_back();
   }
-  if (!review.Mistakes.empty()) {
+  if (!review.mistakes.empty()) {
     // A hint would be built on the wrong entry: it is taken out first.
     offer_ = HintOffer::RemoveEntry;
-    cell_ = review.Mistakes.front();
-  } else if (!review.Stage || !review.Stage->Cells.empty()) {
-    if (std::optional<FoundHint> found = FindSessionHint(grid, board.Geo().BoxSide)) {
-      stages_.insert(stages_.end(), found->Stages.begin(), found->Stages.end());
-      struck_.insert(struck_.end(), found->Struck.begin(), found->Struck.end());
+    cell_ = review.mistakes.front();
+  } else if (!review.stage || !review.stage->cells.empty()) {
+    if (std::optional<FoundHint> found = FindSessionHint(grid, board.Geo().boxSide)) {
+      stages_.insert(stages_.end(), found->stages.begin(), found->stages.end());
+      struck_.insert(struck_.end(), found->struck.begin(), found->struck.end());
       offer_ =
-          found->Advanced && found->Cell == 0 ? HintOffer::RemoveCandidates : HintOffer::PutInPlace;
-      cell_ = found->Cell;
-      symbol_ = found->Symbol;
-      units_ = std::move(found->UnitCells);
-      eliminated_ = std::move(found->Eliminations);
+          found->advanced && found->cell == 0 ? HintOffer::RemoveCandidates : HintOffer::PutInPlace;
+      cell_ = found->cell;
+      symbol_ = found->symbol;
+      units_ = std::move(found->unitCells);
+      eliminated_ = std::move(found->eliminations);
     }
   }
   if (stages_.empty()) return false;
@@ -98,10 +98,10 @@ void HintSession::ShowStage() {
   Board& board = form_.board();
   HintMarks marks;
   // An advanced step shades all its units (a fish its base and cover lines) at every stage.
-  marks.Unit = units_.empty() ? UnitCells(board.Geo(), stage.Unit) : units_;
+  marks.unit = units_.empty() ? UnitCells(board.Geo(), stage.unit) : units_;
   // The stage that names wrong entries shows them in the mistake look, as a check would.
-  (shown_ == 1 && offer_ == HintOffer::RemoveEntry ? marks.Wrong : marks.Cells) = stage.Cells;
-  marks.UntilFocusMoves = false;
+  (shown_ == 1 && offer_ == HintOffer::RemoveEntry ? marks.wrong : marks.cells) = stage.cells;
+  marks.untilFocusMoves = false;
   form_.MarkHint(std::move(marks));
 
   StrikeNotes(struck_[shown_ - 1]);
@@ -115,10 +115,10 @@ void HintSession::StrikeNotes(const std::vector<CellSymbols>& struck) {
   if (struck.empty() || !keepsNotes) return;
   const GridForm::PlayStep step(form_);
   for (const CellSymbols& removed : struck) {
-    if (!board.ValidCell(removed.Cell) || !board.IsEmpty(removed.Cell)) continue;
-    const CandidateSet notes = board.NotesOf(removed.Cell);
+    if (!board.ValidCell(removed.cell) || !board.IsEmpty(removed.cell)) continue;
+    const CandidateSet notes = board.NotesOf(removed.cell);
     if (notes.IsEmpty()) continue;
-    board.SetNotes(removed.Cell, notes.Without(removed.Symbols));
+    board.SetNotes(removed.cell, notes.Without(removed.symbols));
   }
   grid_ = board.Cells();  // before the step is recorded: the session's own change
 }

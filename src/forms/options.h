@@ -10,28 +10,28 @@ namespace vadivu {
 struct Options {
   // The grid size as its box side: 3 (9 x 9) or 4 (16 x 16); RepaintGrid sets the solver up
   // for it.
-  int BoxSide = 3;
+  int boxSide = 3;
   // Whether Solve may guess when no technique applies.
-  bool UseGuessing = false;
+  bool useGuessing = false;
   // Whether a level with nothing in the book has a new puzzle made and filed.
-  bool AutoCreate = false;
-  bool RightClickEnabled = false;
+  bool autoCreate = false;
+  bool rightClickEnabled = false;
   // Shade the focused cell's row, column, block and equal symbols, and the last hint.
-  bool Highlights = true;
+  bool highlights = true;
   // The look of the windows: as the desktop, light or dark.
-  Appearance ChosenAppearance = Appearance::System;
+  Appearance chosenAppearance = Appearance::System;
   // The main window's size as the scale of its form in percent (100: the classic size), and
   // whether it fills the screen.
-  int ZoomPercent = 100;
-  bool Maximised = false;
+  int zoomPercent = 100;
+  bool maximised = false;
   // The elapsed time in the status line; entries that differ from the solution marked at once
   // (not only on request); the number pad beside the grid.
-  bool ShowTimer = true;
-  bool ShowMistakesAsTyped = false;
-  bool NumberPadShown = false;
+  bool showTimer = true;
+  bool showMistakesAsTyped = false;
+  bool numberPadShown = false;
   // A typed symbol that its row, column or block already holds stays in its cell in the mistake
   // look, its peers outlined, instead of the classic box that refuses it.
-  bool ClashInPlace = false;
+  bool clashInPlace = false;
 };
 
 }  // namespace vadivu

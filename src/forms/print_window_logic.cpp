@@ -64,22 +64,22 @@ LevelShares ComputeLevelShares(int printCount, int levelCount) {
 }
 
 static void StartList(PrintSettings& p) {
-  p.PrintPuzzleList.assign(static_cast<std::size_t>(std::max(p.PrintCount, 0)), std::string());
-  p.PrintLevels.clear();
+  p.printPuzzleList.assign(static_cast<std::size_t>(std::max(p.printCount, 0)), std::string());
+  p.printLevels.clear();
 }
 
 void CollectInLevelOrder(PrintSettings& p, std::string_view selectedLevels,
                          const PuzzleForLevel& puzzleFor) {
   StartList(p);
   const LevelShares shares =
-      ComputeLevelShares(p.PrintCount, static_cast<int>(selectedLevels.size()));
+      ComputeLevelShares(p.printCount, static_cast<int>(selectedLevels.size()));
   int entry = 0;
   for (std::size_t i = 0; i < selectedLevels.size(); ++i) {
     const int level = selectedLevels[i] - '0';
     const int count = i == 0 ? shares.first : shares.share;
-    for (int k = 0; k < count && entry < p.PrintCount; ++k) {
-      p.PrintPuzzleList[static_cast<std::size_t>(entry++)] = puzzleFor(LevelOfNumber(level));
-      p.PrintLevels += selectedLevels[i];
+    for (int k = 0; k < count && entry < p.printCount; ++k) {
+      p.printPuzzleList[static_cast<std::size_t>(entry++)] = puzzleFor(LevelOfNumber(level));
+      p.printLevels += selectedLevels[i];
     }
   }
 }
@@ -89,7 +89,7 @@ void CollectInRandomOrder(PrintSettings& p, std::string_view selectedLevels, Ran
   StartList(p);
   const int n = static_cast<int>(selectedLevels.size());
   if (n == 0) return;
-  const LevelShares shares = ComputeLevelShares(p.PrintCount, n);
+  const LevelShares shares = ComputeLevelShares(p.printCount, n);
   std::array<int, kLevelCount> remaining{};
   for (int i = 0; i < n; ++i) {
     remaining[static_cast<std::size_t>(selectedLevels[static_cast<std::size_t>(i)] - '0')] =
@@ -97,14 +97,14 @@ void CollectInRandomOrder(PrintSettings& p, std::string_view selectedLevels, Ran
   }
   // The remaining counts add up to the entries still to fill, so some level is never 0 and
   // the search below ends.
-  for (int d = 0; d < p.PrintCount; ++d) {
+  for (int d = 0; d < p.printCount; ++d) {
     const int e = std::min(static_cast<int>(std::nearbyint(random.Rnd() * n + 1)), n);
     int level = selectedLevels[static_cast<std::size_t>(e - 1)] - '0';
     while (remaining[static_cast<std::size_t>(level)] == 0)
       level = (level + 1) % kLevelCount;
     --remaining[static_cast<std::size_t>(level)];
-    p.PrintPuzzleList[static_cast<std::size_t>(d)] = puzzleFor(LevelOfNumber(level));
-    p.PrintLevels += static_cast<char>('0' + level);
+    p.printPuzzleList[static_cast<std::size_t>(d)] = puzzleFor(LevelOfNumber(level));
+    p.printLevels += static_cast<char>('0' + level);
   }
 }
 
@@ -118,9 +118,9 @@ bool PrintRequestedPuzzles(const PrintRequest& request, PrintSettings& p, Window
     ShowMessage(windows, kBadPrintCountMessage);
     return false;
   }
-  p.PrintCount = static_cast<int>(count);
+  p.printCount = static_cast<int>(count);
   const double perPage = RoundedComboNumber(request.perPageText);
-  p.PuzzlesPerPage = perPage >= 1 && perPage <= 4 ? static_cast<int>(perPage) : 1;
+  p.puzzlesPerPage = perPage >= 1 && perPage <= 4 ? static_cast<int>(perPage) : 1;
   if (selected.empty()) {
     ShowMessage(windows, kNoLevelsMessage);
     return false;

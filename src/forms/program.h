@@ -13,13 +13,13 @@ namespace vadivu {
 
 // The engine is the program's own: its messages and progress go to the window system.
 struct Program : Engine {
-  explicit Program(WindowSystem& windows) : Engine(windows), Windows(windows) {}
+  explicit Program(WindowSystem& windows) : Engine(windows), windows(windows) {}
 
-  WindowSystem& Windows;
-  PrintSettings Print;
-  Options Settings;  // the person's choices
+  WindowSystem& windows;
+  PrintSettings print;
+  Options settings;  // the person's choices
   // The game being played: its clock, help, mistakes marked, and the player's statistics.
-  GameSession Game;
+  GameSession game;
 };
 
 }  // namespace vadivu

@@ -130,7 +130,7 @@ std::string ChoosePuzzle(WindowSystem& windows, const std::vector<std::string>& 
 // the game kept for the next run).
 bool LoadInto(GridForm& form, const std::string& path) {
   if (path.empty()) return false;
-  WindowSystem& windows = form.program().Windows;
+  WindowSystem& windows = form.program().windows;
   const std::vector<std::string> puzzles = TellThenTake(
       windows, ReadPuzzleFile(path, form.board().CellCount(), form.board().UnitSize()));
   if (puzzles.empty()) return false;  // the person has been told why
@@ -163,7 +163,7 @@ Outcome<std::vector<std::string>> ReadPuzzleFile(const std::string& path, int ce
 }
 
 void SavePuzzleFile(GridForm& form) {
-  WindowSystem& windows = form.program().Windows;
+  WindowSystem& windows = form.program().windows;
   const std::string text = form.board().ReadGridText() + "\r\n";
   for (;;) {
     std::string path = windows.ChooseFileName(kSaveFileTitle, true);
@@ -183,7 +183,7 @@ void SavePuzzleFile(GridForm& form) {
 }
 
 void LoadCommand(GridForm& form) {
-  const std::string path = form.program().Windows.ChooseFileName(kLoadFileTitle, false);
+  const std::string path = form.program().windows.ChooseFileName(kLoadFileTitle, false);
   OpenPuzzleFile(form, path);
 }
 

@@ -15,11 +15,11 @@
 namespace vadivu {
 
 struct PathStep {
-  std::string Technique;  // "X-Wing", or the title of a classic step's kind: "Hidden single"
-  std::string Text;       // its explanation
-  std::vector<int> Cells;
-  std::vector<CellSymbols> Placements;
-  std::vector<CellSymbols> Eliminations;
+  std::string technique;  // "X-Wing", or the title of a classic step's kind: "Hidden single"
+  std::string text;       // its explanation
+  std::vector<int> cells;
+  std::vector<CellSymbols> placements;
+  std::vector<CellSymbols> eliminations;
 };
 
 class SolutionPath {

@@ -41,8 +41,8 @@ void ForEachField(Record& record, Visit visit) {
   visit("played", record.played);
   visit("solved", record.solved);
   visit("help", record.help);
-  visit("best_seconds", record.best_seconds);
-  visit("total_seconds", record.total_seconds);
+  visit("best_seconds", record.bestSeconds);
+  visit("total_seconds", record.totalSeconds);
   visit("streak", record.streak);
 }
 
@@ -86,15 +86,15 @@ void Statistics::RecordSolved(int unitSize, int slot, std::int64_t seconds, bool
   if (seconds < 0) seconds = 0;
   if (seconds > kLargestCount) seconds = kLargestCount;
   Add(record->solved, 1);
-  Add(record->total_seconds, seconds);
+  Add(record->totalSeconds, seconds);
   if (withHelp) {
     Add(record->help, 1);
     record->streak = 0;
     return;
   }
   // The first game solved without help sets the best time, whatever it holds.
-  if (record->solved - record->help == 1 || seconds < record->best_seconds)
-    record->best_seconds = seconds;
+  if (record->solved - record->help == 1 || seconds < record->bestSeconds)
+    record->bestSeconds = seconds;
   Add(record->streak, 1);
 }
 
@@ -110,11 +110,11 @@ std::array<std::string, 6> StatisticsCells(const LevelRecord& record) {
   const std::string none = "\u2013";
   const bool hasBest = record.solved > record.help;
   const std::int64_t average =
-      record.solved > 0 ? (record.total_seconds + record.solved / 2) / record.solved : 0;
+      record.solved > 0 ? (record.totalSeconds + record.solved / 2) / record.solved : 0;
   return {std::to_string(record.played),
           std::to_string(record.solved),
           std::to_string(record.help),
-          hasBest ? ElapsedText(record.best_seconds) : none,
+          hasBest ? ElapsedText(record.bestSeconds) : none,
           record.solved > 0 ? ElapsedText(average) : none,
           std::to_string(record.streak)};
 }

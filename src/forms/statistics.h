@@ -32,8 +32,8 @@ struct LevelRecord {
   std::int64_t played = 0;
   std::int64_t solved = 0;
   std::int64_t help = 0;
-  std::int64_t best_seconds = 0;
-  std::int64_t total_seconds = 0;
+  std::int64_t bestSeconds = 0;
+  std::int64_t totalSeconds = 0;
   std::int64_t streak = 0;
   friend bool operator==(const LevelRecord&, const LevelRecord&) = default;
 };

@@ -14,32 +14,32 @@ std::optional<FoundHint> FindSessionHint(std::string_view grid, int boxSide) {
   const auto s = std::make_unique<SolverState>();
   InitGrid(*s, boxSide);
   LoadGivens(*s, grid);
-  const FindOptions options{.KnownUnique = CountSolutions(grid, 2).solutions == 1};
+  const FindOptions options{.knownUnique = CountSolutions(grid, 2).solutions == 1};
   std::optional<TutorHint> tutor = FindTutorHint(*s, options);
   if (!tutor) return std::nullopt;
   FoundHint found;
-  found.Stages = std::move(tutor->Stages);
-  if (!tutor->Advanced) {
-    found.Struck = std::move(tutor->Struck);
-    found.Cell = tutor->Hint->Cell;
-    found.Symbol = tutor->Hint->Symbol;
+  found.stages = std::move(tutor->stages);
+  if (!tutor->advanced) {
+    found.struck = std::move(tutor->struck);
+    found.cell = tutor->hint->cell;
+    found.symbol = tutor->hint->symbol;
     return found;
   }
   // The eliminations wait for "Remove them": the stages strike nothing on their own.
-  found.Struck.resize(found.Stages.size());
-  found.Advanced = true;
+  found.struck.resize(found.stages.size());
+  found.advanced = true;
   const Geometry& g = s->Geo();
-  const LogicStep& step = *tutor->Advanced;
-  for (const UnitRef& unit : step.Units) {
-    for (int position = 0; position < g.UnitSize; ++position)
-      found.UnitCells.push_back(g.UnitCell(unit.Kind, unit.Index, position));
+  const LogicStep& step = *tutor->advanced;
+  for (const UnitRef& unit : step.units) {
+    for (int position = 0; position < g.unitSize; ++position)
+      found.unitCells.push_back(g.UnitCell(unit.kind, unit.index, position));
   }
-  if (!step.Placements.empty()) {
-    found.Cell = step.Placements.front().Cell;
-    found.Symbol = g.SymbolChar(step.Placements.front().Symbol);
+  if (!step.placements.empty()) {
+    found.cell = step.placements.front().cell;
+    found.symbol = g.SymbolChar(step.placements.front().symbol);
   }
-  for (const CellSymbol& e : step.Eliminations)
-    found.Eliminations.push_back({e.Cell, CandidateSet::Single(e.Symbol)});
+  for (const CellSymbol& e : step.eliminations)
+    found.eliminations.push_back({e.cell, CandidateSet::Single(e.symbol)});
   return found;
 }
 

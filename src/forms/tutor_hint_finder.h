@@ -13,13 +13,13 @@
 namespace vadivu {
 
 struct FoundHint {
-  std::vector<HintStage> Stages;
-  std::vector<std::vector<CellSymbols>> Struck;  // beside each stage: struck as it is shown
-  bool Advanced = false;                         // the tutor's step, not a classic one
-  std::vector<int> UnitCells;                    // an advanced step's units, all their cells
-  int Cell = 0;                                  // the cell a placement fills; 0 for none
-  char Symbol = 0;                               // and its symbol
-  std::vector<CellSymbols> Eliminations;         // what an advanced step removes
+  std::vector<HintStage> stages;
+  std::vector<std::vector<CellSymbols>> struck;  // beside each stage: struck as it is shown
+  bool advanced = false;                         // the tutor's step, not a classic one
+  std::vector<int> unitCells;                    // an advanced step's units, all their cells
+  int cell = 0;                                  // the cell a placement fills; 0 for none
+  char symbol = 0;                               // and its symbol
+  std::vector<CellSymbols> eliminations;         // what an advanced step removes
 };
 
 // The hint for `grid` (the puzzle string with the player's entries, "0" for an empty cell) of

@@ -34,17 +34,17 @@ struct Chains {
   // other place of a symbol with two places in a unit.
   std::vector<CellSymbol> Strong(CellSymbol n) const {
     std::vector<CellSymbol> out;
-    if (kind != Kind::X && IsBivalue(b, n.Cell)) {
-      const CellSymbol other{n.Cell, b.At(n.Cell).Without(n.Symbol).First()};
-      if (Allowed(other.Cell, other.Symbol)) out.push_back(other);
+    if (kind != Kind::X && IsBivalue(b, n.cell)) {
+      const CellSymbol other{n.cell, b.At(n.cell).Without(n.symbol).First()};
+      if (Allowed(other.cell, other.symbol)) out.push_back(other);
     }
     if (kind != Kind::XY) {
-      for (const UnitRef& unit : UnitsOfCell(b.Geo, n.Cell)) {
-        const std::vector<int> places = PlacesOf(b, unit, n.Symbol);
+      for (const UnitRef& unit : UnitsOfCell(b.geo, n.cell)) {
+        const std::vector<int> places = PlacesOf(b, unit, n.symbol);
         if (places.size() != 2) continue;
-        const int other = places[0] == n.Cell ? places[1] : places[0];
-        const CellSymbol o{other, n.Symbol};
-        if (Allowed(other, n.Symbol) && std::find(out.begin(), out.end(), o) == out.end())
+        const int other = places[0] == n.cell ? places[1] : places[0];
+        const CellSymbol o{other, n.symbol};
+        if (Allowed(other, n.symbol) && std::find(out.begin(), out.end(), o) == out.end())
           out.push_back(o);
       }
     }
@@ -55,15 +55,15 @@ struct Chains {
   // the other candidates of the cell).
   std::vector<CellSymbol> Weak(CellSymbol n) const {
     std::vector<CellSymbol> out;
-    const Geometry& g = b.Geo;
-    const auto& peers = g.PeerTable[static_cast<std::size_t>(n.Cell)];
-    for (int i = 0; i < g.PeerCount; ++i) {
-      if (Allowed(peers[static_cast<std::size_t>(i)], n.Symbol))
-        out.push_back({peers[static_cast<std::size_t>(i)], n.Symbol});
+    const Geometry& g = b.geo;
+    const auto& peers = g.peerTable[static_cast<std::size_t>(n.cell)];
+    for (int i = 0; i < g.peerCount; ++i) {
+      if (Allowed(peers[static_cast<std::size_t>(i)], n.symbol))
+        out.push_back({peers[static_cast<std::size_t>(i)], n.symbol});
     }
     if (kind == Kind::Any) {
-      for (const int s : b.At(n.Cell).Without(n.Symbol).Indexes())
-        out.push_back({n.Cell, s});
+      for (const int s : b.At(n.cell).Without(n.symbol).Indexes())
+        out.push_back({n.cell, s});
     }
     return out;
   }
@@ -71,29 +71,29 @@ struct Chains {
 
 bool WeakTo(const Geometry& g, CellSymbol x, CellSymbol n) {
   if (x == n) return false;
-  return x.Cell == n.Cell || (x.Symbol == n.Symbol && Sees(g, x.Cell, n.Cell));
+  return x.cell == n.cell || (x.symbol == n.symbol && Sees(g, x.cell, n.cell));
 }
 
 // The candidates that "A or D" makes false.
 std::vector<CellSymbol> Targets(const Board& b, CellSymbol a, CellSymbol d) {
-  const Geometry& g = b.Geo;
+  const Geometry& g = b.geo;
   std::vector<CellSymbol> out;
   const auto consider = [&](CellSymbol x) {
-    if (x == a || x == d || !b.Has(x.Cell, x.Symbol) || b.At(x.Cell).IsSingle()) return;
+    if (x == a || x == d || !b.Has(x.cell, x.symbol) || b.At(x.cell).IsSingle()) return;
     if (!WeakTo(g, x, a) || !WeakTo(g, x, d)) return;
     if (std::find(out.begin(), out.end(), x) == out.end()) out.push_back(x);
   };
-  if (a.Symbol == d.Symbol) {
-    const auto& peers = g.PeerTable[static_cast<std::size_t>(a.Cell)];
-    for (int i = 0; i < g.PeerCount; ++i)
-      consider({peers[static_cast<std::size_t>(i)], a.Symbol});
+  if (a.symbol == d.symbol) {
+    const auto& peers = g.peerTable[static_cast<std::size_t>(a.cell)];
+    for (int i = 0; i < g.peerCount; ++i)
+      consider({peers[static_cast<std::size_t>(i)], a.symbol});
   }
-  if (a.Cell == d.Cell) {
-    for (const int s : b.At(a.Cell).Indexes())
-      consider({a.Cell, s});
+  if (a.cell == d.cell) {
+    for (const int s : b.At(a.cell).Indexes())
+      consider({a.cell, s});
   } else {
-    consider({a.Cell, d.Symbol});
-    consider({d.Cell, a.Symbol});
+    consider({a.cell, d.symbol});
+    consider({d.cell, a.symbol});
   }
   return out;
 }
@@ -101,16 +101,16 @@ std::vector<CellSymbol> Targets(const Board& b, CellSymbol a, CellSymbol d) {
 // The shortest productive chain from `start` (assumed false), no longer than `limit` nodes.
 std::optional<LogicStep> ChainFrom(const Chains& c, CellSymbol start, std::size_t limit) {
   struct Visit {
-    CellSymbol Node;
-    bool On;
-    int Parent;
+    CellSymbol node;
+    bool on;
+    int parent;
   };
   std::vector<Visit> visits = {{start, false, -1}};
   // Per node id and truth value, whether the search has reached it.
   std::vector<std::uint8_t> seen(
-      static_cast<std::size_t>(2 * (c.b.Geo.CellCount + 1) * kMaxUnitSize));
+      static_cast<std::size_t>(2 * (c.b.geo.cellCount + 1) * kMaxUnitSize));
   const auto mark = [&](CellSymbol n, bool on) -> bool {
-    auto& flag = seen[static_cast<std::size_t>(2 * NodeId(n.Cell, n.Symbol) + (on ? 1 : 0))];
+    auto& flag = seen[static_cast<std::size_t>(2 * NodeId(n.cell, n.symbol) + (on ? 1 : 0))];
     const bool was = flag != 0;
     flag = 1;
     return was;
@@ -120,8 +120,8 @@ std::optional<LogicStep> ChainFrom(const Chains& c, CellSymbol start, std::size_
   for (std::size_t i = 0; i < visits.size(); ++i) {
     if (depth[i] >= limit) break;
     const Visit v = visits[i];
-    for (const CellSymbol next : v.On ? c.Weak(v.Node) : c.Strong(v.Node)) {
-      const bool on = !v.On;
+    for (const CellSymbol next : v.on ? c.Weak(v.node) : c.Strong(v.node)) {
+      const bool on = !v.on;
       if (mark(next, on)) continue;
       visits.push_back({next, on, static_cast<int>(i)});
       depth.push_back(depth[i] + 1);
@@ -129,33 +129,33 @@ std::optional<LogicStep> ChainFrom(const Chains& c, CellSymbol start, std::size_
       const std::vector<CellSymbol> targets = Targets(c.b, start, next);
       if (targets.empty()) continue;
       LogicStep step;
-      step.Eliminations = targets;
+      step.eliminations = targets;
       std::vector<ChainNode> chain;
       for (int k = static_cast<int>(visits.size()) - 1; k >= 0;
-           k = visits[static_cast<std::size_t>(k)].Parent) {
+           k = visits[static_cast<std::size_t>(k)].parent) {
         const Visit& at = visits[static_cast<std::size_t>(k)];
-        chain.push_back({at.Node.Cell, at.Node.Symbol, at.On, {}});
+        chain.push_back({at.node.cell, at.node.symbol, at.on, {}});
       }
       std::reverse(chain.begin(), chain.end());
       for (const ChainNode& node : chain) {
-        if (std::find(step.Cells.begin(), step.Cells.end(), node.Cell) == step.Cells.end())
-          step.Cells.push_back(node.Cell);
-        step.Pattern.push_back({node.Cell, node.Symbol});
+        if (std::find(step.cells.begin(), step.cells.end(), node.cell) == step.cells.end())
+          step.cells.push_back(node.cell);
+        step.pattern.push_back({node.cell, node.symbol});
       }
       // The units of the strong links between two cells.
       for (std::size_t k = 0; k + 1 < chain.size(); k += 2) {
-        const int a = chain[k].Cell, d = chain[k + 1].Cell;
+        const int a = chain[k].cell, d = chain[k + 1].cell;
         if (a == d) continue;
-        for (const UnitRef& unit : UnitsOfCell(c.b.Geo, a)) {
-          if (InUnit(c.b.Geo, d, unit) &&
-              std::find(step.Units.begin(), step.Units.end(), unit) == step.Units.end()) {
-            step.Units.push_back(unit);
+        for (const UnitRef& unit : UnitsOfCell(c.b.geo, a)) {
+          if (InUnit(c.b.geo, d, unit) &&
+              std::find(step.units.begin(), step.units.end(), unit) == step.units.end()) {
+            step.units.push_back(unit);
             break;
           }
         }
       }
-      if (c.kind == Kind::X) step.Symbol = c.symbol;
-      step.Chains.push_back(std::move(chain));
+      if (c.kind == Kind::X) step.symbol = c.symbol;
+      step.chains.push_back(std::move(chain));
       return step;
     }
   }
@@ -164,17 +164,17 @@ std::optional<LogicStep> ChainFrom(const Chains& c, CellSymbol start, std::size_
 
 // The shortest chain of a kind over every start (chains of at most `maxNodes` candidates).
 std::optional<LogicStep> FindChain(const Board& b, Kind kind, std::size_t maxNodes) {
-  const Geometry& g = b.Geo;
+  const Geometry& g = b.geo;
   std::optional<LogicStep> best;
   std::size_t limit = maxNodes;
-  for (int symbol = 0; symbol < (kind == Kind::X ? g.UnitSize : 1); ++symbol) {
+  for (int symbol = 0; symbol < (kind == Kind::X ? g.unitSize : 1); ++symbol) {
     const Chains c{b, kind, symbol};
-    for (int cell = 1; cell <= g.CellCount; ++cell) {
+    for (int cell = 1; cell <= g.cellCount; ++cell) {
       for (const int s : b.At(cell).Indexes()) {
         if (!c.Allowed(cell, s)) continue;
         std::optional<LogicStep> step = ChainFrom(c, {cell, s}, limit);
-        if (step && (!best || step->Chains[0].size() < best->Chains[0].size())) {
-          limit = step->Chains[0].size() - 1;
+        if (step && (!best || step->chains[0].size() < best->chains[0].size())) {
+          limit = step->chains[0].size() - 1;
           best = std::move(step);
         }
       }
@@ -198,17 +198,17 @@ std::optional<LogicStep> FindAlternatingChain(const Board& b) {
 }
 
 std::string ExplainChain(const Geometry& g, const LogicStep& step) {
-  const std::vector<ChainNode>& chain = step.Chains.front();
+  const std::vector<ChainNode>& chain = step.chains.front();
   const auto phrase = [&](const ChainNode& n) {
-    return CellPhrase(g, n.Cell) + (n.On ? " is " : " is not ") + SymbolText(g, n.Symbol);
+    return CellPhrase(g, n.cell) + (n.on ? " is " : " is not ") + SymbolText(g, n.symbol);
   };
   std::string text = "If " + phrase(chain.front());
   for (std::size_t i = 1; i < chain.size(); ++i)
     text += ", then " + phrase(chain[i]);
   const ChainNode& first = chain.front();
   const ChainNode& last = chain.back();
-  text += "; so " + CellPhrase(g, first.Cell) + " is " + SymbolText(g, first.Symbol) + " or " +
-          CellPhrase(g, last.Cell) + " is " + SymbolText(g, last.Symbol) + ": " +
+  text += "; so " + CellPhrase(g, first.cell) + " is " + SymbolText(g, first.symbol) + " or " +
+          CellPhrase(g, last.cell) + " is " + SymbolText(g, last.symbol) + ": " +
           ResultWords(g, step) + ".";
   return text;
 }

@@ -15,12 +15,12 @@ namespace {
 
 // The cells of a graph component with their colours (0 or 1), in the order they were reached.
 struct Colouring {
-  std::vector<int> Cells;
-  std::vector<int> Colours;
-  bool Consistent = true;
+  std::vector<int> cells;
+  std::vector<int> colours;
+  bool consistent = true;
   int ColourOf(int cell) const {
-    const auto it = std::find(Cells.begin(), Cells.end(), cell);
-    return it == Cells.end() ? -1 : Colours[static_cast<std::size_t>(it - Cells.begin())];
+    const auto it = std::find(cells.begin(), cells.end(), cell);
+    return it == cells.end() ? -1 : colours[static_cast<std::size_t>(it - cells.begin())];
   }
 };
 
@@ -40,15 +40,15 @@ std::vector<Colouring> ColourComponents(const std::vector<std::pair<int, int>>& 
     std::vector<int> queue = {start};
     for (std::size_t i = 0; i < queue.size(); ++i) {
       const int cell = queue[i];
-      component.Cells.push_back(cell);
-      component.Colours.push_back(colour[cell]);
+      component.cells.push_back(cell);
+      component.colours.push_back(colour[cell]);
       for (const int other : next[cell]) {
         const auto it = colour.find(other);
         if (it == colour.end()) {
           colour[other] = 1 - colour[cell];
           queue.push_back(other);
         } else if (it->second == colour[cell]) {
-          component.Consistent = false;
+          component.consistent = false;
         }
       }
     }
@@ -59,28 +59,28 @@ std::vector<Colouring> ColourComponents(const std::vector<std::pair<int, int>>& 
 
 std::vector<ChainNode> ColourNodes(const Colouring& c, int symbol) {
   std::vector<ChainNode> nodes;
-  for (std::size_t i = 0; i < c.Cells.size(); ++i)
-    nodes.push_back({c.Cells[i], symbol, c.Colours[i] == 0, {}});
+  for (std::size_t i = 0; i < c.cells.size(); ++i)
+    nodes.push_back({c.cells[i], symbol, c.colours[i] == 0, {}});
   return nodes;
 }
 
 }  // namespace
 
 std::optional<LogicStep> FindSimpleColouring(const Board& b) {
-  const Geometry& g = b.Geo;
-  for (int symbol = 0; symbol < g.UnitSize; ++symbol) {
+  const Geometry& g = b.geo;
+  for (int symbol = 0; symbol < g.unitSize; ++symbol) {
     std::vector<std::pair<int, int>> edges;
     for (const StrongLink& link : StrongLinks(b, symbol))
-      edges.emplace_back(link.A, link.B);
+      edges.emplace_back(link.a, link.b);
     for (const Colouring& c : ColourComponents(edges)) {
-      if (!c.Consistent || c.Cells.size() < 3) continue;
+      if (!c.consistent || c.cells.size() < 3) continue;
       LogicStep step;
-      step.Symbol = symbol;
+      step.symbol = symbol;
       // A colour with two cells that see each other is false.
-      for (int colour = 0; colour < 2 && step.Eliminations.empty(); ++colour) {
+      for (int colour = 0; colour < 2 && step.eliminations.empty(); ++colour) {
         std::vector<int> cells;
-        for (std::size_t i = 0; i < c.Cells.size(); ++i) {
-          if (c.Colours[i] == colour) cells.push_back(c.Cells[i]);
+        for (std::size_t i = 0; i < c.cells.size(); ++i) {
+          if (c.colours[i] == colour) cells.push_back(c.cells[i]);
         }
         bool clash = false;
         for (const int a : cells) {
@@ -90,21 +90,21 @@ std::optional<LogicStep> FindSimpleColouring(const Board& b) {
         if (clash) EliminateFrom(b, step, cells, symbol);
       }
       // Any other cell that sees both colours.
-      if (step.Eliminations.empty()) {
-        for (int cell = 1; cell <= g.CellCount; ++cell) {
+      if (step.eliminations.empty()) {
+        for (int cell = 1; cell <= g.cellCount; ++cell) {
           if (!b.Has(cell, symbol) || c.ColourOf(cell) >= 0) continue;
           bool sees[2] = {false, false};
-          for (std::size_t i = 0; i < c.Cells.size(); ++i) {
-            if (Sees(g, cell, c.Cells[i])) sees[c.Colours[i]] = true;
+          for (std::size_t i = 0; i < c.cells.size(); ++i) {
+            if (Sees(g, cell, c.cells[i])) sees[c.colours[i]] = true;
           }
           if (sees[0] && sees[1]) EliminateFrom(b, step, {cell}, symbol);
         }
       }
-      if (step.Eliminations.empty()) continue;
-      step.Cells = c.Cells;
-      for (const int cell : c.Cells)
-        step.Pattern.push_back({cell, symbol});
-      step.Chains.push_back(ColourNodes(c, symbol));
+      if (step.eliminations.empty()) continue;
+      step.cells = c.cells;
+      for (const int cell : c.cells)
+        step.pattern.push_back({cell, symbol});
+      step.chains.push_back(ColourNodes(c, symbol));
       return step;
     }
   }
@@ -113,12 +113,12 @@ std::optional<LogicStep> FindSimpleColouring(const Board& b) {
 
 std::string ExplainColouring(const Geometry& g, const LogicStep& step) {
   std::vector<int> colours[2];
-  for (const ChainNode& node : step.Chains.front())
-    colours[node.On ? 0 : 1].push_back(node.Cell);
-  const std::string s = SymbolText(g, step.Symbol);
+  for (const ChainNode& node : step.chains.front())
+    colours[node.on ? 0 : 1].push_back(node.cell);
+  const std::string s = SymbolText(g, step.symbol);
   const bool wrap =
-      std::any_of(step.Eliminations.begin(), step.Eliminations.end(), [&](const CellSymbol& e) {
-        return std::find(step.Cells.begin(), step.Cells.end(), e.Cell) != step.Cells.end();
+      std::any_of(step.eliminations.begin(), step.eliminations.end(), [&](const CellSymbol& e) {
+        return std::find(step.cells.begin(), step.cells.end(), e.cell) != step.cells.end();
       });
   std::string text = "Colouring the " + s + "s along strong links gives " +
                      CellList(g, colours[0]) + " one colour and " + CellList(g, colours[1]) +
@@ -128,35 +128,35 @@ std::string ExplainColouring(const Geometry& g, const LogicStep& step) {
 }
 
 std::optional<LogicStep> FindRemotePairs(const Board& b) {
-  const Geometry& g = b.Geo;
+  const Geometry& g = b.geo;
   std::map<std::uint16_t, std::vector<std::pair<int, int>>> edgesByPair;
-  for (int a = 1; a <= g.CellCount; ++a) {
+  for (int a = 1; a <= g.cellCount; ++a) {
     if (!IsBivalue(b, a)) continue;
-    for (int c = a + 1; c <= g.CellCount; ++c) {
+    for (int c = a + 1; c <= g.cellCount; ++c) {
       if (b.At(c) == b.At(a) && Sees(g, a, c)) edgesByPair[b.At(a).Bits()].emplace_back(a, c);
     }
   }
   for (const auto& [bits, edges] : edgesByPair) {
     const CandidateSet pair(bits);
     for (const Colouring& c : ColourComponents(edges)) {
-      if (!c.Consistent || c.Cells.size() < 4) continue;
-      for (int cell = 1; cell <= g.CellCount; ++cell) {
+      if (!c.consistent || c.cells.size() < 4) continue;
+      for (int cell = 1; cell <= g.cellCount; ++cell) {
         if ((b.At(cell).Bits() & bits) == 0 || b.At(cell).IsSingle() || c.ColourOf(cell) >= 0)
           continue;
-        for (std::size_t i = 0; i < c.Cells.size(); ++i) {
-          for (std::size_t j = 0; j < c.Cells.size(); ++j) {
-            if (c.Colours[i] != 0 || c.Colours[j] != 1) continue;
-            if (!Sees(g, cell, c.Cells[i]) || !Sees(g, cell, c.Cells[j])) continue;
+        for (std::size_t i = 0; i < c.cells.size(); ++i) {
+          for (std::size_t j = 0; j < c.cells.size(); ++j) {
+            if (c.colours[i] != 0 || c.colours[j] != 1) continue;
+            if (!Sees(g, cell, c.cells[i]) || !Sees(g, cell, c.cells[j])) continue;
             LogicStep step;
             for (const int symbol : pair.Indexes())
               EliminateFrom(b, step, {cell}, symbol);
-            step.Cells = c.Cells;
-            for (const int chained : c.Cells) {
+            step.cells = c.cells;
+            for (const int chained : c.cells) {
               for (const int symbol : pair.Indexes())
-                step.Pattern.push_back({chained, symbol});
+                step.pattern.push_back({chained, symbol});
             }
-            step.Chains.push_back(
-                {{c.Cells[i], pair.First(), true, {}}, {c.Cells[j], pair.First(), false, {}}});
+            step.chains.push_back(
+                {{c.cells[i], pair.First(), true, {}}, {c.cells[j], pair.First(), false, {}}});
             return step;
           }
         }
@@ -167,13 +167,13 @@ std::optional<LogicStep> FindRemotePairs(const Board& b) {
 }
 
 std::string ExplainRemotePairs(const Geometry& g, const LogicStep& step) {
-  const CellSymbol first = step.Pattern[0], second = step.Pattern[1];
-  const std::vector<ChainNode>& ends = step.Chains.front();
-  return "The cells at " + CellList(g, step.Cells) + " hold only " + SymbolText(g, first.Symbol) +
-         " and " + SymbolText(g, second.Symbol) +
+  const CellSymbol first = step.pattern[0], second = step.pattern[1];
+  const std::vector<ChainNode>& ends = step.chains.front();
+  return "The cells at " + CellList(g, step.cells) + " hold only " + SymbolText(g, first.symbol) +
+         " and " + SymbolText(g, second.symbol) +
          " and are chained by seeing one another, so they alternate: one of " +
-         CellPhrase(g, ends[0].Cell) + " and " + CellPhrase(g, ends[1].Cell) + " is " +
-         SymbolText(g, first.Symbol) + " and the other " + SymbolText(g, second.Symbol) + ", so " +
+         CellPhrase(g, ends[0].cell) + " and " + CellPhrase(g, ends[1].cell) + " is " +
+         SymbolText(g, first.symbol) + " and the other " + SymbolText(g, second.symbol) + ", so " +
          ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }
 

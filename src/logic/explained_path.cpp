@@ -18,50 +18,50 @@ std::string LastLine(std::string_view text) {
   return std::string(end == std::string_view::npos ? text : text.substr(end + 1));
 }
 
-// The classic steps kept in s.Steps, as logic steps, appended to the path.
+// The classic steps kept in s.steps, as logic steps, appended to the path.
 void TakeClassicSteps(SolverState& s, std::vector<LogicStep>& out) {
   const Geometry& g = s.Geo();
-  for (const LoggedStep& logged : s.Steps) {
-    const Step& step = logged.Step;
-    if (step.Kind == StepKind::Summary) continue;
-    if (step.Kind == StepKind::SetCell) {
-      const int cell = step.Cells[0];
-      if (!s.Givens[static_cast<std::size_t>(cell)].empty()) continue;
+  for (const LoggedStep& logged : s.steps) {
+    const Step& step = logged.step;
+    if (step.kind == StepKind::Summary) continue;
+    if (step.kind == StepKind::SetCell) {
+      const int cell = step.cells[0];
+      if (!s.givens[static_cast<std::size_t>(cell)].empty()) continue;
       // The placement of the cell the step before decided or placed itself.
-      if (!out.empty() && std::find(out.back().Placements.begin(), out.back().Placements.end(),
-                                    CellSymbol{cell, step.Symbol}) != out.back().Placements.end())
+      if (!out.empty() && std::find(out.back().placements.begin(), out.back().placements.end(),
+                                    CellSymbol{cell, step.symbol}) != out.back().placements.end())
         continue;
-      if (!out.empty() && !out.back().Cells.empty() && out.back().Cells.front() == cell &&
-          out.back().Placements.empty() && out.back().Weight == 0) {
-        out.back().Placements.push_back({cell, step.Symbol});
+      if (!out.empty() && !out.back().cells.empty() && out.back().cells.front() == cell &&
+          out.back().placements.empty() && out.back().weight == 0) {
+        out.back().placements.push_back({cell, step.symbol});
         continue;
       }
     }
     LogicStep ls;
-    ls.Technique = KindRow(step.Kind).Name;
-    for (int i = 0; i < step.CellCount; ++i)
-      ls.Cells.push_back(step.Cells[static_cast<std::size_t>(i)]);
-    if (step.Kind == StepKind::SetCell) ls.Placements.push_back({step.Cells[0], step.Symbol});
-    for (const CellSymbols& removed : logged.Removed) {
-      for (const int symbol : removed.Symbols.Indexes())
-        ls.Eliminations.push_back({removed.Cell, symbol});
+    ls.technique = KindRow(step.kind).name;
+    for (int i = 0; i < step.cellCount; ++i)
+      ls.cells.push_back(step.cells[static_cast<std::size_t>(i)]);
+    if (step.kind == StepKind::SetCell) ls.placements.push_back({step.cells[0], step.symbol});
+    for (const CellSymbols& removed : logged.removed) {
+      for (const int symbol : removed.symbols.Indexes())
+        ls.eliminations.push_back({removed.cell, symbol});
     }
-    if (step.HasUnit) ls.Units.push_back({step.Unit, step.UnitIndex});
-    ls.Symbol = step.Symbol;
-    ls.Text = LastLine(logged.Text);
+    if (step.hasUnit) ls.units.push_back({step.unit, step.unitIndex});
+    ls.symbol = step.symbol;
+    ls.text = LastLine(logged.text);
     (void)g;
     out.push_back(std::move(ls));
   }
-  s.Steps.clear();
+  s.steps.clear();
 }
 
-constexpr SolveOptions kExplainOptions{.UseGuessing = false, .Text = true, .KeepSteps = true};
+constexpr SolveOptions kExplainOptions{.useGuessing = false, .text = true, .keepSteps = true};
 
 std::string GridOf(const SolverState& s) {
   const Geometry& g = s.Geo();
   std::string grid;
-  for (int cell = 1; cell <= g.CellCount; ++cell) {
-    const CandidateSet c = s.Candidates[static_cast<std::size_t>(cell)];
+  for (int cell = 1; cell <= g.cellCount; ++cell) {
+    const CandidateSet c = s.candidates[static_cast<std::size_t>(cell)];
     grid += c.IsSingle() ? g.SymbolChar(c.First()) : '.';
   }
   return grid;
@@ -71,22 +71,22 @@ std::string GridOf(const SolverState& s) {
 
 void ApplyLogicStep(SolverState& s, const LogicStep& step) {
   std::vector<int> singles;
-  for (const CellSymbol& e : step.Eliminations) {
-    CandidateSet& c = s.Candidates[static_cast<std::size_t>(e.Cell)];
-    if (c.IsSingle() || !c.Contains(e.Symbol)) continue;
-    c.Remove(e.Symbol);
-    if (c.IsSingle()) singles.push_back(e.Cell);
+  for (const CellSymbol& e : step.eliminations) {
+    CandidateSet& c = s.candidates[static_cast<std::size_t>(e.cell)];
+    if (c.IsSingle() || !c.Contains(e.symbol)) continue;
+    c.Remove(e.symbol);
+    if (c.IsSingle()) singles.push_back(e.cell);
   }
-  for (const CellSymbol& p : step.Placements) {
-    CandidateSet& c = s.Candidates[static_cast<std::size_t>(p.Cell)];
+  for (const CellSymbol& p : step.placements) {
+    CandidateSet& c = s.candidates[static_cast<std::size_t>(p.cell)];
     if (c.IsSingle()) continue;
-    c = CandidateSet::Single(p.Symbol);
-    singles.push_back(p.Cell);
+    c = CandidateSet::Single(p.symbol);
+    singles.push_back(p.cell);
   }
-  s.CurrentMethod = Method::Placing;
+  s.currentMethod = Method::Placing;
   for (const int cell : singles) {
     // A cell placed by the cascade of an earlier one has nothing left to strike.
-    if (s.Candidates[static_cast<std::size_t>(cell)].IsSingle()) PlaceValue(s, cell);
+    if (s.candidates[static_cast<std::size_t>(cell)].IsSingle()) PlaceValue(s, cell);
   }
 }
 
@@ -94,22 +94,22 @@ ExplainedPath ExplainPuzzle(SolverState& s, std::string_view puzzle, const FindO
   ExplainedPath path;
   LoadGivens(s, puzzle);
   bool solved = SolvePuzzle(s, kExplainOptions);
-  TakeClassicSteps(s, path.Steps);
+  TakeClassicSteps(s, path.steps);
   while (!solved) {
-    const std::optional<LogicStep> step = FindAdvancedStep(Board{s.Geo(), s.Candidates}, options);
+    const std::optional<LogicStep> step = FindAdvancedStep(Board{s.Geo(), s.candidates}, options);
     if (!step) break;
-    path.Steps.push_back(*step);
+    path.steps.push_back(*step);
     // The placements the step leads to are logged as the solver logs them.
-    const SolveOptions previous = s.Options;
-    s.Options = kExplainOptions;
+    const SolveOptions previous = s.options;
+    s.options = kExplainOptions;
     ApplyLogicStep(s, *step);
-    s.Options = previous;
-    TakeClassicSteps(s, path.Steps);
+    s.options = previous;
+    TakeClassicSteps(s, path.steps);
     solved = SolvePuzzle(s, kExplainOptions);
-    TakeClassicSteps(s, path.Steps);
+    TakeClassicSteps(s, path.steps);
   }
-  path.Solved = solved;
-  path.Grid = GridOf(s);
+  path.solved = solved;
+  path.grid = GridOf(s);
   return path;
 }
 

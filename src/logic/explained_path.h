@@ -14,9 +14,9 @@
 namespace vadivu {
 
 struct ExplainedPath {
-  bool Solved = false;
-  std::string Grid;              // the grid reached: one symbol per cell, "." where undecided
-  std::vector<LogicStep> Steps;  // the classic steps as the step log tells them, and the rest
+  bool solved = false;
+  std::string grid;              // the grid reached: one symbol per cell, "." where undecided
+  std::vector<LogicStep> steps;  // the classic steps as the step log tells them, and the rest
 };
 
 // Explains a puzzle string on `s` (its size already set by InitGrid). Classic steps carry the

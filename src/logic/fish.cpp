@@ -14,14 +14,14 @@ namespace vadivu::logic {
 namespace {
 
 struct Line {
-  int Index = 0;
-  unsigned Places = 0;  // positions across the line
+  int index = 0;
+  unsigned places = 0;  // positions across the line
 };
 
 // The lines of one orientation where the symbol is open, with 2 to `maxPlaces` places.
 std::vector<Line> BaseLines(const Board& b, Unit kind, int symbol, int maxPlaces) {
   std::vector<Line> lines;
-  for (int i = 0; i < b.Geo.UnitSize; ++i) {
+  for (int i = 0; i < b.geo.unitSize; ++i) {
     const UnitRef unit{kind, i};
     if (DecidedIn(b, unit, symbol)) continue;
     const unsigned places = PlaceBits(b, unit, symbol);
@@ -42,17 +42,17 @@ int CellOn(const Geometry& g, Unit kind, int line, int across) {
 // Tries one choice of base lines and cover positions; fills the step when it removes anything.
 std::optional<LogicStep> TryFish(const Board& b, Unit kind, int symbol,
                                  const std::vector<Line>& base, unsigned cover, bool finned) {
-  const Geometry& g = b.Geo;
+  const Geometry& g = b.geo;
   unsigned all = 0;
   for (const Line& line : base) {
-    if ((line.Places & cover) == 0) return std::nullopt;  // a base line outside the cover
-    all |= line.Places;
+    if ((line.places & cover) == 0) return std::nullopt;  // a base line outside the cover
+    all |= line.places;
   }
   // The fins, all in one block, or none for a plain fish.
   std::vector<int> fins;
   for (const Line& line : base) {
-    for (int p = 0; p < g.UnitSize; ++p) {
-      if ((line.Places & ~cover) >> p & 1u) fins.push_back(CellOn(g, kind, line.Index, p));
+    for (int p = 0; p < g.unitSize; ++p) {
+      if ((line.places & ~cover) >> p & 1u) fins.push_back(CellOn(g, kind, line.index, p));
     }
   }
   if (finned != !fins.empty()) return std::nullopt;
@@ -61,29 +61,29 @@ std::optional<LogicStep> TryFish(const Board& b, Unit kind, int symbol,
     return std::nullopt;
 
   LogicStep step;
-  step.Symbol = symbol;
-  for (int i = 0; i < g.UnitSize; ++i) {
+  step.symbol = symbol;
+  for (int i = 0; i < g.unitSize; ++i) {
     if (!(cover >> i & 1u)) continue;
-    for (int line = 0; line < g.UnitSize; ++line) {
-      if (std::any_of(base.begin(), base.end(), [&](const Line& l) { return l.Index == line; }))
+    for (int line = 0; line < g.unitSize; ++line) {
+      if (std::any_of(base.begin(), base.end(), [&](const Line& l) { return l.index == line; }))
         continue;
       const int cell = CellOn(g, kind, line, i);
       if (finned && g.BlockOf(cell) != finBlock) continue;
       EliminateFrom(b, step, {cell}, symbol);
     }
   }
-  if (step.Eliminations.empty()) return std::nullopt;
+  if (step.eliminations.empty()) return std::nullopt;
   for (const Line& line : base)
-    step.Units.push_back({kind, line.Index});
-  for (int i = 0; i < g.UnitSize; ++i) {
-    if (cover >> i & 1u) step.Units.push_back({Across(kind), i});
+    step.units.push_back({kind, line.index});
+  for (int i = 0; i < g.unitSize; ++i) {
+    if (cover >> i & 1u) step.units.push_back({Across(kind), i});
   }
   for (const Line& line : base) {
-    for (int p = 0; p < g.UnitSize; ++p) {
-      if (!(line.Places >> p & 1u)) continue;
-      const int cell = CellOn(g, kind, line.Index, p);
-      step.Cells.push_back(cell);
-      step.Pattern.push_back({cell, symbol});
+    for (int p = 0; p < g.unitSize; ++p) {
+      if (!(line.places >> p & 1u)) continue;
+      const int cell = CellOn(g, kind, line.index, p);
+      step.cells.push_back(cell);
+      step.pattern.push_back({cell, symbol});
     }
   }
   (void)all;
@@ -116,25 +116,25 @@ std::vector<unsigned> SubsetsOfSize(unsigned bits, int n) {
 }
 
 std::optional<LogicStep> FindFish(const Board& b, int n, bool finned) {
-  const Geometry& g = b.Geo;
-  for (int symbol = 0; symbol < g.UnitSize; ++symbol) {
+  const Geometry& g = b.geo;
+  for (int symbol = 0; symbol < g.unitSize; ++symbol) {
     for (Unit kind : {Unit::Row, Unit::Column}) {
-      const std::vector<Line> lines = BaseLines(b, kind, symbol, finned ? n + g.BoxSide : n);
+      const std::vector<Line> lines = BaseLines(b, kind, symbol, finned ? n + g.boxSide : n);
       std::vector<Line> chosen;
       auto visit = [&](const std::vector<Line>& base) -> std::optional<LogicStep> {
         unsigned all = 0;
         for (const Line& line : base)
-          all |= line.Places;
+          all |= line.places;
         const int count = std::popcount(all);
         if (!finned) {
           if (count != n) return std::nullopt;
           return TryFish(b, kind, symbol, base, all, false);
         }
-        if (count <= n || count > n + g.BoxSide) return std::nullopt;
+        if (count <= n || count > n + g.boxSide) return std::nullopt;
         // The fins lie in one block, so across the base lines in one band of BoxSide lines:
         // the cover holds every place outside that band and some of those inside it.
-        for (int band = 0; band < g.BoxSide; ++band) {
-          const unsigned bandBits = ((1u << g.BoxSide) - 1u) << (band * g.BoxSide);
+        for (int band = 0; band < g.boxSide; ++band) {
+          const unsigned bandBits = ((1u << g.boxSide) - 1u) << (band * g.boxSide);
           const unsigned outside = all & ~bandBits;
           const int need = n - std::popcount(outside);
           if (need < 0) continue;
@@ -159,7 +159,7 @@ std::string LinesWords(const std::vector<UnitRef>& units) {
     const std::string words = UnitWords(unit);
     names.push_back(words.substr(words.find(' ') + 1));
   }
-  const std::string kind = units.front().Kind == Unit::Row ? "rows " : "columns ";
+  const std::string kind = units.front().kind == Unit::Row ? "rows " : "columns ";
   return kind + JoinWords(names);
 }
 
@@ -185,15 +185,15 @@ std::optional<LogicStep> FindFinnedJellyfish(const Board& b) {
 }
 
 std::string ExplainFish(const Geometry& g, const LogicStep& step) {
-  const std::size_t n = step.Units.size() / 2;
-  const std::vector<UnitRef> base(step.Units.begin(), step.Units.begin() + static_cast<long>(n));
-  const std::vector<UnitRef> cover(step.Units.begin() + static_cast<long>(n), step.Units.end());
+  const std::size_t n = step.units.size() / 2;
+  const std::vector<UnitRef> base(step.units.begin(), step.units.begin() + static_cast<long>(n));
+  const std::vector<UnitRef> cover(step.units.begin() + static_cast<long>(n), step.units.end());
   std::vector<int> fins;
-  for (const int cell : step.Cells) {
+  for (const int cell : step.cells) {
     if (std::none_of(cover.begin(), cover.end(), [&](UnitRef u) { return InUnit(g, cell, u); }))
       fins.push_back(cell);
   }
-  const std::string symbol = SymbolText(g, step.Symbol);
+  const std::string symbol = SymbolText(g, step.symbol);
   std::string text =
       "In " + LinesWords(base) + ", " + symbol + " can only go in " + LinesWords(cover);
   if (fins.empty()) {

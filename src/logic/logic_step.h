@@ -15,25 +15,25 @@ namespace vadivu {
 // 1..CellCount as in the solver (index 0 unused). A decided cell holds one candidate, and its
 // symbol has been struck from its peers.
 struct Board {
-  const vadivu::Geometry& Geo;
-  std::span<const CandidateSet> Cands;
+  const vadivu::Geometry& geo;
+  std::span<const CandidateSet> cands;
   bool Has(int cell, int symbol) const {
-    return Cands[static_cast<std::size_t>(cell)].Contains(symbol);
+    return cands[static_cast<std::size_t>(cell)].Contains(symbol);
   }
-  CandidateSet At(int cell) const { return Cands[static_cast<std::size_t>(cell)]; }
+  CandidateSet At(int cell) const { return cands[static_cast<std::size_t>(cell)]; }
 };
 
 // One candidate: a cell (1..CellCount) and a symbol (index in Symbols).
 struct CellSymbol {
-  int Cell = 0;
-  int Symbol = -1;
+  int cell = 0;
+  int symbol = -1;
   friend bool operator==(const CellSymbol&, const CellSymbol&) = default;
 };
 
 // A row, column or block by its 0-based index.
 struct UnitRef {
-  vadivu::Unit Kind = vadivu::Unit::Row;
-  int Index = 0;
+  vadivu::Unit kind = vadivu::Unit::Row;
+  int index = 0;
   friend bool operator==(const UnitRef&, const UnitRef&) = default;
 };
 
@@ -41,25 +41,25 @@ struct UnitRef {
 // Why the chain gets to it (forcing chains): "only candidate left", "only place for 7 in
 // column 3", ...
 struct ChainNode {
-  int Cell = 0;
-  int Symbol = -1;
-  bool On = true;
-  std::string Why;
+  int cell = 0;
+  int symbol = -1;
+  bool on = true;
+  std::string why;
 };
 
 struct LogicStep {
-  std::string Technique;               // the name in the table: "X-Wing"
-  int Weight = 0;                      // the technique's difficulty weight
-  std::vector<int> Cells;              // the pattern's cells
-  std::vector<CellSymbol> Pattern;     // the candidates that make the pattern
-  std::vector<CellSymbol> Placements;  // what the step places
-  std::vector<CellSymbol> Eliminations;
-  std::vector<UnitRef> Units;  // the units to shade (fish: base units, then cover units)
-  int Symbol = -1;             // the symbol of a single-symbol pattern, or -1
+  std::string technique;               // the name in the table: "X-Wing"
+  int weight = 0;                      // the technique's difficulty weight
+  std::vector<int> cells;              // the pattern's cells
+  std::vector<CellSymbol> pattern;     // the candidates that make the pattern
+  std::vector<CellSymbol> placements;  // what the step places
+  std::vector<CellSymbol> eliminations;
+  std::vector<UnitRef> units;  // the units to shade (fish: base units, then cover units)
+  int symbol = -1;             // the symbol of a single-symbol pattern, or -1
   // The chain of a chain technique; forcing chains have one branch per premise, and the
   // conclusion last in each.
-  std::vector<std::vector<ChainNode>> Chains;
-  std::string Text;  // one plain-English sentence (forcing chains: link by link)
+  std::vector<std::vector<ChainNode>> chains;
+  std::string text;  // one plain-English sentence (forcing chains: link by link)
 };
 
 }  // namespace vadivu

@@ -43,23 +43,23 @@ std::span<const TechniqueRow> AdvancedTechniques() {
 
 const TechniqueRow* TechniqueNamed(std::string_view name) {
   for (const TechniqueRow& row : kTechniques) {
-    if (name == row.Name) return &row;
+    if (name == row.name) return &row;
   }
   return nullptr;
 }
 
 std::optional<LogicStep> FindWith(const TechniqueRow& row, const Board& b) {
-  std::optional<LogicStep> step = row.Find(b);
+  std::optional<LogicStep> step = row.find(b);
   if (!step) return std::nullopt;
-  step->Technique = row.Name;
-  step->Weight = row.Weight;
-  step->Text = row.Explain(b.Geo, *step);
+  step->technique = row.name;
+  step->weight = row.weight;
+  step->text = row.explain(b.geo, *step);
   return step;
 }
 
 std::optional<LogicStep> FindAdvancedStep(const Board& b, const FindOptions& options) {
   for (const TechniqueRow& row : kTechniques) {
-    if (row.NeedsUniqueness && !options.KnownUnique) continue;
+    if (row.needsUniqueness && !options.knownUnique) continue;
     if (std::optional<LogicStep> step = FindWith(row, b)) return step;
   }
   return std::nullopt;

@@ -15,18 +15,18 @@ namespace vadivu {
 // What a finder may assume about the grid.
 struct FindOptions {
   // The puzzle is known to have one solution: the uniqueness techniques may apply.
-  bool KnownUnique = false;
+  bool knownUnique = false;
 };
 
 using Finder = std::optional<LogicStep> (*)(const Board&);
 using Explainer = std::string (*)(const Geometry&, const LogicStep&);
 
 struct TechniqueRow {
-  const char* Name;
-  int Weight;
-  Finder Find;
-  Explainer Explain;
-  bool NeedsUniqueness;  // applies only to a puzzle known to have one solution
+  const char* name;
+  int weight;
+  Finder find;
+  Explainer explain;
+  bool needsUniqueness;  // applies only to a puzzle known to have one solution
 };
 
 // Every technique, easiest first.

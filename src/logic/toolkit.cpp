@@ -6,15 +6,15 @@
 namespace vadivu::logic {
 
 int UnitCount(const Geometry& g) {
-  return 3 * g.UnitSize;
+  return 3 * g.unitSize;
 }
 
 UnitRef UnitOfNumber(const Geometry& g, int number) {
-  return {static_cast<Unit>(number / g.UnitSize), number % g.UnitSize};
+  return {static_cast<Unit>(number / g.unitSize), number % g.unitSize};
 }
 
 int CellOfUnit(const Geometry& g, UnitRef unit, int position) {
-  return g.UnitCell(unit.Kind, unit.Index, position);
+  return g.UnitCell(unit.kind, unit.index, position);
 }
 
 std::array<UnitRef, 3> UnitsOfCell(const Geometry& g, int cell) {
@@ -23,13 +23,13 @@ std::array<UnitRef, 3> UnitsOfCell(const Geometry& g, int cell) {
 }
 
 bool InUnit(const Geometry& g, int cell, UnitRef unit) {
-  switch (unit.Kind) {
+  switch (unit.kind) {
     case Unit::Row:
-      return g.RowOf(cell) == unit.Index;
+      return g.RowOf(cell) == unit.index;
     case Unit::Column:
-      return g.ColumnOf(cell) == unit.Index;
+      return g.ColumnOf(cell) == unit.index;
     case Unit::Block:
-      return g.BlockOf(cell) == unit.Index;
+      return g.BlockOf(cell) == unit.index;
   }
   return false;
 }
@@ -41,8 +41,8 @@ bool Sees(const Geometry& g, int a, int b) {
 
 std::vector<int> PlacesOf(const Board& b, UnitRef unit, int symbol) {
   std::vector<int> cells;
-  for (int p = 0; p < b.Geo.UnitSize; ++p) {
-    const int cell = CellOfUnit(b.Geo, unit, p);
+  for (int p = 0; p < b.geo.unitSize; ++p) {
+    const int cell = CellOfUnit(b.geo, unit, p);
     if (b.Has(cell, symbol)) cells.push_back(cell);
   }
   return cells;
@@ -50,23 +50,23 @@ std::vector<int> PlacesOf(const Board& b, UnitRef unit, int symbol) {
 
 unsigned PlaceBits(const Board& b, UnitRef unit, int symbol) {
   unsigned bits = 0;
-  for (int p = 0; p < b.Geo.UnitSize; ++p) {
-    if (b.Has(CellOfUnit(b.Geo, unit, p), symbol)) bits |= 1u << p;
+  for (int p = 0; p < b.geo.unitSize; ++p) {
+    if (b.Has(CellOfUnit(b.geo, unit, p), symbol)) bits |= 1u << p;
   }
   return bits;
 }
 
 bool DecidedIn(const Board& b, UnitRef unit, int symbol) {
-  for (int p = 0; p < b.Geo.UnitSize; ++p) {
-    if (b.At(CellOfUnit(b.Geo, unit, p)) == CandidateSet::Single(symbol)) return true;
+  for (int p = 0; p < b.geo.unitSize; ++p) {
+    if (b.At(CellOfUnit(b.geo, unit, p)) == CandidateSet::Single(symbol)) return true;
   }
   return false;
 }
 
 std::vector<StrongLink> StrongLinks(const Board& b, int symbol) {
   std::vector<StrongLink> links;
-  for (int n = 0; n < UnitCount(b.Geo); ++n) {
-    const UnitRef unit = UnitOfNumber(b.Geo, n);
+  for (int n = 0; n < UnitCount(b.geo); ++n) {
+    const UnitRef unit = UnitOfNumber(b.geo, n);
     const std::vector<int> places = PlacesOf(b, unit, symbol);
     if (places.size() != 2 || b.At(places[0]).IsSingle() || b.At(places[1]).IsSingle()) continue;
     links.push_back({places[0], places[1], unit});
@@ -85,9 +85,9 @@ int EliminateFrom(const Board& b, LogicStep& step, const std::vector<int>& cells
     if (!b.Has(cell, symbol) || b.At(cell).IsSingle()) continue;
     if (std::find(except.begin(), except.end(), cell) != except.end()) continue;
     const CellSymbol e{cell, symbol};
-    if (std::find(step.Eliminations.begin(), step.Eliminations.end(), e) != step.Eliminations.end())
+    if (std::find(step.eliminations.begin(), step.eliminations.end(), e) != step.eliminations.end())
       continue;
-    step.Eliminations.push_back(e);
+    step.eliminations.push_back(e);
     ++added;
   }
   return added;
@@ -95,7 +95,7 @@ int EliminateFrom(const Board& b, LogicStep& step, const std::vector<int>& cells
 
 std::vector<int> SeenByAll(const Geometry& g, const std::vector<int>& cells) {
   std::vector<int> seen;
-  for (int cell = 1; cell <= g.CellCount; ++cell) {
+  for (int cell = 1; cell <= g.cellCount; ++cell) {
     if (std::all_of(cells.begin(), cells.end(), [&](int c) { return Sees(g, cell, c); }))
       seen.push_back(cell);
   }
@@ -103,7 +103,7 @@ std::vector<int> SeenByAll(const Geometry& g, const std::vector<int>& cells) {
 }
 
 std::string UnitWords(UnitRef unit) {
-  return UnitLabel(unit.Kind, unit.Index);
+  return UnitLabel(unit.kind, unit.index);
 }
 
 std::string SymbolText(const Geometry& g, int symbol) {
@@ -128,30 +128,30 @@ std::string CellList(const Geometry& g, const std::vector<int>& cells) {
 
 std::string ResultWords(const Geometry& g, const LogicStep& step) {
   std::vector<std::string> parts;
-  for (const CellSymbol& p : step.Placements)
-    parts.push_back(CellPhrase(g, p.Cell) + " is " + SymbolText(g, p.Symbol));
+  for (const CellSymbol& p : step.placements)
+    parts.push_back(CellPhrase(g, p.cell) + " is " + SymbolText(g, p.symbol));
   std::vector<int> symbols;
-  for (const CellSymbol& e : step.Eliminations) {
-    if (std::find(symbols.begin(), symbols.end(), e.Symbol) == symbols.end())
-      symbols.push_back(e.Symbol);
+  for (const CellSymbol& e : step.eliminations) {
+    if (std::find(symbols.begin(), symbols.end(), e.symbol) == symbols.end())
+      symbols.push_back(e.symbol);
   }
   std::vector<std::string> removals;
   // All from one cell: "remove 2 and 8 from row 9 column 8".
   const bool oneCell =
-      !step.Eliminations.empty() &&
-      std::all_of(step.Eliminations.begin(), step.Eliminations.end(),
-                  [&](const CellSymbol& e) { return e.Cell == step.Eliminations.front().Cell; });
+      !step.eliminations.empty() &&
+      std::all_of(step.eliminations.begin(), step.eliminations.end(),
+                  [&](const CellSymbol& e) { return e.cell == step.eliminations.front().cell; });
   if (oneCell && symbols.size() > 1) {
     std::vector<std::string> names;
     for (const int symbol : symbols)
       names.push_back(SymbolText(g, symbol));
-    removals.push_back(JoinWords(names) + " from " + CellPhrase(g, step.Eliminations.front().Cell));
+    removals.push_back(JoinWords(names) + " from " + CellPhrase(g, step.eliminations.front().cell));
     symbols.clear();
   }
   for (const int symbol : symbols) {
     std::vector<int> cells;
-    for (const CellSymbol& e : step.Eliminations) {
-      if (e.Symbol == symbol) cells.push_back(e.Cell);
+    for (const CellSymbol& e : step.eliminations) {
+      if (e.symbol == symbol) cells.push_back(e.cell);
     }
     removals.push_back(SymbolText(g, symbol) + " from " + CellList(g, cells));
   }
@@ -164,8 +164,8 @@ std::string ResultWords(const Geometry& g, const LogicStep& step) {
 namespace vadivu::logic {
 
 std::string WhichSee(const LogicStep& step) {
-  for (const CellSymbol& e : step.Eliminations) {
-    if (e.Cell != step.Eliminations.front().Cell) return "which see";
+  for (const CellSymbol& e : step.eliminations) {
+    if (e.cell != step.eliminations.front().cell) return "which see";
   }
   return "which sees";
 }

@@ -32,9 +32,9 @@ bool DecidedIn(const Board& b, UnitRef unit, int symbol);
 
 // A strong link: the symbol's only two places in a unit.
 struct StrongLink {
-  int A = 0;
-  int B = 0;
-  UnitRef Unit;
+  int a = 0;
+  int b = 0;
+  UnitRef unit;
 };
 // Every strong link of a symbol, rows, then columns, then blocks (a pair is listed once per
 // unit it is the only pair of).

@@ -19,24 +19,24 @@ std::string WithArticle(const std::string& name) {
 
 std::vector<HintStage> AdvancedStages(const Geometry& g, const LogicStep& step) {
   using namespace logic;
-  std::string where = "Look for " + WithArticle(step.Technique);
-  if (step.Symbol >= 0) where += " on " + SymbolText(g, step.Symbol);
+  std::string where = "Look for " + WithArticle(step.technique);
+  if (step.symbol >= 0) where += " on " + SymbolText(g, step.symbol);
   std::vector<std::string> units;
-  for (const UnitRef& unit : step.Units)
+  for (const UnitRef& unit : step.units)
     units.push_back(UnitWords(unit));
   if (!units.empty()) where += " in " + JoinWords(units);
-  const std::string unit = step.Units.empty() ? std::string() : UnitWords(step.Units[0]);
+  const std::string unit = step.units.empty() ? std::string() : UnitWords(step.units[0]);
 
   // The pattern's candidates, cell by cell: "row 3 column 4 (2, 5)".
   std::vector<std::string> parts;
   std::vector<int> cells;
-  for (const CellSymbol& c : step.Pattern) {
-    if (std::find(cells.begin(), cells.end(), c.Cell) == cells.end()) cells.push_back(c.Cell);
+  for (const CellSymbol& c : step.pattern) {
+    if (std::find(cells.begin(), cells.end(), c.cell) == cells.end()) cells.push_back(c.cell);
   }
   for (const int cell : cells) {
     std::vector<std::string> symbols;
-    for (const CellSymbol& c : step.Pattern) {
-      if (c.Cell == cell) symbols.push_back(SymbolText(g, c.Symbol));
+    for (const CellSymbol& c : step.pattern) {
+      if (c.cell == cell) symbols.push_back(SymbolText(g, c.symbol));
     }
     std::string joined;
     for (const std::string& s : symbols)
@@ -44,34 +44,34 @@ std::vector<HintStage> AdvancedStages(const Geometry& g, const LogicStep& step) 
     parts.push_back(CellPhrase(g, cell) + " (" + joined + ")");
   }
   std::vector<int> results;
-  for (const CellSymbol& c : step.Placements)
-    results.push_back(c.Cell);
-  for (const CellSymbol& c : step.Eliminations) {
-    if (std::find(results.begin(), results.end(), c.Cell) == results.end())
-      results.push_back(c.Cell);
+  for (const CellSymbol& c : step.placements)
+    results.push_back(c.cell);
+  for (const CellSymbol& c : step.eliminations) {
+    if (std::find(results.begin(), results.end(), c.cell) == results.end())
+      results.push_back(c.cell);
   }
   return {{where + ".", unit, {}},
-          {"The " + step.Technique + " is made of " + JoinWords(parts) + ".", unit, step.Cells},
-          {step.Text, unit, results}};
+          {"The " + step.technique + " is made of " + JoinWords(parts) + ".", unit, step.cells},
+          {step.text, unit, results}};
 }
 
 std::optional<TutorHint> FindTutorHint(SolverState& s, const FindOptions& options) {
   // The grid the classic search starts from, kept: it leaves its own grid behind.
-  const std::vector<CandidateSet> loaded = s.Candidates;
+  const std::vector<CandidateSet> loaded = s.candidates;
   if (std::optional<StagedHint> staged = FindHintStages(s)) {
-    return TutorHint{std::move(staged->Stages), std::move(staged->Struck), staged->Hint, {}};
+    return TutorHint{std::move(staged->stages), std::move(staged->struck), staged->hint, {}};
   }
-  const bool solved = SolvePuzzle(s, SolveOptions{.UseGuessing = false, .Text = false});
+  const bool solved = SolvePuzzle(s, SolveOptions{.useGuessing = false, .text = false});
   std::optional<LogicStep> step;
-  if (!solved) step = FindAdvancedStep(Board{s.Geo(), s.Candidates}, options);
-  s.Candidates = loaded;
+  if (!solved) step = FindAdvancedStep(Board{s.Geo(), s.candidates}, options);
+  s.candidates = loaded;
   if (!step) return std::nullopt;
   TutorHint hint;
-  hint.Stages = AdvancedStages(s.Geo(), *step);
-  hint.Struck.resize(hint.Stages.size());
-  for (const CellSymbol& e : step->Eliminations)
-    hint.Struck.back().push_back({e.Cell, CandidateSet::Single(e.Symbol)});
-  hint.Advanced = std::move(step);
+  hint.stages = AdvancedStages(s.Geo(), *step);
+  hint.struck.resize(hint.stages.size());
+  for (const CellSymbol& e : step->eliminations)
+    hint.struck.back().push_back({e.cell, CandidateSet::Single(e.symbol)});
+  hint.advanced = std::move(step);
   return hint;
 }
 

@@ -7,11 +7,11 @@
 // it places or removes and why, in one sentence.
 //
 // For a hint panel: call FindTutorHint on a SolverState with the grid loaded (LoadGivens of the
-// player's grid, its size set by InitGrid). Show Stages one by one (Unit to shade, Cells to
-// mark); Struck, beside each stage, holds the candidates a stage's step strikes. Applying the
-// hint: a classic one places Hint; an advanced one (Advanced set) places Advanced->Placements
-// ("Put it in place") or strikes Advanced->Eliminations from the notes as one undo step
-// ("Remove them"). Advanced->Cells and ->Pattern are the cells and candidates to mark.
+// player's grid, its size set by InitGrid). Show stages one by one (unit to shade, cells to
+// mark); struck, beside each stage, holds the candidates a stage's step strikes. Applying the
+// hint: a classic one places hint; an advanced one (advanced set) places advanced->placements
+// ("Put it in place") or strikes advanced->eliminations from the notes as one undo step
+// ("Remove them"). advanced->cells and ->pattern are the cells and candidates to mark.
 #include <optional>
 #include <vector>
 
@@ -22,10 +22,10 @@
 namespace vadivu {
 
 struct TutorHint {
-  std::vector<HintStage> Stages;
-  std::vector<std::vector<CellSymbols>> Struck;  // beside each stage, as in StagedHint
-  std::optional<vadivu::Hint> Hint;              // the classic hint, when it is one
-  std::optional<LogicStep> Advanced;             // the advanced step, when it is one
+  std::vector<HintStage> stages;
+  std::vector<std::vector<CellSymbols>> struck;  // beside each stage, as in StagedHint
+  std::optional<vadivu::Hint> hint;              // the classic hint, when it is one
+  std::optional<LogicStep> advanced;             // the advanced step, when it is one
 };
 
 // The classic staged hint, else the next advanced step in stages; nothing when neither applies.

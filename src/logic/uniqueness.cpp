@@ -16,13 +16,13 @@ namespace {
 // rectangle in two blocks, until it returns a step.
 template <typename Visit>
 std::optional<LogicStep> EachRectangle(const Board& b, const Visit& visit) {
-  const Geometry& g = b.Geo;
-  for (int r1 = 0; r1 < g.UnitSize; ++r1) {
-    for (int r2 = r1 + 1; r2 < g.UnitSize; ++r2) {
-      for (int c1 = 0; c1 < g.UnitSize; ++c1) {
-        for (int c2 = c1 + 1; c2 < g.UnitSize; ++c2) {
-          const bool sameBand = r1 / g.BoxSide == r2 / g.BoxSide;
-          const bool sameStack = c1 / g.BoxSide == c2 / g.BoxSide;
+  const Geometry& g = b.geo;
+  for (int r1 = 0; r1 < g.unitSize; ++r1) {
+    for (int r2 = r1 + 1; r2 < g.unitSize; ++r2) {
+      for (int c1 = 0; c1 < g.unitSize; ++c1) {
+        for (int c2 = c1 + 1; c2 < g.unitSize; ++c2) {
+          const bool sameBand = r1 / g.boxSide == r2 / g.boxSide;
+          const bool sameStack = c1 / g.boxSide == c2 / g.boxSide;
           if (sameBand == sameStack) continue;
           const std::array<int, 4> corners = {g.CellAt(r1, c1), g.CellAt(r1, c2), g.CellAt(r2, c1),
                                               g.CellAt(r2, c2)};
@@ -37,12 +37,12 @@ std::optional<LogicStep> EachRectangle(const Board& b, const Visit& visit) {
 LogicStep RectangleStep(const Board& b, const std::array<int, 4>& corners, CandidateSet pair) {
   LogicStep step;
   for (const int cell : corners) {
-    step.Cells.push_back(cell);
+    step.cells.push_back(cell);
     for (const int s : pair.Indexes())
-      step.Pattern.push_back({cell, s});
+      step.pattern.push_back({cell, s});
   }
-  const Geometry& g = b.Geo;
-  step.Units = {{Unit::Row, g.RowOf(corners[0])},
+  const Geometry& g = b.geo;
+  step.units = {{Unit::Row, g.RowOf(corners[0])},
                 {Unit::Row, g.RowOf(corners[3])},
                 {Unit::Column, g.ColumnOf(corners[0])},
                 {Unit::Column, g.ColumnOf(corners[3])}};
@@ -66,7 +66,7 @@ std::optional<LogicStep> FindUniqueRectangle1(const Board& b) {
       LogicStep step = RectangleStep(b, corners, pair);
       for (const int s : pair.Indexes())
         EliminateFrom(b, step, {cell}, s);
-      step.Symbol = -1;
+      step.symbol = -1;
       return step;
     }
     return std::nullopt;
@@ -88,12 +88,12 @@ std::optional<LogicStep> FindUniqueRectangle2(const Board& b) {
       if (roof.Count() != 3 || (roof.Bits() & pair.Bits()) != pair.Bits()) continue;
       const int extra = roof.Without(pair).First();
       LogicStep step = RectangleStep(b, corners, pair);
-      EliminateFrom(b, step, SeenByAll(b.Geo, {r1, r2}), extra);
-      if (step.Eliminations.empty()) continue;
-      step.Symbol = extra;
-      step.Pattern.push_back({r1, extra});
-      step.Pattern.push_back({r2, extra});
-      step.Chains.push_back({{r1, extra, true, {}}, {r2, extra, true, {}}});
+      EliminateFrom(b, step, SeenByAll(b.geo, {r1, r2}), extra);
+      if (step.eliminations.empty()) continue;
+      step.symbol = extra;
+      step.pattern.push_back({r1, extra});
+      step.pattern.push_back({r2, extra});
+      step.chains.push_back({{r1, extra, true, {}}, {r2, extra, true, {}}});
       return step;
     }
     return std::nullopt;
@@ -101,20 +101,20 @@ std::optional<LogicStep> FindUniqueRectangle2(const Board& b) {
 }
 
 std::string ExplainUniqueRectangle(const Geometry& g, const LogicStep& step) {
-  const std::string a = SymbolText(g, step.Pattern[0].Symbol);
-  const std::string c = SymbolText(g, step.Pattern[1].Symbol);
-  std::string text = Capitalised(CellList(g, step.Cells)) +
+  const std::string a = SymbolText(g, step.pattern[0].symbol);
+  const std::string c = SymbolText(g, step.pattern[1].symbol);
+  std::string text = Capitalised(CellList(g, step.cells)) +
                      " lie in two rows, two columns and two blocks and all hold " + a + " and " +
                      c + "; ";
-  if (step.Chains.empty()) {
-    const std::string odd = CellPhrase(g, step.Eliminations.front().Cell);
+  if (step.chains.empty()) {
+    const std::string odd = CellPhrase(g, step.eliminations.front().cell);
     return text + "were " + odd + " also only " + a + " or " + c +
            ", the two could be swapped and the puzzle would have two solutions, so " +
            ResultWords(g, step) + ".";
   }
-  const std::vector<ChainNode>& roof = step.Chains.front();
-  return text + "unless " + CellPhrase(g, roof[0].Cell) + " or " + CellPhrase(g, roof[1].Cell) +
-         " is " + SymbolText(g, step.Symbol) +
+  const std::vector<ChainNode>& roof = step.chains.front();
+  return text + "unless " + CellPhrase(g, roof[0].cell) + " or " + CellPhrase(g, roof[1].cell) +
+         " is " + SymbolText(g, step.symbol) +
          ", the two could be swapped and the puzzle would have two solutions, so " +
          ResultWords(g, step) + ", " + WhichSee(step) + " both.";
 }

@@ -74,18 +74,18 @@ int RunPrintJob(const PrintOptions& options) {
   HeadlessWindowSystem windows(std::cerr);
   Program program(windows);
   StartProgram(program, options.seed);
-  UseBoxSide(program.Solver, boxSide);
-  PrintSettings& p = program.Print;
+  UseBoxSide(program.solver, boxSide);
+  PrintSettings& p = program.print;
   InitPrintSettings(p);
-  p.PrintCount = static_cast<int>(inputs.size());
-  p.PuzzlesPerPage = options.perPage;
-  p.ShowLevelNames = options.levels ? 1 : 0;
+  p.printCount = static_cast<int>(inputs.size());
+  p.puzzlesPerPage = options.perPage;
+  p.showLevelNames = options.levels ? 1 : 0;
   for (const PuzzleInput& input : inputs) {
-    p.PrintPuzzleList.push_back(input.puzzle);
+    p.printPuzzleList.push_back(input.puzzle);
     if (options.levels) {
       const int level = LevelNumber(
-          GradePuzzle(program.Solver, program.Random, input.puzzle, GradingMode::TenTrials, false));
-      p.PrintLevels += static_cast<char>('0' + level);
+          GradePuzzle(program.solver, program.random, input.puzzle, GradingMode::TenTrials, false));
+      p.printLevels += static_cast<char>('0' + level);
     }
   }
   return WritePdf(options, program);

@@ -91,7 +91,7 @@ void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, do
       surface.DrawLine(left, y, left + side, y);
     }
   }
-  if (p.ShowLevelNames == 1) {
+  if (p.showLevelNames == 1) {
     const double size = surface.FontSize();
     surface.SetFontSize(size / kLabelSizeDivisor);
     const std::string label = "level : " + LevelName(level);
@@ -114,23 +114,23 @@ void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, do
 }
 
 void PrintPuzzles(PrinterSurface& surface, const PrintSettings& p, int boxSide) {
-  if (p.PrintCount < 1) return;
+  if (p.printCount < 1) return;
   PreparePrinter(surface);
   const PageLayout layout = ComputePageLayout(surface.PageWidth(), surface.PageHeight(),
-                                              p.PuzzlesPerPage, boxSide * boxSide);
+                                              p.puzzlesPerPage, boxSide * boxSide);
   static const std::string kNoPuzzle;
   int page = 1;
   int place = 0;
-  for (int n = 1; n <= p.PrintCount; ++n) {
+  for (int n = 1; n <= p.printCount; ++n) {
     ++place;
     surface.SetBold(true);
     surface.SetFontSize(layout.cellSide * kDigitPointsPerCm);
     const std::size_t entry = static_cast<std::size_t>(n - 1);
     const std::string& puzzle =
-        entry < p.PrintPuzzleList.size() ? p.PrintPuzzleList[entry] : kNoPuzzle;
+        entry < p.printPuzzleList.size() ? p.printPuzzleList[entry] : kNoPuzzle;
     const std::size_t slot = static_cast<std::size_t>(place - 1);
     DrawPuzzle(surface, p, boxSide, layout.top[slot], layout.left[slot], layout.cellSide, puzzle,
-               LevelOfEntry(p.PrintLevels, n));
+               LevelOfEntry(p.printLevels, n));
     if (place == layout.perPage) {
       DrawFooter(surface, layout.halfWidth, page, false);
       surface.NewPage();

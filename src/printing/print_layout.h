@@ -27,7 +27,7 @@ PageLayout ComputePageLayout(double pageWidth, double pageHeight, int puzzlesPer
 // Solid lines, centimetre scale.
 void PreparePrinter(PrinterSurface& surface);
 
-// One grid with its digits and, when p.ShowLevelNames is 1, the label of `level` under it.
+// One grid with its digits and, when p.showLevelNames is 1, the label of `level` under it.
 // Characters past the end of `puzzle` count as empty cells.
 void DrawPuzzle(PrinterSurface& surface, const PrintSettings& p, int boxSide, double top,
                 double left, double cellSide, const std::string& puzzle, Level level);

@@ -4,10 +4,10 @@
 namespace vadivu {
 
 void InitPrintSettings(PrintSettings& p) {
-  p.ShowLevelNames = 0;
-  p.PrintCount = 1;
-  p.PuzzlesPerPage = 1;
-  p.PrintLevels.clear();
+  p.showLevelNames = 0;
+  p.printCount = 1;
+  p.puzzlesPerPage = 1;
+  p.printLevels.clear();
 }
 
 }  // namespace vadivu

@@ -8,11 +8,11 @@
 namespace vadivu {
 
 struct PrintSettings {
-  int PrintCount = 0;
-  int PuzzlesPerPage = 0;
-  int ShowLevelNames = 0;                    // 1: print the level label under each grid
-  std::string PrintLevels;                   // one digit 0..6 per entry
-  std::vector<std::string> PrintPuzzleList;  // entries 1..PrintCount at indices 0..PrintCount-1
+  int printCount = 0;
+  int puzzlesPerPage = 0;
+  int showLevelNames = 0;                    // 1: print the level label under each grid
+  std::string printLevels;                   // one digit 0..6 per entry
+  std::vector<std::string> printPuzzleList;  // entries 1..PrintCount at indices 0..PrintCount-1
 };
 
 // Defaults at start and after every change of grid size.

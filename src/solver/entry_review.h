@@ -15,10 +15,10 @@ namespace vadivu {
 struct EntryReview {
   // The cells (1 to CellCount, in cell order) whose entries differ from the only solution of
   // the original puzzle; empty without an original of one solution.
-  std::vector<int> Mistakes;
+  std::vector<int> mistakes;
   // The stage to show before any hint: the first wrong entry, a grid without solution, or a
   // note set that leaves out its cell's solution symbol; none when all is well.
-  std::optional<HintStage> Stage;
+  std::optional<HintStage> stage;
 };
 
 // Checks `grid` (the puzzle string with the player's entries, "0" for an empty cell) against

@@ -4,35 +4,35 @@
 namespace vadivu {
 
 Geometry::Geometry(int boxSide)
-    : BoxSide(boxSide),
-      UnitSize(boxSide * boxSide),
-      UnitLastIndex(boxSide * boxSide - 1),
-      CellCount(boxSide * boxSide * boxSide * boxSide),
-      Symbols(kAllSymbols.substr(0, static_cast<std::size_t>(boxSide * boxSide))) {
+    : boxSide(boxSide),
+      unitSize(boxSide * boxSide),
+      unitLastIndex(boxSide * boxSide - 1),
+      cellCount(boxSide * boxSide * boxSide * boxSide),
+      symbols(kAllSymbols.substr(0, static_cast<std::size_t>(boxSide * boxSide))) {
   auto& rows = units_[static_cast<std::size_t>(Unit::Row)];
   auto& columns = units_[static_cast<std::size_t>(Unit::Column)];
   auto& blocks = units_[static_cast<std::size_t>(Unit::Block)];
-  for (int r = 0; r < UnitSize; ++r) {
-    for (int c = 0; c < UnitSize; ++c) {
+  for (int r = 0; r < unitSize; ++r) {
+    for (int c = 0; c < unitSize; ++c) {
       rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = CellAt(r, c);
       columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = CellAt(r, c);
     }
   }
   // Block b = j x BoxSide + k (block row j, block column k); its position p lies at block
   // row p / BoxSide and block column p % BoxSide.
-  for (int b = 0; b < UnitSize; ++b) {
-    const int j = b / BoxSide;
-    const int k = b % BoxSide;
-    for (int p = 0; p < UnitSize; ++p) {
+  for (int b = 0; b < unitSize; ++b) {
+    const int j = b / boxSide;
+    const int k = b % boxSide;
+    for (int p = 0; p < unitSize; ++p) {
       blocks[static_cast<std::size_t>(b)][static_cast<std::size_t>(p)] =
-          CellAt(j * BoxSide + p / BoxSide, k * BoxSide + p % BoxSide);
+          CellAt(j * boxSide + p / boxSide, k * boxSide + p % boxSide);
     }
   }
 
   // Peers in the order block, row, column, each at its first appearance: striking a symbol a
   // second time from the same cell changes nothing.
-  for (int cell = 1; cell <= CellCount; ++cell) {
-    auto& peers = PeerTable[static_cast<std::size_t>(cell)];
+  for (int cell = 1; cell <= cellCount; ++cell) {
+    auto& peers = peerTable[static_cast<std::size_t>(cell)];
     int n = 0;
     auto add = [&](int peer) {
       if (peer == cell) return;
@@ -41,13 +41,13 @@ Geometry::Geometry(int boxSide)
       }
       peers[static_cast<std::size_t>(n++)] = static_cast<std::uint16_t>(peer);
     };
-    for (int p = 0; p < UnitSize; ++p)
+    for (int p = 0; p < unitSize; ++p)
       add(UnitCell(Unit::Block, BlockOf(cell), p));
-    for (int k = 0; k < UnitSize; ++k)
+    for (int k = 0; k < unitSize; ++k)
       add(UnitCell(Unit::Row, RowOf(cell), k));
-    for (int k = 0; k < UnitSize; ++k)
+    for (int k = 0; k < unitSize; ++k)
       add(UnitCell(Unit::Column, ColumnOf(cell), k));
-    PeerCount = n;  // the same for every cell
+    peerCount = n;  // the same for every cell
 
     // Row letter, then the 1-based column number.
     auto& name = names_[static_cast<std::size_t>(cell)];

@@ -38,21 +38,21 @@ constexpr int BoxSideOfPuzzleLength(std::size_t length) {
 
 // 0-based row and column of a cell.
 struct RowColumn {
-  int Row = 0;
-  int Column = 0;
+  int row = 0;
+  int column = 0;
   friend bool operator==(const RowColumn&, const RowColumn&) = default;
 };
 
 struct Geometry {
-  int BoxSide = 0;        // the side of a block: 3 (9 x 9 grid) or 4 (16 x 16 grid)
-  int UnitSize = 0;       // cells of a row, column or block; number of symbols
-  int UnitLastIndex = 0;  // UnitSize - 1
-  int CellCount = 0;      // 81 or 256
-  std::string Symbols;    // "123456789" or "123456789ABCDEFG"
+  int boxSide = 0;        // the side of a block: 3 (9 x 9 grid) or 4 (16 x 16 grid)
+  int unitSize = 0;       // cells of a row, column or block; number of symbols
+  int unitLastIndex = 0;  // UnitSize - 1
+  int cellCount = 0;      // 81 or 256
+  std::string symbols;    // "123456789" or "123456789ABCDEFG"
   // The PeerCount peers of each cell, each once, in the order placing strikes them: block
   // positions first, then the row, then the column, skipping cells met before.
-  int PeerCount = 0;
-  std::array<std::array<std::uint16_t, kMaxPeerCount>, kMaxCellCount + 1> PeerTable{};
+  int peerCount = 0;
+  std::array<std::array<std::uint16_t, kMaxPeerCount>, kMaxCellCount + 1> peerTable{};
 
   // The cell (numbered from 1) at `position` of unit `index` of a kind: rows and columns
   // from left to right and top down, blocks and their positions row by row.
@@ -63,15 +63,15 @@ struct Geometry {
   // The top-left cell of a block, which names the block in the step log.
   int BlockTopLeft(int block) const { return UnitCell(Unit::Block, block, 0); }
 
-  int RowOf(int cell) const { return (cell - 1) / UnitSize; }
-  int ColumnOf(int cell) const { return (cell - 1) % UnitSize; }
+  int RowOf(int cell) const { return (cell - 1) / unitSize; }
+  int ColumnOf(int cell) const { return (cell - 1) % unitSize; }
   RowColumn PlaceOf(int cell) const { return {RowOf(cell), ColumnOf(cell)}; }
   int BlockOf(int cell) const {
-    return (RowOf(cell) / BoxSide) * BoxSide + ColumnOf(cell) / BoxSide;
+    return (RowOf(cell) / boxSide) * boxSide + ColumnOf(cell) / boxSide;
   }
-  int CellAt(int row, int column) const { return row * UnitSize + column + 1; }
+  int CellAt(int row, int column) const { return row * unitSize + column + 1; }
   char SymbolChar(int index) const { return kAllSymbols[static_cast<std::size_t>(index)]; }
-  int SymbolIndexOf(char ch) const { return SymbolIndex(ch, UnitSize); }
+  int SymbolIndexOf(char ch) const { return SymbolIndex(ch, unitSize); }
 
   // Row letter followed by the 1-based column number: "C5", "P16" (cell 1 to CellCount).
   std::string CellName(int cell) const;

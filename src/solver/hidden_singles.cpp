@@ -20,15 +20,15 @@ struct Tally {
 void TakeTally(const SolverState& s, Unit unit, int u, Tally& t) {
   const Geometry& g = s.Geo();
   SeenOnce<std::uint16_t> seen;
-  for (int k = 0; k < g.UnitSize; ++k) {
+  for (int k = 0; k < g.unitSize; ++k) {
     // A decided cell adds nothing.
-    seen.Add(OpenBits(s.Candidates[g.UnitCell(unit, u, k)]));
+    seen.Add(OpenBits(s.candidates[g.UnitCell(unit, u, k)]));
   }
   t.lone = seen.Once();
   if (t.lone == 0) return;
-  for (int k = 0; k < g.UnitSize; ++k) {
+  for (int k = 0; k < g.unitSize; ++k) {
     const int cell = g.UnitCell(unit, u, k);
-    const CandidateSet cands = s.Candidates[cell];
+    const CandidateSet cands = s.candidates[cell];
     if (cands.IsSingle()) continue;
     for (int index : BitIndexes(static_cast<std::uint16_t>(cands.Bits() & t.lone)))
       t.cell[static_cast<std::size_t>(index)] = cell;
@@ -39,12 +39,12 @@ void TakeTally(const SolverState& s, Unit unit, int u, Tally& t) {
 
 bool HiddenSingles(SolverState& s) {
   const Geometry& g = s.Geo();
-  s.CurrentMethod = Method::HiddenSingles;
+  s.currentMethod = Method::HiddenSingles;
   bool result = false;
   Tally tally;
 
   for (Unit unit : {Unit::Block, Unit::Row, Unit::Column}) {
-    for (int u = 0; u < g.UnitSize; ++u) {
+    for (int u = 0; u < g.unitSize; ++u) {
       bool placed = true;
       while (placed) {
         placed = false;
@@ -53,10 +53,10 @@ bool HiddenSingles(SolverState& s) {
         for (int index : BitIndexes(tally.lone)) {
           MarkMethod(s);
           const int cell = tally.cell[static_cast<std::size_t>(index)];
-          LogStep(s, Step::HiddenSingle(unit, u, cell, index, s.Candidates[cell].Without(index)));
+          LogStep(s, Step::HiddenSingle(unit, u, cell, index, s.candidates[cell].Without(index)));
           result = true;
-          if (s.HintFound) return result;
-          s.Candidates[cell] = CandidateSet::Single(index);
+          if (s.hintFound) return result;
+          s.candidates[cell] = CandidateSet::Single(index);
           PlaceValue(s, cell);
           placed = true;
         }

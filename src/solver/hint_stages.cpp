@@ -12,12 +12,12 @@ namespace {
 
 // The elimination steps that lead to a decided cell, walked before the deciding step.
 bool IsElimination(StepKind kind) {
-  return KindRow(kind).Role == StageRole::Elimination;
+  return KindRow(kind).role == StageRole::Elimination;
 }
 
 // The strikes that decide a cell on behalf of the elimination step logged before them.
 bool IsStrike(StepKind kind) {
-  return KindRow(kind).Role == StageRole::Strike;
+  return KindRow(kind).role == StageRole::Strike;
 }
 
 void AddCell(std::vector<int>& cells, int cell) {
@@ -28,7 +28,7 @@ void AddCell(std::vector<int>& cells, int cell) {
 std::vector<CellSymbols> AllStruck(std::span<const LoggedStep> steps) {
   std::vector<CellSymbols> struck;
   for (const LoggedStep& logged : steps)
-    struck.insert(struck.end(), logged.Removed.begin(), logged.Removed.end());
+    struck.insert(struck.end(), logged.removed.begin(), logged.removed.end());
   return struck;
 }
 
@@ -36,19 +36,19 @@ std::vector<CellSymbols> AllStruck(std::span<const LoggedStep> steps) {
 // own strikes and those of the strike steps logged after it.
 void WalkElimination(const Geometry& g, std::span<const LoggedStep> stepAndStrikes,
                      StagedHint& out) {
-  const StepStageText text = StageTextOf(g, stepAndStrikes.front().Step, 0);
-  std::vector<int> cells = text.Marked;
+  const StepStageText text = StageTextOf(g, stepAndStrikes.front().step, 0);
+  std::vector<int> cells = text.marked;
   std::vector<int> struck;
   for (const LoggedStep& logged : stepAndStrikes) {
-    for (const CellSymbols& removed : logged.Removed) {
-      AddCell(cells, removed.Cell);
-      AddCell(struck, removed.Cell);
+    for (const CellSymbols& removed : logged.removed) {
+      AddCell(cells, removed.cell);
+      AddCell(struck, removed.cell);
     }
   }
-  std::string reason = Capitalised(text.Reason);
+  std::string reason = Capitalised(text.reason);
   // A subset or square strikes from the cells its reason names already.
   const bool namesOthers = std::any_of(struck.begin(), struck.end(), [&](int cell) {
-    return std::find(text.Marked.begin(), text.Marked.end(), cell) == text.Marked.end();
+    return std::find(text.marked.begin(), text.marked.end(), cell) == text.marked.end();
   });
   if (namesOthers) {
     reason += ": it removes candidates from ";
@@ -57,10 +57,10 @@ void WalkElimination(const Geometry& g, std::span<const LoggedStep> stepAndStrik
       reason += CellPhrase(g, struck[i]);
     }
   }
-  out.Stages.push_back({text.Where, text.WhereUnit, {}});
-  out.Stages.push_back({reason + ".", text.ReasonUnit, cells});
-  out.Struck.emplace_back();
-  out.Struck.push_back(AllStruck(stepAndStrikes));
+  out.stages.push_back({text.where, text.whereUnit, {}});
+  out.stages.push_back({reason + ".", text.reasonUnit, cells});
+  out.struck.emplace_back();
+  out.struck.push_back(AllStruck(stepAndStrikes));
 }
 
 }  // namespace
@@ -75,39 +75,39 @@ std::optional<StagedHint> FindHintStages(SolverState& s) {
   // step it belongs to, the last one before it.
   const std::size_t deciding = steps.size() - 1;
   std::size_t lead = deciding;
-  if (IsStrike(steps[deciding].Step.Kind)) {
-    while (lead > 0 && !IsElimination(steps[lead].Step.Kind))
+  if (IsStrike(steps[deciding].step.kind)) {
+    while (lead > 0 && !IsElimination(steps[lead].step.kind))
       --lead;
   }
 
   StagedHint staged;
-  staged.Hint = *hint;
+  staged.hint = *hint;
   for (std::size_t i = 0; i < lead; ++i) {
-    const Method method = steps[i].Step.Method;
-    if (!IsElimination(steps[i].Step.Kind) || method < Method::LineBlock ||
+    const Method method = steps[i].step.method;
+    if (!IsElimination(steps[i].step.kind) || method < Method::LineBlock ||
         method > Method::CellForcing) {
       continue;
     }
     std::size_t end = i + 1;
-    while (end < lead && IsStrike(steps[end].Step.Kind))
+    while (end < lead && IsStrike(steps[end].step.kind))
       ++end;
     WalkElimination(g, std::span<const LoggedStep>(steps).subspan(i, end - i), staged);
   }
 
-  const StepStageText text = StageTextOf(g, steps[lead].Step, hint->Cell);
-  std::string reason = Capitalised(text.Reason);
-  std::vector<int> cells = text.Marked;
+  const StepStageText text = StageTextOf(g, steps[lead].step, hint->cell);
+  std::string reason = Capitalised(text.reason);
+  std::vector<int> cells = text.marked;
   if (lead != deciding)
-    reason += ": " + CellPhrase(g, hint->Cell) + " is left with one possibility";
-  AddCell(cells, hint->Cell);
-  staged.Stages.push_back({text.Where, text.WhereUnit, {}});
-  staged.Stages.push_back({reason + ".", text.ReasonUnit, cells});
-  staged.Stages.push_back({hint->Sentence, text.WhereUnit, {hint->Cell}});
-  staged.Struck.emplace_back();
-  staged.Struck.push_back(lead == deciding
+    reason += ": " + CellPhrase(g, hint->cell) + " is left with one possibility";
+  AddCell(cells, hint->cell);
+  staged.stages.push_back({text.where, text.whereUnit, {}});
+  staged.stages.push_back({reason + ".", text.reasonUnit, cells});
+  staged.stages.push_back({hint->sentence, text.whereUnit, {hint->cell}});
+  staged.struck.emplace_back();
+  staged.struck.push_back(lead == deciding
                               ? std::vector<CellSymbols>{}
                               : AllStruck(std::span<const LoggedStep>(steps).subspan(lead)));
-  staged.Struck.emplace_back();
+  staged.struck.emplace_back();
   return staged;
 }
 

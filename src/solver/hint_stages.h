@@ -15,19 +15,19 @@
 namespace vadivu {
 
 struct HintStage {
-  std::string Text;        // one sentence (or two), ending with a full stop
-  std::string Unit;        // the unit to shade: "row 3", "column 4", "block 5"; empty for none
-  std::vector<int> Cells;  // the cells to mark (1 to CellCount), in the order the text names them
+  std::string text;        // one sentence (or two), ending with a full stop
+  std::string unit;        // the unit to shade: "row 3", "column 4", "block 5"; empty for none
+  std::vector<int> cells;  // the cells to mark (1 to CellCount), in the order the text names them
   friend bool operator==(const HintStage&, const HintStage&) = default;
 };
 
 struct StagedHint {
-  std::vector<HintStage> Stages;  // at least three
+  std::vector<HintStage> stages;  // at least three
   // Beside each stage, the candidates that the step it tells strikes, by cell (empty for most
   // stages): the stage that names the cells of an elimination carries its strikes, so a player
   // who keeps notes can have them struck too.
-  std::vector<std::vector<CellSymbols>> Struck;
-  vadivu::Hint Hint;  // the deciding step, as FindHint gives it
+  std::vector<std::vector<CellSymbols>> struck;
+  vadivu::Hint hint;  // the deciding step, as FindHint gives it
 };
 
 // Runs the hint search of FindHint on the loaded puzzle and tells its hint in stages.

@@ -10,30 +10,30 @@ std::optional<Hint> FindHint(SolverState& s) {
 }
 
 std::optional<Hint> FindHint(SolverState& s, std::vector<LoggedStep>* steps) {
-  s.HintFound = false;
-  s.StatusText.clear();
-  s.Steps.clear();
+  s.hintFound = false;
+  s.statusText.clear();
+  s.steps.clear();
   // The log of the search is thrown away; the hint sentence is captured all the same.
   SolvePuzzle(
       s, SolveOptions{
-             .UseGuessing = false, .Text = false, .HintMode = true, .KeepSteps = steps != nullptr});
-  if (steps != nullptr) *steps = std::move(s.Steps);
+             .useGuessing = false, .text = false, .hintMode = true, .keepSteps = steps != nullptr});
+  if (steps != nullptr) *steps = std::move(s.steps);
 
   std::optional<Hint> hint;
-  if (s.HintFound) {
-    const int cell = (s.HintCell.Row - 1) * s.Geo().UnitSize + s.HintCell.Column;
-    hint = Hint{cell, s.HintSymbol.empty() ? '\0' : s.HintSymbol.front(), s.HintText};
+  if (s.hintFound) {
+    const int cell = (s.hintCell.row - 1) * s.Geo().unitSize + s.hintCell.column;
+    hint = Hint{cell, s.hintSymbol.empty() ? '\0' : s.hintSymbol.front(), s.hintText};
   }
-  s.StatusText.clear();
-  s.Saved.StatusText.clear();
-  s.Steps.clear();
-  s.HintFound = false;
+  s.statusText.clear();
+  s.saved.statusText.clear();
+  s.steps.clear();
+  s.hintFound = false;
   return hint;
 }
 
 std::string HintCode(const Hint& hint) {
-  const std::string digits = "000" + std::to_string(hint.Cell);
-  return digits.substr(digits.size() - 3) + hint.Symbol;
+  const std::string digits = "000" + std::to_string(hint.cell);
+  return digits.substr(digits.size() - 3) + hint.symbol;
 }
 
 }  // namespace vadivu

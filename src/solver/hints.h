@@ -11,9 +11,9 @@
 namespace vadivu {
 
 struct Hint {
-  int Cell = 0;          // 1 to CellCount
-  char Symbol = 0;       // the symbol that goes there
-  std::string Sentence;  // why: "Row 3 column 5 could only be 7"
+  int cell = 0;          // 1 to CellCount
+  char symbol = 0;       // the symbol that goes there
+  std::string sentence;  // why: "Row 3 column 5 could only be 7"
 };
 
 // Runs the solver silently in hint mode on the loaded puzzle (never guessing) and returns the

@@ -15,10 +15,10 @@ namespace vadivu {
 using Technique = bool (*)(SolverState&);
 
 struct MethodRow {
-  vadivu::Method Method;
-  char Digit;     // recorded in MethodsUsed: "1" to "8"
-  int Weight;     // in the grading's sum over MethodsUsed
-  Technique Run;  // nullptr for placing
+  vadivu::Method method;
+  char digit;     // recorded in MethodsUsed: "1" to "8"
+  int weight;     // in the grading's sum over MethodsUsed
+  Technique run;  // nullptr for placing
 };
 
 // Methods 1 to 8, in method order.

@@ -40,8 +40,8 @@ PeerMask StrikePeers(CandidateSet* cands, const std::uint16_t* peers, unsigned b
 }
 
 PeerMask StrikePeers(const Geometry& g, CandidateSet* cands, int cell, unsigned bit) {
-  const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
-  return g.BoxSide == 4 ? StrikePeers<PeerCountOf(4)>(cands, peers, bit)
+  const std::uint16_t* peers = g.peerTable[static_cast<std::size_t>(cell)].data();
+  return g.boxSide == 4 ? StrikePeers<PeerCountOf(4)>(cands, peers, bit)
                         : StrikePeers<PeerCountOf(3)>(cands, peers, bit);
 }
 
@@ -53,8 +53,8 @@ Unit PeerUnit(int peerIndex, int blockPeers, const Geometry& g, int cell, int pe
 // The method mark of a placement: the first placement after a technique step records the
 // technique's method again.
 void MarkPlacement(SolverState& s) {
-  if (s.LastMarkedMethod != Method::Guess) {
-    s.LastMarkedMethod = Method::Guess;
+  if (s.lastMarkedMethod != Method::Guess) {
+    s.lastMarkedMethod = Method::Guess;
     RecordMethod(s);
   }
 }
@@ -69,24 +69,24 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
   MarkPlacement(s);
 
   const Geometry& g = s.Geo();
-  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
+  const CandidateSet placed = s.candidates[static_cast<std::size_t>(cell)];
   if constexpr (kQuiet) {
     LogQuietStep(s, StepKind::SetCell);
   } else {
     LogStep(s, Step::SetCell(cell, placed.First()));
   }
-  if (s.HintFound) return true;
+  if (s.hintFound) return true;
 
   // A contradictory cell (no candidate left) strikes nothing. The placed cell never changes
   // while its peers are struck, so its symbol is read once.
   if (placed.IsSingle()) {
-    const std::uint16_t* peers = g.PeerTable[static_cast<std::size_t>(cell)].data();
-    const int peerCount = g.PeerCount;
-    CandidateSet* cands = s.Candidates.data();
+    const std::uint16_t* peers = g.peerTable[static_cast<std::size_t>(cell)].data();
+    const int peerCount = g.peerCount;
+    CandidateSet* cands = s.candidates.data();
     if constexpr (kQuiet) {
       for (int i : BitIndexes(StrikePeers(g, cands, cell, placed.Bits()))) {
         const int peer = peers[i];
-        s.PendingSingles.push_back(peer);
+        s.pendingSingles.push_back(peer);
         LogQuietStep(s, StepKind::PeerLeftSingle);
         if (record != nullptr && !record->Decided(peer)) return false;
       }
@@ -97,7 +97,7 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
       // back; a kept "Set cell" step lists the peers it struck without leaving them one
       // candidate. Both need the peers as they were.
       const std::size_t kept = LastKeptStep(s);
-      const bool readsBefore = kept != kNotKept || s.Options.HintMode;
+      const bool readsBefore = kept != kNotKept || s.options.hintMode;
       std::array<CandidateSet, kMaxPeerCount> before;
       if (readsBefore) {
         for (int i = 0; i < peerCount; ++i)
@@ -106,13 +106,13 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
       int struck = peerCount;  // the peers whose strike stands
       for (int i : BitIndexes(StrikePeers(g, cands, cell, placed.Bits()))) {
         const int peer = peers[i];
-        s.PendingSingles.push_back(peer);
-        const Unit unit = PeerUnit(i, g.UnitLastIndex, g, cell, peer);
+        s.pendingSingles.push_back(peer);
+        const Unit unit = PeerUnit(i, g.unitLastIndex, g, cell, peer);
         const int unitIndex = unit == Unit::Block ? g.BlockOf(cell)
                               : unit == Unit::Row ? g.RowOf(cell)
                                                   : g.ColumnOf(cell);
         LogStep(s, Step::PeerLeftSingle(unit, unitIndex, peer, placed));
-        if (s.HintFound) {
+        if (s.hintFound) {
           struck = i + 1;
           break;
         }
@@ -127,7 +127,7 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
           }
         }
       }
-      if (s.HintFound) return true;
+      if (s.hintFound) return true;
     }
   }
 
@@ -142,10 +142,10 @@ bool PlaceOne(SolverState& s, int cell, TrialRecord* record) {
 template <bool kQuiet>
 bool Place(SolverState& s, int cell, TrialRecord* record) {
   if (!PlaceOne<kQuiet>(s, cell, record)) return false;
-  if (s.HintFound) return true;
-  while (!s.PendingSingles.empty()) {
-    const int next = s.PendingSingles.back();
-    s.PendingSingles.pop_back();
+  if (s.hintFound) return true;
+  while (!s.pendingSingles.empty()) {
+    const int next = s.pendingSingles.back();
+    s.pendingSingles.pop_back();
     if (!PlaceOne<kQuiet>(s, next, record)) return false;
   }
   return true;
@@ -162,33 +162,33 @@ void PlaceValue(SolverState& s, int cell) {
 }
 
 void PlaceTrial(SolverState& s, int cell, TrialRecord& record) {
-  if (!Place<true>(s, cell, &record)) s.PendingSingles.clear();
+  if (!Place<true>(s, cell, &record)) s.pendingSingles.clear();
 }
 
 void NoteSkippedTrial(SolverState& s) {
   MarkPlacement(s);
-  s.LastLoggedMethod = s.CurrentMethod;
+  s.lastLoggedMethod = s.currentMethod;
 }
 
 void RemoveCandidate(SolverState& s, int peer, int cell) {
-  const CandidateSet placed = s.Candidates[static_cast<std::size_t>(cell)];
+  const CandidateSet placed = s.candidates[static_cast<std::size_t>(cell)];
   // A contradictory cell (no candidate left) strikes nothing.
   if (!placed.IsSingle()) return;
-  CandidateSet& target = s.Candidates[static_cast<std::size_t>(peer)];
+  CandidateSet& target = s.candidates[static_cast<std::size_t>(peer)];
   if ((target.Bits() & placed.Bits()) == 0) return;
   target = target.Without(placed);
-  if (target.IsSingle()) s.PendingSingles.push_back(peer);
+  if (target.IsSingle()) s.pendingSingles.push_back(peer);
 }
 
 void ApplyGivens(SolverState& s) {
   const Geometry& g = s.Geo();
-  s.CurrentMethod = Method::Placing;
-  for (int i = 1; i <= g.CellCount; ++i) {
-    const std::string& given = s.Givens[i];
-    if (s.Candidates[i].Count() < 2 || given.size() != 1) continue;
+  s.currentMethod = Method::Placing;
+  for (int i = 1; i <= g.cellCount; ++i) {
+    const std::string& given = s.givens[i];
+    if (s.candidates[i].Count() < 2 || given.size() != 1) continue;
     const int index = g.SymbolIndexOf(given[0]);
     if (index < 0) continue;  // only symbols can be placed
-    s.Candidates[i] = CandidateSet::Single(index);
+    s.candidates[i] = CandidateSet::Single(index);
     PlaceValue(s, i);
   }
 }

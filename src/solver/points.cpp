@@ -10,7 +10,7 @@ std::int64_t WeightedMethods(std::string_view methodsUsed) {
   for (std::size_t k = 1; k <= methodsUsed.size(); ++k) {
     const char digit = methodsUsed[k - 1];
     for (const MethodRow& row : Methods()) {
-      if (row.Digit == digit) total += static_cast<std::int64_t>(k) * row.Weight;
+      if (row.digit == digit) total += static_cast<std::int64_t>(k) * row.weight;
     }
   }
   return total;

@@ -8,11 +8,11 @@
 namespace vadivu {
 
 void SaveState(SolverState& s) {
-  s.Saved = static_cast<const SolveSnapshot&>(s);
+  s.saved = static_cast<const SolveSnapshot&>(s);
 }
 
 void RestoreState(SolverState& s) {
-  static_cast<SolveSnapshot&>(s) = s.Saved;
+  static_cast<SolveSnapshot&>(s) = s.saved;
 }
 
 namespace {
@@ -28,10 +28,10 @@ bool RunTechniques(SolverState& s, std::span<const Technique> techniques) {
 // Sets the options of a solve for its call and puts the previous ones back after it.
 class OptionsForCall {
  public:
-  OptionsForCall(SolverState& s, const SolveOptions& options) : s_(s), previous_(s.Options) {
-    s_.Options = options;
+  OptionsForCall(SolverState& s, const SolveOptions& options) : s_(s), previous_(s.options) {
+    s_.options = options;
   }
-  ~OptionsForCall() { s_.Options = previous_; }
+  ~OptionsForCall() { s_.options = previous_; }
   OptionsForCall(const OptionsForCall&) = delete;
   OptionsForCall& operator=(const OptionsForCall&) = delete;
 
@@ -49,23 +49,23 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options) {
 bool SolvePuzzle(SolverState& s, const SolveOptions& options,
                  std::span<const Technique> techniques) {
   const OptionsForCall forCall(s, options);
-  s.PendingSingles.clear();
-  s.Saved.StatusText.clear();
-  s.Saved.Steps.clear();
-  s.GuessUsed = false;
-  s.SolutionCount.SetOne();
+  s.pendingSingles.clear();
+  s.saved.statusText.clear();
+  s.saved.steps.clear();
+  s.guessUsed = false;
+  s.solutionCount.SetOne();
 
   bool result = false;
   bool snapshotTaken = false;
   int guessCell = 1;
   int guessIndex = 0;
   const Geometry& g = s.Geo();
-  const int pastLastCell = g.CellCount + 1;
+  const int pastLastCell = g.cellCount + 1;
   bool writeSummary = true;
 
   ApplyGivens(s);
   for (;;) {
-    if (options.HintMode && s.HintFound) {
+    if (options.hintMode && s.hintFound) {
       writeSummary = false;
       break;
     }
@@ -74,10 +74,10 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options,
       break;
     }
     if (RunTechniques(s, techniques)) continue;
-    if (!options.UseGuessing) break;
-    s.GuessUsed = true;
+    if (!options.useGuessing) break;
+    s.guessUsed = true;
     if (guessCell == pastLastCell) break;
-    s.CurrentMethod = Method::Guess;
+    s.currentMethod = Method::Guess;
     if (!snapshotTaken) {
       SaveState(s);
       guessIndex = 0;
@@ -85,16 +85,16 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options,
     } else {
       RestoreState(s);
     }
-    while (guessCell <= g.CellCount && s.Candidates[guessCell].Count() < 2)
+    while (guessCell <= g.cellCount && s.candidates[guessCell].Count() < 2)
       ++guessCell;
-    if (guessCell > g.CellCount) continue;  // the next pass ends at the check above
+    if (guessCell > g.cellCount) continue;  // the next pass ends at the check above
 
     const int cell = guessCell;
-    const CandidateSet cands = s.Candidates[cell];
+    const CandidateSet cands = s.candidates[cell];
     const int candidateCount = cands.Count();
     const int symbol = cands.Nth(guessIndex);
     LogStep(s, Step::Guess(cell, symbol, cands.Without(symbol)));
-    s.Candidates[cell] = CandidateSet::Single(symbol);
+    s.candidates[cell] = CandidateSet::Single(symbol);
     ++guessIndex;
     if (guessIndex == candidateCount) {
       ++guessCell;
@@ -104,7 +104,7 @@ bool SolvePuzzle(SolverState& s, const SolveOptions& options,
   }
 
   if (writeSummary) {
-    s.CurrentMethod = Method::None;
+    s.currentMethod = Method::None;
     LogStep(s, Step::Summary());
     // Every guess failed: nothing a guess led to is kept. The grid, the count of cells to go,
     // the log and the points are those of the snapshot taken before the first guess, so no

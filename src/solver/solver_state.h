@@ -18,28 +18,28 @@ namespace vadivu {
 
 // How one call of SolvePuzzle runs.
 struct SolveOptions {
-  bool UseGuessing = false;  // may guess when no technique applies
-  bool Text = true;          // build the text of StatusText (the bookkeeping happens either way)
-  bool HintMode = false;     // capture the first usable step as the hint and stop there
-  bool KeepSteps = false;    // keep every logged step, with its text, in Steps
+  bool useGuessing = false;  // may guess when no technique applies
+  bool text = true;          // build the text of StatusText (the bookkeeping happens either way)
+  bool hintMode = false;     // capture the first usable step as the hint and stop there
+  bool keepSteps = false;    // keep every logged step, with its text, in Steps
 };
 
 // The hint the step log captured: 1-based row and column.
 struct HintPlace {
-  int Row = 0;
-  int Column = 0;
+  int row = 0;
+  int column = 0;
   friend bool operator==(const HintPlace&, const HintPlace&) = default;
 };
 
 // A logged step as the step log wrote it, kept when SolveOptions::KeepSteps is set.
 struct CellSymbols {
-  int Cell = 0;
-  CandidateSet Symbols;
+  int cell = 0;
+  CandidateSet symbols;
 };
 struct LoggedStep {
-  vadivu::Step Step;
-  std::vector<CellSymbols> Removed;  // the candidates the step struck, by cell
-  std::string Text;                  // its part of StatusText: header, grid picture, line(s)
+  vadivu::Step step;
+  std::vector<CellSymbols> removed;  // the candidates the step struck, by cell
+  std::string text;                  // its part of StatusText: header, grid picture, line(s)
 };
 
 // What the guessing snapshot saves and puts back together: the grid, the log with its kept
@@ -47,12 +47,12 @@ struct LoggedStep {
 // copy them as one.
 struct SolveSnapshot {
   // Per cell, indices 0..CellCount (index 0 unused).
-  std::vector<CandidateSet> Candidates;
-  std::string StatusText;
-  std::int64_t DifficultyScore = 0;
-  int CellsToGo = 0;
-  vadivu::SolutionCount SolutionCount;
-  std::vector<LoggedStep> Steps;
+  std::vector<CandidateSet> candidates;
+  std::string statusText;
+  std::int64_t difficultyScore = 0;
+  int cellsToGo = 0;
+  vadivu::SolutionCount solutionCount;
+  std::vector<LoggedStep> steps;
 };
 
 struct SolverState : SolveSnapshot {
@@ -60,31 +60,31 @@ struct SolverState : SolveSnapshot {
   const vadivu::Geometry& Geo() const { return *geometry_; }
 
   // Per-cell array, indices 0..CellCount (index 0 unused).
-  std::vector<std::string> Givens;
+  std::vector<std::string> givens;
   // Cells just reduced to one candidate that still have to be placed; the top is the back.
-  std::vector<int> PendingSingles;
+  std::vector<int> pendingSingles;
 
-  std::string GridString;  // the givens as a puzzle string
+  std::string gridString;  // the givens as a puzzle string
 
   // Bookkeeping of a solve.
-  SolveOptions Options;  // of the solve under way; SolvePuzzle sets them for its call
-  Method CurrentMethod = Method::None;
+  SolveOptions options;  // of the solve under way; SolvePuzzle sets them for its call
+  Method currentMethod = Method::None;
   // The method last recorded in MethodsUsed by a technique step; a placement sets it to
   // Method::Guess, so that the next technique step records its method again.
-  Method LastMarkedMethod = Method::None;
-  std::string MethodsUsed;
-  Method LastLoggedMethod = Method::None;
-  bool GuessUsed = false;
+  Method lastMarkedMethod = Method::None;
+  std::string methodsUsed;
+  Method lastLoggedMethod = Method::None;
+  bool guessUsed = false;
   // The snapshot taken when guessing starts (SavedCandidates, SavedStatusText, SavedScore,
   // SavedCellsToGo, SavedSolutionCount, and the kept steps).
-  SolveSnapshot Saved;
-  bool HintFound = false;
-  std::string HintText;
-  HintPlace HintCell;
-  std::string HintSymbol;
+  SolveSnapshot saved;
+  bool hintFound = false;
+  std::string hintText;
+  HintPlace hintCell;
+  std::string hintSymbol;
   // While above 0, logged steps build no text, capture no hint and are not kept (the trial
   // placements of cell forcing).
-  int QuietDepth = 0;
+  int quietDepth = 0;
 
  private:
   friend void InitGrid(SolverState& s, int boxSide);

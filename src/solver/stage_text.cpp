@@ -38,7 +38,7 @@ std::string CountWord(int n) {
 }
 
 std::vector<int> CellsOf(const Step& step) {
-  return {step.Cells.begin(), step.Cells.begin() + step.CellCount};
+  return {step.cells.begin(), step.cells.begin() + step.cellCount};
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ std::vector<int> CellsOf(const Step& step) {
 namespace stage_text {
 
 StepStageText NakedSingle(const Geometry& g, const Step& step, int decided) {
-  const int cell = decided != 0 ? decided : step.Cells[0];
+  const int cell = decided != 0 ? decided : step.cells[0];
   const std::string row = UnitLabel(Unit::Row, g.RowOf(cell));
   return {Capitalised(row) + " has a cell with only one possibility left.",
           row,
@@ -58,8 +58,8 @@ StepStageText NakedSingle(const Geometry& g, const Step& step, int decided) {
 }
 
 StepStageText HiddenSingle(const Geometry& g, const Step& step, int) {
-  const int cell = step.Cells[0];
-  const std::string unit = UnitOfCell(g, step.Unit, cell);
+  const int cell = step.cells[0];
+  const std::string unit = UnitOfCell(g, step.unit, cell);
   return {"There is a hidden single in " + unit + ".",
           unit,
           Capitalised(CellPhrase(g, cell)) + " is the only cell of " + unit +
@@ -69,8 +69,8 @@ StepStageText HiddenSingle(const Geometry& g, const Step& step, int) {
 }
 
 StepStageText LineBlock(const Geometry& g, const Step& step, int) {
-  const std::string line = UnitLabel(step.Unit, step.UnitIndex);
-  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.Cells[0]));
+  const std::string line = UnitLabel(step.unit, step.unitIndex);
+  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.cells[0]));
   return {"A line\u2013block reduction in " + line + " removes candidates.",
           line,
           "In " + line + " one symbol can only go in " + block +
@@ -80,8 +80,8 @@ StepStageText LineBlock(const Geometry& g, const Step& step, int) {
 }
 
 StepStageText BlockLine(const Geometry& g, const Step& step, int) {
-  const std::string line = UnitLabel(step.Unit, step.UnitIndex);
-  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.Cells[0]));
+  const std::string line = UnitLabel(step.unit, step.unitIndex);
+  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.cells[0]));
   return {"A block\u2013line reduction in " + block + " removes candidates.",
           block,
           "In " + block + " one symbol can only go in " + line +
@@ -91,17 +91,17 @@ StepStageText BlockLine(const Geometry& g, const Step& step, int) {
 }
 
 StepStageText HiddenSubset(const Geometry& g, const Step& step, int) {
-  const std::string unit = UnitLabel(step.Unit, step.UnitIndex);
+  const std::string unit = UnitLabel(step.unit, step.unitIndex);
   const std::vector<int> cells = CellsOf(step);
   return {"A hidden subset in " + unit + " removes candidates.", unit,
-          "In " + unit + " " + CountWord(step.CellCount) + " symbols can only go in " +
+          "In " + unit + " " + CountWord(step.cellCount) + " symbols can only go in " +
               CellList(g, cells) + ", so those cells keep only them",
           unit, cells};
 }
 
 StepStageText Square(const Geometry& g, const Step& step, int) {
-  const int a = step.Cells[0];
-  const int d = step.Cells[1];
+  const int a = step.cells[0];
+  const int d = step.cells[1];
   const std::vector<int> corners = {a, g.CellAt(g.RowOf(a), g.ColumnOf(d)),
                                     g.CellAt(g.RowOf(d), g.ColumnOf(a)), d};
   return {"Four cells at the corners of a square hold the same two possibilities.", "",
@@ -111,9 +111,9 @@ StepStageText Square(const Geometry& g, const Step& step, int) {
 }
 
 StepStageText NakedPair(const Geometry& g, const Step& step, int) {
-  const std::string unit = step.Unit == Unit::Block ? UnitLabel(Unit::Block, step.UnitIndex)
-                                                    : UnitOfCell(g, step.Unit, step.Cells[1]);
-  const std::vector<int> pair = {step.Cells[0], step.Cells[1]};
+  const std::string unit = step.unit == Unit::Block ? UnitLabel(Unit::Block, step.unitIndex)
+                                                    : UnitOfCell(g, step.unit, step.cells[1]);
+  const std::vector<int> pair = {step.cells[0], step.cells[1]};
   return {"A naked pair in " + unit + " removes candidates.", unit,
           Capitalised(CellList(g, pair)) +
               " hold the same two possibilities, so no other cell of " + unit + " can have them",
@@ -121,19 +121,19 @@ StepStageText NakedPair(const Geometry& g, const Step& step, int) {
 }
 
 StepStageText Forcing(const Geometry& g, const Step& step, int) {
-  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.TrialCell));
+  const std::string block = UnitLabel(Unit::Block, g.BlockOf(step.trialCell));
   return {"Trying every possibility of a cell in " + block + " decides another cell.",
           block,
-          "Whichever possibility " + CellPhrase(g, step.TrialCell) + " takes, " +
-              CellPhrase(g, step.Cells[0]) + " ends up with the same symbol",
+          "Whichever possibility " + CellPhrase(g, step.trialCell) + " takes, " +
+              CellPhrase(g, step.cells[0]) + " ends up with the same symbol",
           block,
-          {step.TrialCell, step.Cells[0]}};
+          {step.trialCell, step.cells[0]}};
 }
 
 }  // namespace stage_text
 
 StepStageText StageTextOf(const Geometry& g, const Step& step, int decided) {
-  const auto stage = KindRow(step.Kind).Stage;
+  const auto stage = KindRow(step.kind).stage;
   return stage != nullptr ? stage(g, step, decided) : StepStageText{};
 }
 

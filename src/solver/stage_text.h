@@ -12,11 +12,11 @@ namespace vadivu {
 
 // What a step tells in a staged hint, without the symbol.
 struct StepStageText {
-  std::string Where;        // where to look: "There is a hidden single in block 5."
-  std::string WhereUnit;    // the unit of that stage: "block 5", or empty
-  std::string Reason;       // why, naming the cells but no symbol, without a full stop
-  std::string ReasonUnit;   // the unit of the reason stage
-  std::vector<int> Marked;  // the cells the reason names, before any cell struck or decided
+  std::string where;        // where to look: "There is a hidden single in block 5."
+  std::string whereUnit;    // the unit of that stage: "block 5", or empty
+  std::string reason;       // why, naming the cells but no symbol, without a full stop
+  std::string reasonUnit;   // the unit of the reason stage
+  std::vector<int> marked;  // the cells the reason names, before any cell struck or decided
 };
 
 // The stage texts of a step that leads a hint: the step that decides a cell (PeerLeftSingle,

@@ -49,24 +49,24 @@ enum class StepKind {
 inline constexpr int kStepKindCount = static_cast<int>(StepKind::Summary) + 1;
 
 struct Step {
-  vadivu::Method Method = vadivu::Method::None;
-  StepKind Kind = StepKind::Summary;
+  vadivu::Method method = vadivu::Method::None;
+  StepKind kind = StepKind::Summary;
   // The unit the step speaks of (HasUnit), with its index.
-  bool HasUnit = false;
-  vadivu::Unit Unit = vadivu::Unit::Row;
-  int UnitIndex = 0;
+  bool hasUnit = false;
+  vadivu::Unit unit = vadivu::Unit::Row;
+  int unitIndex = 0;
   // The cells of the step, the one it names first at index 0: the cell set or struck; the
   // block's top-left cell for LineBlock and BlockLine; the pair, subset or square corners.
-  std::array<int, 4> Cells{};
-  int CellCount = 0;
+  std::array<int, 4> cells{};
+  int cellCount = 0;
   // The symbol placed, struck or guessed (index in Symbols), or -1.
-  int Symbol = -1;
+  int symbol = -1;
   // The symbols of a pair or subset, or the symbols tried by forcing.
-  CandidateSet Symbols;
+  CandidateSet symbols;
   // What the step struck from each of Cells (same positions).
-  std::array<CandidateSet, 4> Removed{};
+  std::array<CandidateSet, 4> removed{};
   // Forcing: the cell whose trials forced the symbol.
-  int TrialCell = 0;
+  int trialCell = 0;
 
   // One constructor per kind; each sets the method of its kind (defined with the table of the
   // kinds, solver/step_kinds.h).
@@ -103,10 +103,10 @@ struct Step {
   static inline Step Summary();
 
   // Adds a cell of the step and what the step struck from it.
-  void AddCell(int cell, CandidateSet removed = {}) {
-    Cells[static_cast<std::size_t>(CellCount)] = cell;
-    Removed[static_cast<std::size_t>(CellCount)] = removed;
-    ++CellCount;
+  void AddCell(int cell, CandidateSet struck = {}) {
+    cells[static_cast<std::size_t>(cellCount)] = cell;
+    removed[static_cast<std::size_t>(cellCount)] = struck;
+    ++cellCount;
   }
 };
 

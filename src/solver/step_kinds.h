@@ -55,9 +55,9 @@ enum class HintWhen {
 
 // What the hint says of a capturing step: "<Opening><row> column <column> could only be <symbol>".
 struct HintCapture {
-  HintWhen When = HintWhen::Never;
-  const char* Opening = "";
-  bool SymbolOfStep = false;  // the step's symbol; otherwise the cell's (first) candidate
+  HintWhen when = HintWhen::Never;
+  const char* opening = "";
+  bool symbolOfStep = false;  // the step's symbol; otherwise the cell's (first) candidate
 };
 
 // The part of a kind in a staged hint: the elimination steps on the way to a decided cell are
@@ -65,15 +65,15 @@ struct HintCapture {
 enum class StageRole { Other, Elimination, Strike };
 
 struct StepKindRow {
-  StepKind Kind;
-  vadivu::Method Method;
-  const char* Name;   // in the steps of vadivu-cli solve --steps
-  const char* Title;  // as a player reads it in a list of steps: "Hidden single"
-  int Points;         // added to DifficultyScore
-  void (*Text)(const StepTextContext&);
-  HintCapture Hint;
-  StepStageText (*Stage)(const Geometry&, const Step&, int);  // nullptr: no stage texts
-  StageRole Role;
+  StepKind kind;
+  vadivu::Method method;
+  const char* name;   // in the steps of vadivu-cli solve --steps
+  const char* title;  // as a player reads it in a list of steps: "Hidden single"
+  int points;         // added to DifficultyScore
+  void (*text)(const StepTextContext&);
+  HintCapture hint;
+  StepStageText (*stage)(const Geometry&, const Step&, int);  // nullptr: no stage texts
+  StageRole role;
 };
 
 inline constexpr HintCapture kNoHint{};
@@ -144,7 +144,7 @@ namespace step_kinds_detail {
 constexpr bool EveryKindHasItsRow() {
   for (std::size_t i = 0; i < kStepKinds.size(); ++i) {
     const StepKindRow& row = kStepKinds[i];
-    if (static_cast<std::size_t>(row.Kind) != i || row.Name == nullptr || row.Title == nullptr)
+    if (static_cast<std::size_t>(row.kind) != i || row.name == nullptr || row.title == nullptr)
       return false;
   }
   return true;
@@ -159,17 +159,17 @@ constexpr const StepKindRow& KindRow(StepKind kind) {
 
 // Points the step log adds to DifficultyScore for one step of this kind.
 constexpr int StepPoints(StepKind kind) {
-  return KindRow(kind).Points;
+  return KindRow(kind).points;
 }
 // The kind's name as written in the steps of vadivu-cli solve --steps: "SetCell", ...
 constexpr const char* StepKindName(StepKind kind) {
-  return KindRow(kind).Name;
+  return KindRow(kind).name;
 }
 // The title of the kind named `name` ("HiddenSingle" gives "Hidden single"); any other name,
 // such as an advanced technique's ("X-Wing"), is its own title.
 constexpr std::string_view StepKindTitle(std::string_view name) {
   for (const StepKindRow& row : kStepKinds) {
-    if (name == row.Name) return row.Title;
+    if (name == row.name) return row.title;
   }
   return name;
 }
@@ -179,16 +179,16 @@ constexpr std::string_view StepKindTitle(std::string_view name) {
 namespace step_kinds_detail {
 inline Step Of(StepKind kind, int cell = 0, int symbol = -1) {
   Step step;
-  step.Method = KindRow(kind).Method;
-  step.Kind = kind;
+  step.method = KindRow(kind).method;
+  step.kind = kind;
   if (cell != 0) step.AddCell(cell);
-  step.Symbol = symbol;
+  step.symbol = symbol;
   return step;
 }
 inline Step InUnit(Step step, Unit unit, int unitIndex) {
-  step.HasUnit = true;
-  step.Unit = unit;
-  step.UnitIndex = unitIndex;
+  step.hasUnit = true;
+  step.unit = unit;
+  step.unitIndex = unitIndex;
   return step;
 }
 }  // namespace step_kinds_detail
@@ -199,14 +199,14 @@ inline Step Step::SetCell(int cell, int symbol) {
 inline Step Step::PeerLeftSingle(vadivu::Unit unit, int unitIndex, int peer, CandidateSet placed) {
   Step step = step_kinds_detail::InUnit(
       step_kinds_detail::Of(StepKind::PeerLeftSingle, peer, placed.First()), unit, unitIndex);
-  step.Removed[0] = placed;
+  step.removed[0] = placed;
   return step;
 }
 inline Step Step::HiddenSingle(vadivu::Unit unit, int unitIndex, int cell, int symbol,
                                CandidateSet removed) {
   Step step = step_kinds_detail::InUnit(step_kinds_detail::Of(StepKind::HiddenSingle, cell, symbol),
                                         unit, unitIndex);
-  step.Removed[0] = removed;
+  step.removed[0] = removed;
   return step;
 }
 inline Step Step::LineBlock(vadivu::Unit line, int lineIndex, int blockTopLeft, int symbol) {
@@ -220,14 +220,14 @@ inline Step Step::BlockLine(vadivu::Unit line, int lineIndex, int blockTopLeft, 
 inline Step Step::HiddenSubset(vadivu::Unit unit, int unitIndex, CandidateSet subset) {
   Step step =
       step_kinds_detail::InUnit(step_kinds_detail::Of(StepKind::HiddenSubset), unit, unitIndex);
-  step.Symbols = subset;
+  step.symbols = subset;
   return step;
 }
 inline Step Step::Square(int topLeft, int bottomRight, CandidateSet pair) {
   Step step = step_kinds_detail::Of(StepKind::Square, topLeft, pair.First());
-  step.Removed[0] = CandidateSet::Single(pair.Nth(1));
+  step.removed[0] = CandidateSet::Single(pair.Nth(1));
   step.AddCell(bottomRight);
-  step.Symbols = pair;
+  step.symbols = pair;
   return step;
 }
 inline Step Step::NakedPair(vadivu::Unit unit, int unitIndex, int first, int second,
@@ -235,25 +235,25 @@ inline Step Step::NakedPair(vadivu::Unit unit, int unitIndex, int first, int sec
   Step step =
       step_kinds_detail::InUnit(step_kinds_detail::Of(StepKind::NakedPair, first), unit, unitIndex);
   step.AddCell(second);
-  step.Symbols = pair;
+  step.symbols = pair;
   return step;
 }
 inline Step Step::Strike(StepKind kind, int cell, int symbol) {
   Step step = step_kinds_detail::Of(kind, cell, symbol);
-  step.Removed[0] = CandidateSet::Single(symbol);
+  step.removed[0] = CandidateSet::Single(symbol);
   return step;
 }
 inline Step Step::Forcing(int cell, int trialCell, CandidateSet tried, CandidateSet value,
                           CandidateSet removed) {
   Step step = step_kinds_detail::Of(StepKind::Forcing, cell, value.First());
-  step.Symbols = tried;
-  step.Removed[0] = removed;
-  step.TrialCell = trialCell;
+  step.symbols = tried;
+  step.removed[0] = removed;
+  step.trialCell = trialCell;
   return step;
 }
 inline Step Step::Guess(int cell, int symbol, CandidateSet removed) {
   Step step = step_kinds_detail::Of(StepKind::Guess, cell, symbol);
-  step.Removed[0] = removed;
+  step.removed[0] = removed;
   return step;
 }
 inline Step Step::Summary() {

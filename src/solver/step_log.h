@@ -14,9 +14,9 @@ void LogStep(SolverState& s, const Step& step);
 
 // The points and counters of a step.
 inline void CountStep(SolverState& s, StepKind kind) {
-  s.DifficultyScore += StepPoints(kind);
-  if (kind == StepKind::SetCell) --s.CellsToGo;
-  if (kind == StepKind::Square) s.SolutionCount.Double();
+  s.difficultyScore += StepPoints(kind);
+  if (kind == StepKind::SetCell) --s.cellsToGo;
+  if (kind == StepKind::Square) s.solutionCount.Double();
 }
 
 // What LogStep keeps of a step that nobody reads (no text, no hint search, no kept steps, or a
@@ -24,12 +24,12 @@ inline void CountStep(SolverState& s, StepKind kind) {
 // as the last logged one.
 inline void LogQuietStep(SolverState& s, StepKind kind) {
   CountStep(s, kind);
-  s.LastLoggedMethod = s.CurrentMethod;
+  s.lastLoggedMethod = s.currentMethod;
 }
 // Whether LogStep does more with a step than LogQuietStep: builds text, captures a hint or
 // keeps the step.
 inline bool LogIsRead(const SolverState& s) {
-  return s.QuietDepth == 0 && (s.Options.Text || s.Options.HintMode || s.Options.KeepSteps);
+  return s.quietDepth == 0 && (s.options.text || s.options.hintMode || s.options.keepSteps);
 }
 
 // The position among the kept Steps of the step just logged, or kNotKept when steps are not
@@ -48,8 +48,8 @@ void MarkMethod(SolverState& s);
 // undone.
 class QuietSteps {
  public:
-  explicit QuietSteps(SolverState& s) : s_(s) { ++s_.QuietDepth; }
-  ~QuietSteps() { --s_.QuietDepth; }
+  explicit QuietSteps(SolverState& s) : s_(s) { ++s_.quietDepth; }
+  ~QuietSteps() { --s_.quietDepth; }
   QuietSteps(const QuietSteps&) = delete;
   QuietSteps& operator=(const QuietSteps&) = delete;
 

@@ -55,17 +55,17 @@ struct StepTextContext {
   const Step& step;
   std::string& out;
 
-  int Cell(int i = 0) const { return step.Cells[static_cast<std::size_t>(i)]; }
+  int Cell(int i = 0) const { return step.cells[static_cast<std::size_t>(i)]; }
   void Name(int cell) const { g.AppendCellName(cell, out); }
-  void Symbol() const { out += g.SymbolChar(step.Symbol); }
-  void Candidates(int cell) const { s.Candidates[cell].AppendText(out); }
+  void Symbol() const { out += g.SymbolChar(step.symbol); }
+  void Candidates(int cell) const { s.candidates[cell].AppendText(out); }
   // "removing X from [name] leaves only Y" / "... leaves Y Z"
   void Removing(std::string_view opening, bool alwaysOnly) const {
     out += opening;
     Symbol();
     out += " from [";
     Name(Cell());
-    out += alwaysOnly || s.Candidates[Cell()].Count() == 1 ? "] leaves only " : "] leaves ";
+    out += alwaysOnly || s.candidates[Cell()].Count() == 1 ? "] leaves only " : "] leaves ";
     Candidates(Cell());
   }
   // The letter of a 0-based row, the 1-based number of a 0-based column.
@@ -80,12 +80,12 @@ using Context = StepTextContext;
 
 // The line named by a line-block or block-line report: "row A" or "column 1".
 void LineName(const Context& c, std::string_view row, std::string_view column) {
-  if (c.step.Unit == Unit::Row) {
+  if (c.step.unit == Unit::Row) {
     c.out += row;
-    c.RowLetter(c.step.UnitIndex);
+    c.RowLetter(c.step.unitIndex);
   } else {
     c.out += column;
-    c.ColumnNumber(c.step.UnitIndex);
+    c.ColumnNumber(c.step.unitIndex);
   }
 }
 
@@ -109,7 +109,7 @@ void SetCell(const Context& c) {
   c.out += ": Removing ";
   c.Candidates(c.Cell());
   c.out += " from related row, column & block (";
-  AppendInt(c.out, c.s.CellsToGo);
+  AppendInt(c.out, c.s.cellsToGo);
   c.out += " to go)";
 }
 
@@ -122,7 +122,7 @@ void HiddenSingle(const Context& c) {
   c.Symbol();
   c.out += " appearce only once at [";
   c.Name(c.Cell());
-  switch (c.step.Unit) {
+  switch (c.step.unit) {
     case Unit::Row:
       c.out += "] in row ";
       c.RowLetter(c.g.RowOf(c.Cell()));
@@ -133,7 +133,7 @@ void HiddenSingle(const Context& c) {
       break;
     case Unit::Block:
       c.out += "] in block [";
-      c.Name(c.g.BlockTopLeft(c.step.UnitIndex));
+      c.Name(c.g.BlockTopLeft(c.step.unitIndex));
       c.out += "]";
       break;
   }
@@ -161,9 +161,9 @@ void Strike(const Context& c) {
 
 void HiddenSubset(const Context& c) {
   c.out += "The values ";
-  SymbolList(c, c.step.Symbols, " and ");
+  SymbolList(c, c.step.symbols, " and ");
   c.out += " are set to field [";
-  for (int p = 0; p < c.step.CellCount; ++p) {
+  for (int p = 0; p < c.step.cellCount; ++p) {
     if (p > 0) c.out += " and [";
     c.Name(c.Cell(p));
     c.out += "]";
@@ -180,12 +180,12 @@ void Square(const Context& c) {
 
 void NakedPair(const Context& c) {
   c.out += "found ";
-  c.step.Symbols.AppendText(c.out);
+  c.step.symbols.AppendText(c.out);
   c.out += " in cell [";
   c.Name(c.Cell(0));
   c.out += "] and [";
   c.Name(c.Cell(1));
-  switch (c.step.Unit) {
+  switch (c.step.unit) {
     case Unit::Row:
       c.out += "] in row ";
       c.RowLetter(c.g.RowOf(c.Cell(1)));
@@ -196,16 +196,16 @@ void NakedPair(const Context& c) {
       break;
     case Unit::Block:
       c.out += "] in Block ";
-      c.Name(c.g.BlockTopLeft(c.step.UnitIndex));
+      c.Name(c.g.BlockTopLeft(c.step.unitIndex));
       break;
   }
 }
 
 void Forcing(const Context& c) {
   c.out += "Putting ";
-  SymbolList(c, c.step.Symbols, " or ");
+  SymbolList(c, c.step.symbols, " or ");
   c.out += " in [";
-  c.Name(c.step.TrialCell);
+  c.Name(c.step.trialCell);
   c.out += "] gives ";
   c.Symbol();
   c.out += " in [";
@@ -224,9 +224,9 @@ void Guess(const Context& c) {
 // CRLF + the count of solutions + CRLF + "Last status" + CRLF, then the picture of the grid.
 void Summary(const Context& c) {
   c.out += kCrLf;
-  c.out += (IsSolved(c.s) && !c.s.GuessUsed) ? "number of possible solution is "
+  c.out += (IsSolved(c.s) && !c.s.guessUsed) ? "number of possible solution is "
                                              : "minimum possible solution is ";
-  c.s.SolutionCount.AppendText(c.out);
+  c.s.solutionCount.AppendText(c.out);
   c.out += kCrLf;
   c.out += "Last status";
   c.out += kCrLf;
@@ -242,16 +242,16 @@ void AppendInt(std::string& out, std::int64_t v) {
 }
 
 void AppendStepText(const SolverState& s, const Step& step, std::string& out) {
-  KindRow(step.Kind).Text(StepTextContext{s, s.Geo(), step, out});
+  KindRow(step.kind).text(StepTextContext{s, s.Geo(), step, out});
 }
 
 void AppendHeader(const SolverState& s, const Step& step, std::string& out) {
   out += kCrLf;
-  if (step.Kind == StepKind::Guess) {
+  if (step.kind == StepKind::Guess) {
     out += "Solving using guessing";
   } else {
     out += "Solving using method ";
-    AppendInt(out, MethodNumber(s.CurrentMethod));
+    AppendInt(out, MethodNumber(s.currentMethod));
   }
   out += kCrLf;
 }
@@ -259,10 +259,10 @@ void AppendHeader(const SolverState& s, const Step& step, std::string& out) {
 void DumpGrid(const SolverState& s, std::string& out) {
   const Geometry& g = s.Geo();
   int w = 6;
-  for (int i = 1; i <= g.CellCount; ++i)
-    w = std::max(w, s.Candidates[i].Count());
+  for (int i = 1; i <= g.cellCount; ++i)
+    w = std::max(w, s.candidates[i].Count());
   const int half = w / 2;
-  const auto u = static_cast<std::size_t>(g.UnitSize);
+  const auto u = static_cast<std::size_t>(g.unitSize);
   const auto width = static_cast<std::size_t>(w);
 
   // The picture is written into its place at the end of `out`, all of it sized at once: CR LF,
@@ -300,7 +300,7 @@ void DumpGrid(const SolverState& s, std::string& out) {
     // From left to right: the blanks after a cell's text fall on later cells, written after it,
     // or on the line end, written last.
     for (std::size_t k = 0; k < u; ++k) {
-      const CandidateSet cands = s.Candidates[j * u + k + 1];
+      const CandidateSet cands = s.candidates[j * u + k + 1];
       // 1-based position k * w + half + 3 - len / 2 within the line.
       WriteSymbolsPadded(cands,
                          line + k * width + static_cast<std::size_t>(half + 2 - cands.Count() / 2));

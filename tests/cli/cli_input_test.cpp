@@ -29,21 +29,21 @@ const std::string kSolved = std::string(kEasySolution) + "\n";
 class CliInputTest : public testing::Test {
  protected:
   CliInputTest() {
-    folder_ =
+    folder =
         fs::temp_directory_path() / ("vadivu_cli_input_" + std::to_string(::getpid()) + "_" +
                                      testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
   }
-  ~CliInputTest() override { fs::remove_all(folder_); }
+  ~CliInputTest() override { fs::remove_all(folder); }
 
   std::string Write(const std::string& name, const std::string& content) const {
-    const std::string path = (folder_ / name).string();
+    const std::string path = (folder / name).string();
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
 
-  fs::path folder_;
+  fs::path folder;
 };
 
 // The easy puzzle as nine rows with separators, as people write it.
@@ -77,10 +77,10 @@ TEST_F(CliInputTest, AnOverlongLineIsBadInputAndTheRestStillRuns) {
 
 TEST_F(CliInputTest, AReadErrorOnStandardInputIsAFailure) {
   // A folder as standard input opens, but reading it fails.
-  const auto r = RunCliRedirected({"solve", kEasy, "-", kEasy}, folder_.string(), "");
+  const auto r = RunCliRedirected({"solve", kEasy, "-", kEasy}, folder.string(), "");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.err, "vadivu-cli: standard input: cannot read: Is a directory\n");
-  const auto grade = RunCliRedirected({"grade", "--jobs", "2", "-"}, folder_.string(), "");
+  const auto grade = RunCliRedirected({"grade", "--jobs", "2", "-"}, folder.string(), "");
   EXPECT_EQ(grade.exitCode, 2);
   EXPECT_EQ(grade.err, "vadivu-cli: standard input: cannot read: Is a directory\n");
 }
@@ -115,14 +115,14 @@ TEST_F(CliInputTest, FilesAndGridArgumentsHoldPuzzlesInAnyCommonForm) {
   EXPECT_EQ(r.err, "vadivu-cli: line 3 of " + list +
                        ": length 80, a puzzle has 81 (9 x 9) or 256 (16 x 16) characters\n");
 
-  r = RunCli({"solve", none, (folder_ / "missing.sud").string(), "12345"});
+  r = RunCli({"solve", none, (folder / "missing.sud").string(), "12345"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "vadivu-cli: " + none +
                        ": holds no puzzle (one line of 81 or 256 cells, or 9 lines of 9 or 16 "
                        "lines of 16 cells)\n"
                        "vadivu-cli: " +
-                       (folder_ / "missing.sud").string() +
+                       (folder / "missing.sud").string() +
                        ": cannot read: No such file or directory\n"
                        "vadivu-cli: puzzle 3: length 5, a puzzle has 81 (9 x 9) or 256 (16 x 16) "
                        "characters\n");
@@ -138,9 +138,9 @@ TEST_F(CliInputTest, FilesAndGridArgumentsHoldPuzzlesInAnyCommonForm) {
 // Named pipes, folders and devices are refused at once with the reason: nothing waits for a
 // writer that may never come.
 TEST_F(CliInputTest, OnlyRegularFilesAreReadAndNothingBlocks) {
-  const std::string fifo = (folder_ / "puzzles.fifo").string();
+  const std::string fifo = (folder / "puzzles.fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string aFolder = folder_.string();
+  const std::string aFolder = folder.string();
   struct Case {
     std::vector<std::string> args;
     std::string err;
@@ -233,7 +233,7 @@ TEST_F(CliInputTest, CrLfAndCrLfAllEndALine) {
 TEST_F(CliInputTest, ControlBytesFromInputAreShownEscaped) {
   const std::string name = Write("bad\x1b[2Jname.txt", "x\n");
   auto r = RunCli({"solve", name});
-  const std::string shown = (folder_ / "bad\\x1B[2Jname.txt").string();
+  const std::string shown = (folder / "bad\\x1B[2Jname.txt").string();
   EXPECT_EQ(r.err, "vadivu-cli: line 1 of " + shown +
                        ": length 1, a puzzle has 81 (9 x 9) or 256 (16 x 16) characters\n");
   r = RunCli({"generate", "--level", "\x1b]0;title\x07"});

@@ -43,7 +43,7 @@ struct BookFixture : ::testing::Test {
   void SetUp() override {
     test::StartEmptyGrid(s, 3);
     InitCreator(c);
-    c.BookPath = folder.File("Vadivubook.sbk");
+    c.bookPath = folder.File("Vadivubook.sbk");
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(BookFixture, EncodedValueCheck) {
 }
 
 TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
-  WriteFile(c.BookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) + "\r\n");
+  WriteFile(c.bookPath, "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) + "\r\n");
   std::string puzzle = kEasyPuzzle;
   EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, false)), SaveOutcome::Saved);
   EXPECT_EQ(puzzle, Encoded(s, kEasyPuzzle));
@@ -92,7 +92,7 @@ TEST_F(BookFixture, FirstSaveIntoAMissingSection) {
                                                   "message: " + SectionMissing("3Easy"),
                                                   "message: " + SectionMissing("3Easy"),
                                                   "message: Puzzle saved as Easy"}));
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) +
+  EXPECT_EQ(ReadFile(c.bookPath), "[3Mild]\r\n1=" + Encoded(s, kEasyPuzzleB) +
                                       "\r\n[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 
@@ -102,7 +102,7 @@ TEST_F(BookFixture, MissingBookIsCreatedOnTheFirstSave) {
   // A silent save belongs to a fill, which expects a missing book: no "not found" boxes.
   EXPECT_EQ(ws.Trace(),
             (std::vector<std::string>{"show frmChecking", "yield", "close frmChecking"}));
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
+  EXPECT_EQ(ReadFile(c.bookPath), "[3Easy]\r\n1=" + Encoded(s, kEasyPuzzle) + "\r\n");
 }
 
 TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
@@ -123,14 +123,14 @@ TEST_F(BookFixture, DuplicatesAndKeyNumbers) {
 
   const std::string a = Encoded(s, kEasyPuzzle), b = Encoded(s, kEasyPuzzleB),
                     cc = Encoded(s, kEasyPuzzleC);
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n1=" + a + "\r\n2=" + b + "\r\n");
+  EXPECT_EQ(ReadFile(c.bookPath), "[3Easy]\r\n1=" + a + "\r\n2=" + b + "\r\n");
 
   // Key 1 removed by hand: the next key number would be 2 again, which is in use; the new
   // puzzle takes the smallest free number above it and the stored one stays.
-  WriteFile(c.BookPath, "[3Easy]\r\n2=" + b + "\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n2=" + b + "\r\n");
   std::string third = kEasyPuzzleC;
   EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, third, true)), SaveOutcome::Saved);
-  EXPECT_EQ(ReadFile(c.BookPath), "[3Easy]\r\n2=" + b + "\r\n3=" + cc + "\r\n");
+  EXPECT_EQ(ReadFile(c.bookPath), "[3Easy]\r\n2=" + b + "\r\n3=" + cc + "\r\n");
 }
 
 TEST_F(BookFixture, TransformedCopyCountsAsNew) {
@@ -145,12 +145,12 @@ TEST_F(BookFixture, TransformedCopyCountsAsNew) {
 }
 
 TEST_F(BookFixture, FailedWriteIsNotAnnouncedAsSaved) {
-  c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
+  c.bookPath = folder.File("missing-folder/Vadivubook.sbk");
   std::string puzzle = kEasyPuzzle;
   EXPECT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, false)),
             SaveOutcome::WriteFailed);
   // Found before the grading: no checking window, one message, nothing saved.
-  EXPECT_EQ(ws.Trace(), std::vector<std::string>{"message: " + c.BookPath +
+  EXPECT_EQ(ws.Trace(), std::vector<std::string>{"message: " + c.bookPath +
                                                  " could not be written: No such file or "
                                                  "directory. Nothing was saved."});
   EXPECT_EQ(puzzle, kEasyPuzzle);
@@ -165,10 +165,10 @@ TEST_F(BookFixture, BigGridValueReadsBackWhole) {
   ASSERT_EQ(puzzle.size(), 256u);
   ASSERT_EQ(TellThenTake(ws, SaveInBook(ws, s, random, c, puzzle, true)), SaveOutcome::Saved);
   EXPECT_EQ(puzzle.find_first_not_of("HIJKLMNOPQRSTUVWx"), std::string::npos);
-  const std::string text = ReadFile(c.BookPath);
+  const std::string text = ReadFile(c.bookPath);
   const std::string section = text.substr(1, text.find(']') - 1);
   EXPECT_EQ(section.front(), '4');
-  EXPECT_EQ(TellThenTake(ws, ReadIniValue(c.BookPath, section, "1")), puzzle);
+  EXPECT_EQ(TellThenTake(ws, ReadIniValue(c.bookPath, section, "1")), puzzle);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ struct GeneratorFixture : ::testing::Test {
   int LastQuickGrade() const {
     const bool solved = IsSolved(s);
     return LevelNumber(LevelForScore(
-        s.Geo().BoxSide, GradeScore(s.DifficultyScore + (solved ? 0 : 1000),
-                                    WeightedMethods(s.MethodsUsed) + (solved ? 0 : 100000), 1)));
+        s.Geo().boxSide, GradeScore(s.difficultyScore + (solved ? 0 : 1000),
+                                    WeightedMethods(s.methodsUsed) + (solved ? 0 : 100000), 1)));
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(GeneratorFixture, BigGridUsesTheBigSeeds) {
   const std::string puzzle = GeneratePuzzle(ws, s, random, Level::Easy);
   EXPECT_EQ(puzzle.size(), 256u);
   EXPECT_GE(MatchingSeed(puzzle, 4), 0);
-  EXPECT_EQ(s.StatusText, "");  // the gradings build no log text
+  EXPECT_EQ(s.statusText, "");  // the gradings build no log text
 }
 
 TEST_F(GeneratorFixture, SameSeedSamePuzzle) {

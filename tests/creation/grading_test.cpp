@@ -101,7 +101,7 @@ TEST_F(GradingFixture, ScrambleKeepsValidityAndEmptyCells) {
       EXPECT_TRUE(HasNoConflicts(scrambled, gridSize));
       EXPECT_TRUE(std::is_permutation(scrambled.begin(), scrambled.end(), thinned.begin()));
     }
-    const std::string empty(static_cast<std::size_t>(s.Geo().CellCount), '0');
+    const std::string empty(static_cast<std::size_t>(s.Geo().cellCount), '0');
     EXPECT_EQ(ScramblePuzzle(s, random, empty), empty);
   }
   EXPECT_EQ(ScramblePuzzle(s, random, ""), "");
@@ -122,10 +122,10 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
   for (int mode : {1, 2}) {
     RandomSource grading(77), replay(77);
     const Level level = GradePuzzle(s, grading, hard, GradingModeOf(mode));
-    const std::string methods = s.MethodsUsed;
-    const auto score = s.DifficultyScore;
-    const std::string log = s.StatusText;
-    const std::string grid = s.GridString;
+    const std::string methods = s.methodsUsed;
+    const auto score = s.difficultyScore;
+    const std::string log = s.statusText;
+    const std::string grid = s.gridString;
 
     std::string copy;
     for (int trial = 0; trial < (mode == 1 ? 1 : 10); ++trial) {
@@ -134,9 +134,9 @@ TEST_F(GradingFixture, LeavesTheLastTrialInTheState) {
     Load(copy);
     SolvePuzzle(s, SolveOptions{});
     EXPECT_EQ(grid, copy);
-    EXPECT_EQ(methods, s.MethodsUsed);
-    EXPECT_EQ(score, s.DifficultyScore);
-    EXPECT_EQ(log, s.StatusText);
+    EXPECT_EQ(methods, s.methodsUsed);
+    EXPECT_EQ(score, s.difficultyScore);
+    EXPECT_EQ(log, s.statusText);
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(grading.Rnd(), replay.Rnd());  // no other draws
     if (mode == 1) {
@@ -149,9 +149,9 @@ TEST_F(GradingFixture, NeverGuesses) {
   RandomSource random(3);
   const std::string empty(81, '0');
   EXPECT_EQ(GradePuzzle(s, random, empty, GradingMode::OneTrial, false), Level::Hardest);
-  EXPECT_FALSE(s.GuessUsed);
+  EXPECT_FALSE(s.guessUsed);
   EXPECT_EQ(GradePuzzle(s, random, empty, GradingMode::TenTrials), Level::Hardest);
-  EXPECT_FALSE(s.GuessUsed);
+  EXPECT_FALSE(s.guessUsed);
 }
 
 TEST_F(GradingFixture, WindowsAndMessagePerMode) {

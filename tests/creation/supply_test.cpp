@@ -58,7 +58,7 @@ struct SupplyFixture : ::testing::Test {
   void SetUp() override {
     test::StartEmptyGrid(s, 3);
     InitCreator(c);
-    c.BookPath = folder.File("Vadivubook.sbk");
+    c.bookPath = folder.File("Vadivubook.sbk");
   }
   std::string Encoded(std::string p) { return EncodePuzzle(s, p); }
 };
@@ -80,13 +80,13 @@ bool IsRelabelling(std::string_view stored, std::string_view result) {
 
 TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
   const std::string stored = Encoded(kEasyPuzzle);
-  WriteFile(c.BookPath, "[3Easy]\r\n1=" + stored + "\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n1=" + stored + "\r\n");
   std::set<std::string> seen;
   for (int i = 0; i < 5; ++i) {
     const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
     EXPECT_TRUE(IsRelabelling(stored, p)) << p;
     EXPECT_TRUE(test::HasNoConflicts(p, 3));
-    EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 1}));
+    EXPECT_EQ(c.lastBookPick, (BookPlace{Level::Easy, 1}));
     seen.insert(p);
   }
   EXPECT_GT(seen.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(SupplyFixture, OnePuzzleComesBackRelabelledEachTime) {
 }
 
 TEST_F(SupplyFixture, NoPuzzlesForTheLevel) {
-  WriteFile(c.BookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n1=" + Encoded(kEasyPuzzle) + "\r\n");
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Difficult, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{
                                "Section, 3Difficult, Not Found. ~(NumKeys)\r\nVerify spelling and "
@@ -106,27 +106,27 @@ TEST_F(SupplyFixture, RepeatedPickMakesANewPuzzleWithAutoCreate) {
   autoCreate = true;
   const std::string storedA = Encoded(kEasyPuzzle);
   const std::string storedB = Encoded(kEasyPuzzleB);
-  WriteFile(c.BookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n1=" + storedA + "\r\n[3Mild]\r\n1=" + storedB + "\r\n");
 
   EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate)));
-  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 1}));
+  EXPECT_EQ(c.lastBookPick, (BookPlace{Level::Easy, 1}));
   // Another level in between clears the repeat.
   EXPECT_TRUE(IsRelabelling(storedB, GetPuzzleForLevel(ws, s, random, c, Level::Mild, autoCreate)));
   EXPECT_TRUE(IsRelabelling(storedA, GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate)));
-  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), 1);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.bookPath, "3Easy")), 1);
 
   // The same pick twice in a row: a new puzzle is made and stored.
   const std::string made = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_FALSE(IsRelabelling(storedA, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
-  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
-  const int easyCount = TellThenTake(ws, NumKeys(c.BookPath, "3Easy"));
-  EXPECT_GE(easyCount + TellThenTake(ws, NumKeys(c.BookPath, "3Mild")),
+  EXPECT_EQ(c.lastBookPick, (BookPlace{Level::Easy, 0}));
+  const int easyCount = TellThenTake(ws, NumKeys(c.bookPath, "3Easy"));
+  EXPECT_GE(easyCount + TellThenTake(ws, NumKeys(c.bookPath, "3Mild")),
             3);  // filed by a fresh grading
   // After a new puzzle, the next pick from the book is never a repeat.
   const std::string next = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
-  EXPECT_NE(c.LastBookPick.position, 0);
-  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), easyCount);
+  EXPECT_NE(c.lastBookPick.position, 0);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.bookPath, "3Easy")), easyCount);
   EXPECT_FALSE(next.empty());
 }
 
@@ -135,13 +135,13 @@ TEST_F(SupplyFixture, DamagedValueIsNeverHandedOut) {
                                             std::string(200, 'H'), ""};
   for (const std::string& value : damaged) {
     SCOPED_TRACE(value);
-    WriteFile(c.BookPath, "[3Hard]\r\n1=" + value + "\r\n");
+    WriteFile(c.bookPath, "[3Hard]\r\n1=" + value + "\r\n");
     ws.Clear();
     autoCreate = false;
     EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
     ASSERT_EQ(ws.events.size(), 2u);
     EXPECT_EQ(ws.events[0].text, "The puzzle stored under key \"1\" in section [3Hard] of " +
-                                     c.BookPath + " is not a valid puzzle and was skipped.");
+                                     c.bookPath + " is not a valid puzzle and was skipped.");
     EXPECT_EQ(ws.events[0].icon, Icon::Error);
     EXPECT_EQ(ws.events[0].title, "Damaged Puzzle");
     // Without a good puzzle the level counts as empty.
@@ -159,24 +159,24 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
                                  " has no solution"};
   for (std::size_t i = 0; i < improper.size(); ++i) {
     SCOPED_TRACE(improper[i]);
-    WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[i] + "\r\n");
+    WriteFile(c.bookPath, "[3Hard]\r\n1=" + improper[i] + "\r\n");
     ws.Clear();
     autoCreate = false;
     EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
     EXPECT_EQ(ws.Messages(),
               (std::vector<std::string>{"The puzzle stored under key \"1\" in section [3Hard] of " +
-                                            c.BookPath + reasons[i] + " and was skipped.",
+                                            c.bookPath + reasons[i] + " and was skipped.",
                                         "There are no puzzles for this level"}));
   }
-  WriteFile(c.BookPath, "[3Hard]\r\n1=" + improper[0] + "\r\n2=" + Encoded(kEasyPuzzle) +
+  WriteFile(c.bookPath, "[3Hard]\r\n1=" + improper[0] + "\r\n2=" + Encoded(kEasyPuzzle) +
                             "\r\n3=" + improper[1] + "\r\n4=" + conflict + "\r\n5=HIJ\r\n");
   auto towardsQuota = [&] {
     BookNotices notices;
-    const Book book(c.BookPath, Book::Access::Read, notices);
+    const Book book(c.bookPath, Book::Access::Read, notices);
     return PuzzlesTowardsQuota(s, c, book, Level::Hard, notices);
   };
   EXPECT_EQ(towardsQuota(), 1);
-  c.AllowMultipleSolutions = true;
+  c.allowMultipleSolutions = true;
   EXPECT_EQ(towardsQuota(), 5);
 }
 
@@ -184,22 +184,22 @@ TEST_F(SupplyFixture, ValuesWithoutExactlyOneSolutionAreNeverHandedOut) {
 // any seed; a draw that falls on a damaged value is told once per run, with its reason.
 TEST_F(SupplyFixture, EveryPickFromALevelWithDamagedValuesIsTheGoodOne) {
   const std::vector<test::StoredEntry> level = test::MixedHardLevel();
-  WriteFile(c.BookPath, test::BookText("3Hard", level));
+  WriteFile(c.bookPath, test::BookText("3Hard", level));
   std::set<std::string> notices;
   for (const test::StoredEntry& entry : level) {
-    if (!entry.damage.empty()) notices.insert(test::DamagedNotice(c.BookPath, "3Hard", entry));
+    if (!entry.damage.empty()) notices.insert(test::DamagedNotice(c.bookPath, "3Hard", entry));
   }
   std::set<std::string> told;  // over every run
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     CreatorState run;  // each seed is a run of its own
-    InitCreator(run, c.BookPath);
+    InitCreator(run, c.bookPath);
     RandomSource seeded{seed};
     ws.Clear();
     for (int pick = 0; pick < 6; ++pick) {
       const std::string p = GetPuzzleForLevel(ws, s, seeded, run, Level::Hard, false);
       EXPECT_TRUE(IsRelabelling(level[1].value, p)) << p;
-      EXPECT_EQ(run.LastBookPick, (BookPlace{Level::Hard, 2}));
+      EXPECT_EQ(run.lastBookPick, (BookPlace{Level::Hard, 2}));
     }
     const std::vector<std::string> messages = ws.Messages();
     const std::set<std::string> distinct(messages.begin(), messages.end());
@@ -216,16 +216,16 @@ TEST_F(SupplyFixture, EveryPickFromALevelWithDamagedValuesIsTheGoodOne) {
 
 // The notice comes once per damaged value and run; another run tells it again.
 TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
-  WriteFile(c.BookPath, "[3Hard]\r\n1=" + Encoded(test::kTwoSolutions) + "\r\n");
+  WriteFile(c.bookPath, "[3Hard]\r\n1=" + Encoded(test::kTwoSolutions) + "\r\n");
   const std::string damaged = "The puzzle stored under key \"1\" in section [3Hard] of " +
-                              c.BookPath + " has more than one solution and was skipped.";
+                              c.bookPath + " has more than one solution and was skipped.";
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Hard, autoCreate), "");
   EXPECT_EQ(ws.Messages(), (std::vector<std::string>{damaged, "There are no puzzles for this level",
                                                      "There are no puzzles for this level"}));
   ws.Clear();
   CreatorState nextRun;
-  InitCreator(nextRun, c.BookPath);
+  InitCreator(nextRun, c.bookPath);
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, nextRun, Level::Hard, false), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{damaged, "There are no puzzles for this level"}));
@@ -236,12 +236,12 @@ TEST_F(SupplyFixture, ADamagedValueIsToldOncePerRun) {
 TEST_F(SupplyFixture, AutoCreateTreatsTheOnlyGoodPuzzleAsTheWholeLevel) {
   autoCreate = true;
   const std::vector<test::StoredEntry> level = test::MixedHardLevel();
-  WriteFile(c.BookPath, test::BookText("3Easy", level));  // Easy: quick to make
-  c.LastBookPick = {Level::Easy, 2};
+  WriteFile(c.bookPath, test::BookText("3Easy", level));  // Easy: quick to make
+  c.lastBookPick = {Level::Easy, 2};
   const std::string made = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_FALSE(IsRelabelling(level[1].value, made));
   EXPECT_TRUE(test::HasNoConflicts(made, 3));
-  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
+  EXPECT_EQ(c.lastBookPick, (BookPlace{Level::Easy, 0}));
 }
 
 // A candidate with several solutions is completed from its first solution until one is left;
@@ -260,17 +260,17 @@ TEST_F(SupplyFixture, MakingLoopKeepsOnlyOneSolution) {
   EXPECT_EQ(added, 1);
   EXPECT_EQ(KeepableMadePuzzle(c, test::kNoSolution), "");
   EXPECT_EQ(KeepableMadePuzzle(c, kEasyPuzzle), kEasyPuzzle);
-  c.AllowMultipleSolutions = true;
+  c.allowMultipleSolutions = true;
   EXPECT_EQ(KeepableMadePuzzle(c, two), two);
 }
 
 TEST_F(SupplyFixture, DamagedValueWithAutoCreateMakesANewOne) {
   autoCreate = true;
-  WriteFile(c.BookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n1=" + std::string(81, 'Z') + "\r\n");
   const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_EQ(p.size(), 81u);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
-  EXPECT_EQ(c.LastBookPick, (BookPlace{Level::Easy, 0}));
+  EXPECT_EQ(c.lastBookPick, (BookPlace{Level::Easy, 0}));
 }
 
 TEST_F(SupplyFixture, FullBookMakesNothing) {
@@ -281,14 +281,14 @@ TEST_F(SupplyFixture, FullBookMakesNothing) {
       book += std::to_string(key) + "=" + Encoded(kEasyPuzzle) + "\r\n";
     }
   }
-  WriteFile(c.BookPath, book);
+  WriteFile(c.bookPath, book);
   CreateBook(ws, s, random, c);
   EXPECT_TRUE(ws.events.empty());
-  EXPECT_EQ(ReadFile(c.BookPath), book);
+  EXPECT_EQ(ReadFile(c.bookPath), book);
 }
 
 TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
-  c.BookPath = folder.File("missing-folder/Vadivubook.sbk");
+  c.bookPath = folder.File("missing-folder/Vadivubook.sbk");
   int saves = 0;
   const FillResult result = CreateBook(ws, s, random, c, [&](Level, int, int) { ++saves; });
   EXPECT_EQ(saves, 0);
@@ -298,7 +298,7 @@ TEST_F(SupplyFixture, CreateBookStopsWhenTheBookCannotBeWritten) {
   // the real fault is there, once.
   ShowBookNotices(ws, result.notices);
   EXPECT_EQ(ws.Messages(),
-            std::vector<std::string>{c.BookPath + " could not be written: No such file or "
+            std::vector<std::string>{c.bookPath + " could not be written: No such file or "
                                                   "directory. The file has not been changed."});
 }
 
@@ -307,18 +307,18 @@ TEST_F(SupplyFixture, AutoCreateOnAMissingBookShowsNoBox) {
   const std::string p = GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate);
   EXPECT_TRUE(test::HasNoConflicts(p, 3));
   EXPECT_TRUE(ws.Messages().empty());
-  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")) +
-                TellThenTake(ws, NumKeys(c.BookPath, "3Mild")),
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.bookPath, "3Easy")) +
+                TellThenTake(ws, NumKeys(c.bookPath, "3Mild")),
             1);
 }
 
 TEST_F(SupplyFixture, DamagedKeyIsShownWithItsControlBytesEscaped) {
-  WriteFile(c.BookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
+  WriteFile(c.bookPath, "[3Easy]\r\n\x1b[2J\\=HHH\r\n");
   EXPECT_EQ(GetPuzzleForLevel(ws, s, random, c, Level::Easy, autoCreate), "");
   EXPECT_EQ(ws.Messages(),
             (std::vector<std::string>{"The puzzle stored under key \"\\x1B[2J\\\\\" "
                                       "in section [3Easy] of " +
-                                          c.BookPath + " is not a valid puzzle and was skipped.",
+                                          c.bookPath + " is not a valid puzzle and was skipped.",
                                       "There are no puzzles for this level"}));
 }
 
@@ -329,7 +329,7 @@ TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   stopping.stopAfterMade = 2;  // Cancel once the Making window has counted two puzzles
   SolverState state;
   test::StartEmptyGrid(state, 3);
-  c.Workers = 2;
+  c.workers = 2;
   const FillResult result = TellThenTake(stopping, FillBook(stopping, state, random, c));
   EXPECT_EQ(result.saved, 2);
   EXPECT_FALSE(result.failed);
@@ -339,7 +339,7 @@ TEST_F(SupplyFixture, CreateBookStoppedPartWayTellsWhatWasSaved) {
   ASSERT_FALSE(trace.empty());
   EXPECT_EQ(trace.front(), "show frmMaking");
   EXPECT_EQ(trace[trace.size() - 2], "close frmMaking");
-  EXPECT_EQ(TellThenTake(ws, NumKeys(c.BookPath, "3Easy")), 2);
+  EXPECT_EQ(TellThenTake(ws, NumKeys(c.bookPath, "3Easy")), 2);
 }
 
 // Closing the program during the job: making stops at the next yield, nothing half-made is
@@ -358,7 +358,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     std::string emptyBook;  // every section there, no puzzle in any
     for (int level = 0; level < kLevelCount; ++level)
       emptyBook += "[" + BookSection(s, LevelOfNumber(level)) + "]\r\n";
-    WriteFile(c.BookPath, emptyBook);
+    WriteFile(c.bookPath, emptyBook);
     ScriptedWindowSystem stopping;
     stopping.stopAtYield = k.stopAtYield;
     SolverState state;
@@ -371,7 +371,7 @@ TEST_F(SupplyFixture, StopAtAYieldEndsTheMakingWithoutSavingOrMessages) {
     }
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(stopping.Messages(), std::vector<std::string>{});
-    EXPECT_EQ(ReadFile(c.BookPath), emptyBook);
+    EXPECT_EQ(ReadFile(c.bookPath), emptyBook);
     // The job ended at the first yield that saw the stop: at most one grading (one yield) of
     // the walk in progress, one of the thinning step after it.
     int yields = 0;
@@ -396,7 +396,7 @@ MakeOne FiledAt(std::function<int(int level)> fileAt) {
 std::array<int, kLevelCount> StoredCounts(const SolverState& s, const CreatorState& c) {
   std::array<int, kLevelCount> counts{};
   BookNotices notices;
-  const Book book(c.BookPath, Book::Access::Read, notices);
+  const Book book(c.bookPath, Book::Access::Read, notices);
   for (int level = 0; level < kLevelCount; ++level) {
     const std::string section = BookSection(s, LevelOfNumber(level));
     const int n = book.NumKeys(section, notices);
@@ -438,8 +438,8 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.maker);
-    std::filesystem::remove(c.BookPath);
-    c.Workers = 2;
+    std::filesystem::remove(c.bookPath);
+    c.workers = 2;
     int made = 0;
     const FillResult result = CreateBook(
         ws, s, random, c, [&](Level, int, int) { ++made; }, FiledAt(k.fileAt));
@@ -452,7 +452,7 @@ TEST_F(SupplyFixture, AFillFillsEveryLevelOrSaysWhichAreShort) {
     EXPECT_EQ(result.Filled(), (k.counts == Counts{15, 15, 15, 15, 15, 15, 15}));
   }
   // A second fill of the full book makes nothing and has nothing to say.
-  std::filesystem::remove(c.BookPath);
+  std::filesystem::remove(c.bookPath);
   CreateBook(ws, s, random, c, {}, FiledAt(cases.front().fileAt));
   int made = 0;
   const FillResult again = CreateBook(ws, s, random, c, [&](Level, int, int) { ++made; });
@@ -471,7 +471,7 @@ TEST_F(SupplyFixture, FillsSideBySideKeepToTheQuota) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       RandomSource own(seed);
-      c.Workers = 1;
+      c.workers = 1;
       const FillResult result =
           CreateBook(ws, s, own, c, {}, FiledAt([](int level) { return level; }));
       ::_exit(result.failed ? 1 : 0);
@@ -506,15 +506,15 @@ TEST_F(SupplyFixture, AFillsSaveIntoAFullLevelStoresNothing) {
           i > k.good ? "HHH" : Encoded(ScramblePuzzle(s, scrambling, kEasyPuzzle));
       text += std::to_string(i) + "=" + value + "\r\n";
     }
-    WriteFile(c.BookPath, text);
+    WriteFile(c.bookPath, text);
     std::string puzzle = ScramblePuzzle(s, scrambling, kEasyPuzzleB);
     const SaveResult saved = StoreInBook(s, c, puzzle, Level::Easy, kBookQuota);
     EXPECT_EQ(saved.outcome, k.outcome);
     if (k.outcome == SaveOutcome::LevelFull) {
       EXPECT_EQ(saved.towardsQuota, 15);
-      EXPECT_EQ(ReadFile(c.BookPath), text);
+      EXPECT_EQ(ReadFile(c.bookPath), text);
     } else {
-      EXPECT_EQ(ReadFile(c.BookPath).size(), text.size() + 3 + 81 + 2);
+      EXPECT_EQ(ReadFile(c.bookPath).size(), text.size() + 3 + 81 + 2);
     }
   }
 }
@@ -522,7 +522,7 @@ TEST_F(SupplyFixture, AFillsSaveIntoAFullLevelStoresNothing) {
 // The real maker from an empty book: every level ends with exactly 15 puzzles with one
 // solution, and the program says so.
 TEST_F(SupplyFixture, AFillFromAnEmptyBookReachesFifteenEverywhere) {
-  c.Workers = 2;
+  c.workers = 2;
   const FillResult result = TellThenTake(ws, FillBook(ws, s, random, c));
   EXPECT_TRUE(result.Filled());
   EXPECT_EQ(StoredCounts(s, c), (std::array<int, kLevelCount>{15, 15, 15, 15, 15, 15, 15}));
@@ -544,7 +544,7 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
   } cancel;
   SolverState state;
   test::StartEmptyGrid(state, 3);
-  c.Workers = 2;
+  c.workers = 2;
   std::atomic<int> started{0};
   const MakeOne make = [&](Progress& job, SolverState& w, RandomSource& r, const CreatorState&,
                            Level level, bool) {
@@ -565,7 +565,7 @@ TEST_F(SupplyFixture, AStopWhileAPuzzleIsMadeStoresNothingHalfMade) {
   EXPECT_LT(handed, 105);
   const std::array<int, kLevelCount> stored = StoredCounts(s, c);  // each a whole puzzle
   EXPECT_EQ(std::accumulate(stored.begin(), stored.end(), 0), handed);
-  EXPECT_EQ(ReadFile(c.BookPath).find("half"), std::string::npos);
+  EXPECT_EQ(ReadFile(c.bookPath).find("half"), std::string::npos);
 }
 
 }  // namespace

@@ -42,15 +42,15 @@ const std::vector<std::string> kPuzzles = {
 
 class CliPrintTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   std::string PathOf(const std::string& name) {
-    return dir_.filePath(QString::fromStdString(name)).toStdString();
+    return dir.filePath(QString::fromStdString(name)).toStdString();
   }
   static CliResult Print(std::vector<std::string> args, const std::string& input = "") {
     args.insert(args.begin(), "print");
     return RunCli(args, input);
   }
-  QTemporaryDir dir_;
+  QTemporaryDir dir;
 };
 
 TEST_F(CliPrintTest, WritesThreePuzzlesOnePerPage) {
@@ -180,7 +180,7 @@ TEST_F(CliPrintTest, AKilledPrintsTemporaryGoesWithTheNextPrint) {
   const auto r = Print({"--pdf", pdf, kPuzzles[0]});
   ::close(holder);
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList({".out.pdf.vadivu-HeldLive", "out.pdf"}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
     std::string reason;
   };
   for (const Case& c : {Case{fifo, "not a regular file (a named pipe)"},
-                        Case{dir_.path().toStdString(), "Is a directory"},
+                        Case{dir.path().toStdString(), "Is a directory"},
                         Case{"/dev/null", "not a regular file (a device)"}}) {
     SCOPED_TRACE(c.target);
     r = Print({"--pdf", c.target, kPuzzles[0]});
@@ -255,7 +255,7 @@ TEST_F(CliPrintTest, PlantedLinksAndOddTargets) {
     EXPECT_EQ(r.err, "vadivu-cli: " + c.target + " could not be written: " + c.reason +
                          ". The file has not been changed.\n");
   }
-  EXPECT_EQ(QDir(dir_.path())
+  EXPECT_EQ(QDir(dir.path())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
             QStringList({"fifo.pdf", "link.pdf", "out.pdf", "out.pdf.part", "victim.txt"}));
 }

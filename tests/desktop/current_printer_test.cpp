@@ -33,11 +33,11 @@ TEST(CurrentPrinter, WithoutAPrinterThePagesGoToANamedPdfFile) {
 
   ScriptedWindowSystem windows;
   Program program(windows);
-  program.Settings.BoxSide = 3;
-  InitPrintSettings(program.Print);
-  program.Print.ShowLevelNames = 1;
-  program.Print.PrintLevels = "2";
-  program.Print.PrintPuzzleList = {std::string(81, '0')};
+  program.settings.boxSide = 3;
+  InitPrintSettings(program.print);
+  program.print.showLevelNames = 1;
+  program.print.printLevels = "2";
+  program.print.printPuzzleList = {std::string(81, '0')};
   const bool printed = PrintOnCurrentPrinter(program, printer);
   qputenv("HOME", oldHome);
   qunsetenv("XDG_CONFIG_HOME");
@@ -70,9 +70,9 @@ TEST(CurrentPrinter, APdfThatCannotBeWrittenIsToldAndTheOldFileKept) {
   { std::ofstream(pdf, std::ios::binary) << "%PDF-1.4 the old one"; }
   ScriptedWindowSystem windows;
   Program program(windows);
-  program.Settings.BoxSide = 3;
-  InitPrintSettings(program.Print);
-  program.Print.PrintPuzzleList = {std::string(81, '0')};
+  program.settings.boxSide = 3;
+  InitPrintSettings(program.print);
+  program.print.printPuzzleList = {std::string(81, '0')};
   CurrentPrinter printer;
   struct Case {
     std::string file;

@@ -94,7 +94,7 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   QApplication::processEvents();
   NumberPad* pad = Pad(*run.window);
   ASSERT_TRUE(pad->isVisible());
-  EXPECT_TRUE(run.program.Settings.NumberPadShown);
+  EXPECT_TRUE(run.program.settings.numberPadShown);
   // Beside the grid, the window wider by it, nothing overlapping.
   EXPECT_GT(run.window->width(), narrow);
   EXPECT_GE(pad->geometry().left(), RowLabel(*run.window, 9)->geometry().right());
@@ -139,7 +139,7 @@ TEST(GameFeel, ThePadTypesIntoTheFocusedCellExactlyAsTheKeyboardDoesInBothSizes)
   Action(*run.window, "mnuNumberPad")->trigger();
   QApplication::processEvents();
   EXPECT_FALSE(pad->isVisible());
-  EXPECT_FALSE(run.program.Settings.NumberPadShown);
+  EXPECT_FALSE(run.program.settings.numberPadShown);
 }
 
 // The pad, the time and the game's clock are kept for the next start.
@@ -157,12 +157,12 @@ TEST(GameFeel, ThePadAndTheTimeComeBackAfterExit) {
   }
   GameRun next({}, resume);
   QApplication::processEvents();
-  EXPECT_TRUE(next.program.Settings.NumberPadShown);
+  EXPECT_TRUE(next.program.settings.numberPadShown);
   EXPECT_TRUE(Action(*next.window, "mnuNumberPad")->isChecked());
   EXPECT_TRUE(Pad(*next.window)->isVisible());
   EXPECT_EQ(next.window->width(), width);
-  EXPECT_EQ(next.program.Game.Clock().State(), ClockState::Running);
-  EXPECT_TRUE(next.program.Game.Record().Open());
+  EXPECT_EQ(next.program.game.Clock().State(), ClockState::Running);
+  EXPECT_TRUE(next.program.game.Record().Open());
   EXPECT_FALSE(Status(*next.window)->Time()->isHidden());
   EXPECT_TRUE(Status(*next.window)->Time()->text().startsWith("0:0"));
 }
@@ -177,11 +177,11 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   const QColor given = Colour(CellColourRgb(CellColour::Red, Look::Light));
   QImage before = GridArea(*run.window)->grab().toImage();
   EXPECT_GT(CountNear(before, given), 100);
-  ASSERT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+  ASSERT_EQ(run.program.game.Clock().State(), ClockState::Running);
 
   QTest::keyClick(run.Focus(), Qt::Key_Pause);
   EXPECT_TRUE(Cover(*run.window)->isVisible());
-  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
+  EXPECT_EQ(run.program.game.Clock().State(), ClockState::Paused);
   EXPECT_EQ(run.Message(), "Paused");
   EXPECT_EQ(run.window->windowTitle(), "Vadivu");
   const QImage paused = GridArea(*run.window)->grab().toImage();
@@ -194,7 +194,7 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   // A menu key does not reach past the cover: it resumes, nothing else.
   QTest::keyClick(run.Focus(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(Cover(*run.window)->isVisible());
-  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_EQ(run.program.game.Clock().State(), ClockState::Running);
   EXPECT_EQ(Cell(*run.window, 2)->Notes(), 1u << 6);
   EXPECT_EQ(run.Message(), "");
 
@@ -202,7 +202,7 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
   ASSERT_TRUE(Cover(*run.window)->isVisible());
   QTest::mouseClick(Cover(*run.window), Qt::LeftButton);
   EXPECT_FALSE(Cover(*run.window)->isVisible());
-  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_EQ(run.program.game.Clock().State(), ClockState::Running);
 
   // The focus comes back to the cell that had it, by a key or a click, and the next key acts
   // there.
@@ -224,10 +224,10 @@ TEST(GameFeel, PauseHidesEveryValueAndNoteAndAnyKeyOrClickResumes) {
 
   // Minimised, the clock stands still without hiding anything.
   run.window->setWindowState(Qt::WindowMinimized);
-  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Paused);
-  EXPECT_FALSE(run.program.Game.Clock().PausedByPerson());
+  EXPECT_EQ(run.program.game.Clock().State(), ClockState::Paused);
+  EXPECT_FALSE(run.program.game.Clock().PausedByPerson());
   run.window->setWindowState(Qt::WindowNoState);
-  EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
+  EXPECT_EQ(run.program.game.Clock().State(), ClockState::Running);
 }
 
 TEST(GameFeel, NotesAreReadableAndTheFocusedCellIsFramed) {
@@ -481,7 +481,7 @@ TEST(GameFeel, ASolvedGameSaysSoMarksTheGridAndIsKeptInTheStatistics) {
         form.TypeInCell(k, std::string(1, kEasySolution[static_cast<std::size_t>(k - 1)]));
     EXPECT_TRUE(run.Message().startsWith("Solved in 0:0")) << run.Message().toStdString();
     EXPECT_TRUE(SolvedFlash(*run.window)->isVisible());
-    EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Stopped);
+    EXPECT_EQ(run.program.game.Clock().State(), ClockState::Stopped);
     EXPECT_EQ(run.window->windowTitle(), "Vadivu");
     Action(*run.window, "mnuStatistics")->trigger();
     auto* statistics = run.window->findChild<StatisticsWindow*>();
@@ -500,7 +500,7 @@ TEST(GameFeel, ASolvedGameSaysSoMarksTheGridAndIsKeptInTheStatistics) {
   EXPECT_EQ(kept.Record(9, kOtherLevel).solved, 1);
   // The next run reads them back.
   GameRun next(path);
-  EXPECT_EQ(next.program.Game.Stats(), kept);
+  EXPECT_EQ(next.program.game.Stats(), kept);
 }
 
 }  // namespace

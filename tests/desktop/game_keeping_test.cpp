@@ -149,7 +149,7 @@ TEST(GameKeeping, OptionsAreWrittenWhenTheOptionsWindowCloses) {
   run.window->ShowOptions();
   auto* options = run.window->findChild<QWidget*>("FrmOptions");
   ASSERT_NE(options, nullptr);
-  run.program.Settings.UseGuessing = true;
+  run.program.settings.useGuessing = true;
   options->close();
   QTRY_VERIFY_WITH_TIMEOUT(ReadFile(path).find("UseGuessing=1") != std::string::npos,
                            GameKeeper::kSaveDelayMs * 4);

@@ -29,18 +29,18 @@ class HelpWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::TestApp();
-    owner_ = std::make_unique<QWidget>();
-    ASSERT_TRUE(folder_.isValid());
+    owner = std::make_unique<QWidget>();
+    ASSERT_TRUE(folder.isValid());
   }
 
   void InstallHelpFile() {
     ASSERT_TRUE(QFile::copy(QString(VADIVU_RESOURCES_DIR) + "/SudHelp.rtf",
-                            folder_.filePath("SudHelp.rtf")));
+                            folder.filePath("SudHelp.rtf")));
   }
 
-  QTemporaryDir folder_;
-  ScriptedWindowSystem windows_;
-  std::unique_ptr<QWidget> owner_;
+  QTemporaryDir folder;
+  ScriptedWindowSystem windows;
+  std::unique_ptr<QWidget> owner;
 };
 
 TEST(HelpFilePath, JoinsWithoutDoublingTheSeparator) {
@@ -80,21 +80,21 @@ TEST(HelpDocument, NamesEveryMenuCommandAndItsKeys) {
 }
 
 TEST_F(HelpWindowTest, MissingFileShowsMessageAndOpensNothing) {
-  EXPECT_EQ(ShowHelpWindow(owner_.get(), windows_, folder_.path()), nullptr);
-  ASSERT_EQ(windows_.events.size(), 1u);
-  EXPECT_EQ(windows_.events[0].kind, WindowEvent::Kind::Message);
-  EXPECT_EQ(windows_.events[0].text, "Helpfile is not availlible");
-  EXPECT_EQ(windows_.events[0].buttons, Buttons::OK);
-  EXPECT_EQ(windows_.events[0].icon, Icon::None);
-  EXPECT_EQ(windows_.events[0].title, "");
-  EXPECT_EQ(owner_->findChild<HelpWindow*>(), nullptr);
+  EXPECT_EQ(ShowHelpWindow(owner.get(), windows, folder.path()), nullptr);
+  ASSERT_EQ(windows.events.size(), 1u);
+  EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::Message);
+  EXPECT_EQ(windows.events[0].text, "Helpfile is not availlible");
+  EXPECT_EQ(windows.events[0].buttons, Buttons::OK);
+  EXPECT_EQ(windows.events[0].icon, Icon::None);
+  EXPECT_EQ(windows.events[0].title, "");
+  EXPECT_EQ(owner->findChild<HelpWindow*>(), nullptr);
 }
 
 TEST_F(HelpWindowTest, ShowsTheHelpDocumentReadOnly) {
   InstallHelpFile();
-  HelpWindow* help = ShowHelpWindow(owner_.get(), windows_, folder_.path() + "/");
+  HelpWindow* help = ShowHelpWindow(owner.get(), windows, folder.path() + "/");
   ASSERT_NE(help, nullptr);
-  EXPECT_TRUE(windows_.events.empty());
+  EXPECT_TRUE(windows.events.empty());
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), "Vadivu help");
   EXPECT_EQ(help->size(), QSize(688, 418));
@@ -115,26 +115,26 @@ TEST_F(HelpWindowTest, ShowsTheHelpDocumentReadOnly) {
 
 TEST_F(HelpWindowTest, SecondHelpBringsTheOpenWindowForwardWithoutReloading) {
   InstallHelpFile();
-  HelpWindow* first = ShowHelpWindow(owner_.get(), windows_, folder_.path());
+  HelpWindow* first = ShowHelpWindow(owner.get(), windows, folder.path());
   ASSERT_NE(first, nullptr);
-  QFile file(folder_.filePath("SudHelp.rtf"));
+  QFile file(folder.filePath("SudHelp.rtf"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("{\\rtf1 changed}");
   file.close();
-  EXPECT_EQ(ShowHelpWindow(owner_.get(), windows_, folder_.path()), first);
-  EXPECT_EQ(owner_->findChildren<HelpWindow*>().size(), 1);
+  EXPECT_EQ(ShowHelpWindow(owner.get(), windows, folder.path()), first);
+  EXPECT_EQ(owner->findChildren<HelpWindow*>().size(), 1);
   EXPECT_TRUE(first->Viewer()->toPlainText().startsWith("Vadivu help"));
 }
 
 TEST_F(HelpWindowTest, CloseClosesOnlyTheHelpWindow) {
   InstallHelpFile();
-  owner_->show();
-  HelpWindow* help = ShowHelpWindow(owner_.get(), windows_, folder_.path());
+  owner->show();
+  HelpWindow* help = ShowHelpWindow(owner.get(), windows, folder.path());
   ASSERT_NE(help, nullptr);
   help->CloseButton()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(owner_->findChild<HelpWindow*>(), nullptr);
-  EXPECT_TRUE(owner_->isVisible());
+  EXPECT_EQ(owner->findChild<HelpWindow*>(), nullptr);
+  EXPECT_TRUE(owner->isVisible());
 }
 
 }  // namespace

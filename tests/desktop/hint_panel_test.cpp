@@ -130,7 +130,7 @@ TEST_F(HintPanelTest, AWrongEntryIsOfferedForRemovalAndAChangeClosesThePanel) {
 }
 
 TEST_F(HintPanelTest, CloseEndsTheHintInTheSixteenGrid) {
-  program.Settings.BoxSide = 4;
+  program.settings.boxSide = 4;
   RepaintGrid(window->Form());
   QApplication::processEvents();
   Paste(window->Form(),

@@ -77,7 +77,7 @@ TEST_F(MainWindowScaleTest, AResizedWindowScalesTheWholeFormAndItsFonts) {
   EXPECT_DOUBLE_EQ(Cell(*window, 1)->font().pointSizeF(), 32);
   EXPECT_DOUBLE_EQ(Button(*window, MainButton::Solve)->font().pointSizeF(), 13.5);
   EXPECT_DOUBLE_EQ(RowLabel(*window, 1)->font().pointSizeF(), 16.5);
-  EXPECT_EQ(program.Settings.ZoomPercent, 200);  // kept for the next start
+  EXPECT_EQ(program.settings.zoomPercent, 200);  // kept for the next start
 
   // Wider than the form's proportions: the form keeps its shape, centred between margins.
   const QSize wide(SizeAt(200).width() + 300, SizeAt(200).height());
@@ -92,7 +92,7 @@ TEST_F(MainWindowScaleTest, AResizedWindowScalesTheWholeFormAndItsFonts) {
   EXPECT_EQ(Cell(*window, 81)->geometry(), QRect(380, 294, 32, 32));
   EXPECT_EQ(Place(MainButton::TestLevel), QRect(8, 336, 73, 25));
   EXPECT_DOUBLE_EQ(Cell(*window, 1)->font().pointSizeF(), 16);
-  EXPECT_EQ(program.Settings.ZoomPercent, 100);
+  EXPECT_EQ(program.settings.zoomPercent, 100);
   // It does not shrink below that on a screen that holds it.
   EXPECT_EQ(window->minimumSize(), SizeAt(100));
 }
@@ -103,7 +103,7 @@ TEST_F(MainWindowScaleTest, ZoomStepsGrowAndShrinkTheWindowAndActualSizeGoesBack
   EXPECT_EQ(window->size(), SizeAt(125));
   EXPECT_DOUBLE_EQ(window->Scale(), 1.25);
   EXPECT_EQ(Cell(*window, 1)->geometry(), QRect(130, 23, 40, 40));
-  EXPECT_EQ(program.Settings.ZoomPercent, 125);
+  EXPECT_EQ(program.settings.zoomPercent, 125);
   window->Zoom().ZoomIn();
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(150));
@@ -171,7 +171,7 @@ TEST_F(MainWindowScaleTest, TheStatusLineGrowsWithTheZoomWithinBounds) {
 TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
   const QRect available = AvailableArea(window.get());
   ASSERT_EQ(available.size(), QSize(1600, 1200));  // the test screen
-  program.Settings.BoxSide = 4;
+  program.settings.boxSide = 4;
   RepaintGrid(window->Form());
   QApplication::processEvents();
   EXPECT_EQ(window->size(), SizeAt(100));  // the new grid keeps the scale
@@ -187,7 +187,7 @@ TEST_F(MainWindowScaleTest, TheWindowNeverOutgrowsTheScreen) {
   EXPECT_TRUE(available.contains(last));
 
   // The kept size of a larger screen is fitted to this one at the next start.
-  program.Settings.ZoomPercent = 400;
+  program.settings.zoomPercent = 400;
   std::unique_ptr<MainWindow> next(CreateMainWindow(program, windows));
   ShowMainWindow(next.get());
   QApplication::processEvents();
@@ -199,7 +199,7 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
   window->showMaximized();
   QApplication::processEvents();
   ASSERT_TRUE(window->isMaximized());
-  EXPECT_TRUE(program.Settings.Maximised);
+  EXPECT_TRUE(program.settings.maximised);
   EXPECT_GT(window->Scale(), 2.0);
   // Square: each edge is rounded on its own (so touching cells touch), which may leave a cell a
   // pixel wider than high at a scale that is no zoom step.
@@ -217,7 +217,7 @@ TEST_F(MainWindowScaleTest, MaximisedAndFullScreenFillTheRoomAndAreKept) {
   window->Zoom().ZoomIn();  // a zoom step makes it a normal window again
   QApplication::processEvents();
   EXPECT_FALSE(window->isMaximized());
-  EXPECT_FALSE(program.Settings.Maximised);
+  EXPECT_FALSE(program.settings.maximised);
 }
 
 TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGoesBack) {
@@ -228,7 +228,7 @@ TEST_F(MainWindowScaleTest, DarkFromTheOptionsWindowRecoloursTheCellsAndSystemGo
   ASSERT_TRUE(options->AppearanceButton(Appearance::System)->isChecked());
   options->AppearanceButton(Appearance::Dark)->click();
   QApplication::processEvents();
-  EXPECT_EQ(program.Settings.ChosenAppearance, Appearance::Dark);
+  EXPECT_EQ(program.settings.chosenAppearance, Appearance::Dark);
   EXPECT_EQ(CurrentLook(), Look::Dark);
   EXPECT_EQ(Cell(*window, 41)->palette().color(QPalette::Base),
             Colour(CellShadeRgb(CellShade::Plain, Look::Dark)));

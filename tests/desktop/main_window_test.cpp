@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, ShowsTheCaptionMenuButtonsAndAnEmptyGrid) {
   EXPECT_EQ(RowLabel(*window, 1)->text(), "123456789");
   EXPECT_EQ(ColumnLabel(*window, 9)->geometry(), QRect(391, 336, 10, 217));
   EXPECT_EQ(LevelLabel(*window)->text(), "Level : ");
-  EXPECT_FALSE(program.Settings.RightClickEnabled);
+  EXPECT_FALSE(program.settings.rightClickEnabled);
 }
 
 TEST_F(MainWindowTest, TypingChecksTheValueMovesOnAndRefreshesTheLabels) {
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
     ASSERT_TRUE(answers.Done());
     EXPECT_EQ(answers.seen[0].text, "Right click not activated");
   }
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   TypeInto(1, '1');
   TypeInto(2, '2');
   TypeInto(10, '7');
@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, RightClickOffersThePossibilitiesAndSetsTheChoice) {
 }
 
 TEST_F(MainWindowTest, RightClickOnAGivenOpensNoMenu) {
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   Paste(form(), kEasyPuzzle);
   BoxAnswerer answers({});  // closes and records any box
   MenuChooser chooser("");  // closes and records any menu
@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, ShowStatusAfterASolveOpensTheStatusWindow) {
 
 TEST_F(MainWindowTest, CreateOffersTheLevelsAndReportsALevelWithoutPuzzles) {
   TempFolder folder;
-  program.Creator.BookPath = folder.File("Vadivubook.sbk");
+  program.creator.bookPath = folder.File("Vadivubook.sbk");
   TypeInto(1, '5');
   BoxAnswerer answers({});
   MenuChooser chooser("Moderate");
@@ -384,8 +384,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
          Button(w, MainButton::Options)->click();
          auto* options = w.findChild<OptionsWindow*>();
          ASSERT_NE(options, nullptr);
-         const std::function<void()> fill = options->CreateBookAction;
-         options->CreateBookAction = [closeSoon, fill] {
+         const std::function<void()> fill = options->createBookAction;
+         options->createBookAction = [closeSoon, fill] {
            closeSoon();
            fill();
          };
@@ -399,7 +399,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
     QtWindowSystem jobWindows;
     Program jobProgram{jobWindows};
     std::unique_ptr<MainWindow> w(CreateMainWindow(jobProgram, jobWindows));
-    jobProgram.Creator.BookPath = book;
+    jobProgram.creator.bookPath = book;
     ShowMainWindow(w.get());
     QApplication::processEvents();
     BoxAnswerer answers({QMessageBox::Yes});
@@ -417,7 +417,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowDuringAJobEndsItWithoutFurtherBoxes) 
 
 TEST_F(MainWindowTest, ChangingTheGridSizeRebuildsTheWindowWith256Cells) {
   TypeInto(1, '5');
-  program.Settings.BoxSide = 4;
+  program.settings.boxSide = 4;
   RepaintGrid(form());
   QApplication::processEvents();
   EXPECT_EQ(window->findChildren<CellEdit*>().size(), 256);

@@ -35,11 +35,11 @@ class OptionsWindowTest : public ::testing::Test {
     test::TestApp();
     form.StartUp();
   }
-  void TearDown() override { delete window_.data(); }
+  void TearDown() override { delete window.data(); }
 
   OptionsWindow& Open() {
-    window_ = ShowOptionsWindow(nullptr, form);
-    return *window_;
+    window = ShowOptionsWindow(nullptr, form);
+    return *window;
   }
   static void Close(OptionsWindow& window) {  // the close box
     window.close();
@@ -49,7 +49,7 @@ class OptionsWindowTest : public ::testing::Test {
   ScriptedWindowSystem windows;
   Program program{windows};
   GridForm form{program};
-  QPointer<OptionsWindow> window_;
+  QPointer<OptionsWindow> window;
 };
 
 TEST_F(OptionsWindowTest, LoadsTheOptions) {
@@ -88,11 +88,11 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
   test::SaveScreenshot(start, "options_window");
   Close(start);
 
-  program.Settings.BoxSide = 4;
+  program.settings.boxSide = 4;
   RepaintGrid(form);
-  program.Settings.UseGuessing = true;
-  program.Settings.AutoCreate = true;
-  program.Settings.RightClickEnabled = true;
+  program.settings.useGuessing = true;
+  program.settings.autoCreate = true;
+  program.settings.rightClickEnabled = true;
   OptionsWindow& reopened = Open();
   EXPECT_TRUE(reopened.GridSizeButton(1)->isChecked());
   EXPECT_TRUE(reopened.GuessingBox()->isChecked());
@@ -103,40 +103,40 @@ TEST_F(OptionsWindowTest, LoadsTheOptions) {
 TEST_F(OptionsWindowTest, SwitchesActAtOnceAndOutliveTheCloseBox) {
   OptionsWindow& options = Open();
   options.RightClickBox()->click();
-  EXPECT_TRUE(program.Settings.RightClickEnabled);
+  EXPECT_TRUE(program.settings.rightClickEnabled);
   options.GuessingBox()->click();
-  EXPECT_TRUE(program.Settings.UseGuessing);
+  EXPECT_TRUE(program.settings.useGuessing);
   options.AutoCreateBox()->click();
-  EXPECT_TRUE(program.Settings.AutoCreate);
+  EXPECT_TRUE(program.settings.autoCreate);
   options.GuessingBox()->click();
-  EXPECT_FALSE(program.Settings.UseGuessing);
+  EXPECT_FALSE(program.settings.useGuessing);
   options.ClashInPlaceBox()->click();
-  EXPECT_TRUE(program.Settings.ClashInPlace);
+  EXPECT_TRUE(program.settings.clashInPlace);
   Close(options);
-  EXPECT_TRUE(window_.isNull());
-  EXPECT_TRUE(program.Settings.RightClickEnabled);
-  EXPECT_TRUE(program.Settings.AutoCreate);
-  EXPECT_FALSE(program.Settings.UseGuessing);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_TRUE(program.settings.rightClickEnabled);
+  EXPECT_TRUE(program.settings.autoCreate);
+  EXPECT_FALSE(program.settings.useGuessing);
 }
 
 // "Show mistakes as I type" marks a wrong entry the moment it is ticked and clears the mark the
 // moment it is unticked, with the window still open, as the other switches act at once.
 TEST_F(OptionsWindowTest, ShowMistakesAsITypeMarksAndClearsAtOnce) {
   Paste(form, test::kEasyPuzzle);
-  program.Game.Follow(form.board());
+  program.game.Follow(form.board());
   form.TypeInCell(4, "7");  // A4 holds 4 in the only solution; 7 breaks no rule there
-  program.Game.Follow(form.board());
+  program.game.Follow(form.board());
   ASSERT_EQ(form.board().CellText(4), "7");
   ASSERT_NE(form.board().ShadeOf(4), CellShade::Mistake);
   OptionsWindow& options = Open();
   options.ShowMistakesBox()->click();
-  EXPECT_TRUE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_TRUE(program.settings.showMistakesAsTyped);
   EXPECT_EQ(form.board().ShadeOf(4), CellShade::Mistake);
-  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  EXPECT_EQ(program.game.Line(), "1 mistake");
   options.ShowMistakesBox()->click();
-  EXPECT_FALSE(program.Settings.ShowMistakesAsTyped);
+  EXPECT_FALSE(program.settings.showMistakesAsTyped);
   EXPECT_NE(form.board().ShadeOf(4), CellShade::Mistake);
-  EXPECT_EQ(program.Game.Line(), "");
+  EXPECT_EQ(program.game.Line(), "");
   Close(options);
 }
 
@@ -144,20 +144,20 @@ TEST_F(OptionsWindowTest, GridSizeChangesOnlyOnOk) {
   OptionsWindow& closed = Open();
   closed.GridSizeButton(1)->click();
   Close(closed);
-  EXPECT_EQ(program.Settings.BoxSide, 3);
+  EXPECT_EQ(program.settings.boxSide, 3);
   EXPECT_EQ(form.board().CellCount(), 81);
 
   form.SetCellText(1, "5");
   OptionsWindow& unchanged = Open();
   unchanged.OkButton()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(window_.isNull());
+  EXPECT_TRUE(window.isNull());
   EXPECT_EQ(form.board().CellText(1), "5");  // OK without a change leaves the grid alone
 
   OptionsWindow& changed = Open();
   changed.GridSizeButton(1)->click();
   changed.OkButton()->click();
-  EXPECT_EQ(program.Settings.BoxSide, 4);
+  EXPECT_EQ(program.settings.boxSide, 4);
   EXPECT_EQ(form.board().CellCount(), 256);
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.board().RowLabel(1), "123456789ABCDEFG");
@@ -168,7 +168,7 @@ TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {
   const fs::path book = fs::temp_directory_path() / "vadivu_options_window_book.sbk";
   const std::string content = "[3Easy]\r\n1=HIJxxxxxx\r\n";
   std::ofstream(book, std::ios::binary) << content;
-  program.Creator.BookPath = book.string();
+  program.creator.bookPath = book.string();
 
   OptionsWindow& options = Open();  // with the real book filling behind the button
   windows.QueueAnswer(kAnswerNo);
@@ -187,7 +187,7 @@ TEST_F(OptionsWindowTest, CreateBookAnsweredNoLeavesTheBookUntouched) {
 TEST_F(OptionsWindowTest, CreateBookHidesTheWindowWhileTheBookFills) {
   OptionsWindow& options = Open();
   std::vector<std::string> trace;
-  options.CreateBookAction = [&] {
+  options.createBookAction = [&] {
     trace = windows.Trace();
     trace.push_back(options.isVisible() ? "filled while visible" : "filled while hidden");
   };

@@ -25,31 +25,31 @@ namespace {
 
 class PrintWindowTest : public ::testing::Test {
  protected:
-  PrintWindowTest() : program_(windows_) {
+  PrintWindowTest() : program(windows) {
     test::TestApp();
-    program_.Settings.BoxSide = 3;
-    InitPrintSettings(program_.Print);
-    printer_ = std::make_unique<CurrentPrinter>();
+    program.settings.boxSide = 3;
+    InitPrintSettings(program.print);
+    printer = std::make_unique<CurrentPrinter>();
   }
 
   // A window whose puzzles are "<level digit>" x 81 and whose printing goes to a recording
   // surface.
   PrintWindow& Open() {
-    window_ = std::make_unique<PrintWindow>(
-        nullptr, program_, *printer_,
+    window = std::make_unique<PrintWindow>(
+        nullptr, program, *printer,
         [this](vadivu::Level chosen) {
           const int level = LevelNumber(chosen);
-          asked_.push_back(level);
+          asked.push_back(level);
           return std::string(81, static_cast<char>('1' + level));
         },
-        [this] { PrintPuzzles(surface_, program_.Print, 3); });
-    window_->show();
-    return *window_;
+        [this] { PrintPuzzles(surface, program.print, 3); });
+    window->show();
+    return *window;
   }
 
   template <typename T>
   T* Find(const char* name) {
-    T* w = window_->findChild<T*>(name);
+    T* w = window->findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
@@ -61,12 +61,12 @@ class PrintWindowTest : public ::testing::Test {
     return items;
   }
 
-  ScriptedWindowSystem windows_;
-  Program program_;
-  std::unique_ptr<CurrentPrinter> printer_;
-  std::unique_ptr<PrintWindow> window_;
-  RecordingSurface surface_;
-  std::vector<int> asked_;
+  ScriptedWindowSystem windows;
+  Program program;
+  std::unique_ptr<CurrentPrinter> printer;
+  std::unique_ptr<PrintWindow> window;
+  RecordingSurface surface;
+  std::vector<int> asked;
 };
 
 // Gives the window the focus as the person's click on it would.
@@ -138,9 +138,9 @@ TEST_F(PrintWindowTest, ControlsSitAtTheirPlaces) {
 }
 
 TEST_F(PrintWindowTest, ActivationShowsTheSettings) {
-  program_.Print.PrintCount = 12;
-  program_.Print.PuzzlesPerPage = 4;
-  program_.Print.ShowLevelNames = 1;
+  program.print.printCount = 12;
+  program.print.puzzlesPerPage = 4;
+  program.print.showLevelNames = 1;
   Open();
   auto* count = Find<QComboBox>("cmbPuzNum");
   auto* perPage = Find<QComboBox>("cmbPuzPage");
@@ -156,10 +156,10 @@ TEST_F(PrintWindowTest, ActivationShowsTheSettings) {
   EXPECT_FALSE(Find<QCheckBox>("chkDoRandom")->isEnabled());
 
   // Sixteen by sixteen: one or two to a page only.
-  program_.Settings.BoxSide = 4;
-  program_.Print.PuzzlesPerPage = 2;
-  program_.Print.ShowLevelNames = 0;
-  window_->Activate();
+  program.settings.boxSide = 4;
+  program.print.puzzlesPerPage = 2;
+  program.print.showLevelNames = 0;
+  window->Activate();
   EXPECT_EQ(Items(perPage), QStringList({"1", "2"}));
   EXPECT_EQ(perPage->currentText(), "2");
   EXPECT_FALSE(Find<QCheckBox>("chkShowNames")->isChecked());
@@ -169,10 +169,10 @@ TEST_F(PrintWindowTest, RandomOrderIsOfferedForSeveralLevelsUntilTheNextActivati
   Open();
   auto* random = Find<QCheckBox>("chkDoRandom");
   Level(1)->click();
-  EXPECT_EQ(window_->SelectedLevels(), "1");
+  EXPECT_EQ(window->SelectedLevels(), "1");
   EXPECT_FALSE(random->isEnabled());
   Level(5)->click();
-  EXPECT_EQ(window_->SelectedLevels(), "15");
+  EXPECT_EQ(window->SelectedLevels(), "15");
   EXPECT_TRUE(random->isEnabled());
   random->click();
   Level(1)->click();  // back to one level: disabled, the tick stays
@@ -182,7 +182,7 @@ TEST_F(PrintWindowTest, RandomOrderIsOfferedForSeveralLevelsUntilTheNextActivati
   EXPECT_TRUE(random->isEnabled());
 
   // Coming back to the window: unticked and disabled, the level ticks stay.
-  window_->Activate();
+  window->Activate();
   EXPECT_FALSE(random->isEnabled());
   EXPECT_FALSE(random->isChecked());
   EXPECT_TRUE(Level(1)->isChecked());
@@ -196,7 +196,7 @@ TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
   QWidget mainWindow;
   mainWindow.show();
   auto focusOn = FocusOn;
-  focusOn(window_.get());
+  focusOn(window.get());
   Level(0)->click();
   Level(2)->click();
   auto* random = Find<QCheckBox>("chkDoRandom");
@@ -204,7 +204,7 @@ TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
   ASSERT_TRUE(random->isChecked());
   focusOn(&mainWindow);
   ASSERT_TRUE(random->isChecked());  // leaving the window changes nothing
-  focusOn(window_.get());
+  focusOn(window.get());
   EXPECT_FALSE(random->isChecked());
   EXPECT_FALSE(random->isEnabled());
   EXPECT_TRUE(Level(2)->isChecked());
@@ -214,16 +214,16 @@ TEST_F(PrintWindowTest, ReturningFromAnotherProgramWindowActivatesTheWindow) {
   random->click();
   ASSERT_TRUE(random->isChecked());
   QMessageBox box(QMessageBox::NoIcon, "", "Which levels do i need to print", QMessageBox::Ok,
-                  window_.get());
+                  window.get());
   QTimer::singleShot(20, &box, [&box] { box.accept(); });
   box.exec();
-  focusOn(window_.get());
+  focusOn(window.get());
   EXPECT_TRUE(random->isChecked());
 }
 
 TEST_F(PrintWindowTest, ListsChosenByMouseLeaveTheOtherControlsAlone) {
   Open();
-  FocusOn(window_.get());
+  FocusOn(window.get());
   Level(1)->click();
   Level(4)->click();
   auto* random = Find<QCheckBox>("chkDoRandom");
@@ -248,19 +248,19 @@ TEST_F(PrintWindowTest, ListsChosenByMouseLeaveTheOtherControlsAlone) {
 
   // Printing takes what the lists show.
   Find<QPushButton>("btnPrint")->click();
-  EXPECT_EQ(program_.Print.PrintCount, 12);
-  EXPECT_EQ(program_.Print.PuzzlesPerPage, 4);
-  EXPECT_EQ(asked_.size(), 12u);
+  EXPECT_EQ(program.print.printCount, 12);
+  EXPECT_EQ(program.print.puzzlesPerPage, 4);
+  EXPECT_EQ(asked.size(), 12u);
 }
 
 TEST_F(PrintWindowTest, PrintMorePuzzlesBringsTheOpenWindowForward) {
   QWidget owner;
   owner.show();
-  QPointer<PrintWindow> first = ShowPrintWindow(&owner, program_, *printer_);
+  QPointer<PrintWindow> first = ShowPrintWindow(&owner, program, *printer);
   ASSERT_NE(first, nullptr);
   first->findChild<QCheckBox*>("chkPuzzlev3")->click();
   FocusOn(&owner);
-  QPointer<PrintWindow> second = ShowPrintWindow(&owner, program_, *printer_);
+  QPointer<PrintWindow> second = ShowPrintWindow(&owner, program, *printer);
   EXPECT_EQ(second, first);
   EXPECT_EQ(owner.findChildren<PrintWindow*>().size(), 1);
   EXPECT_TRUE(first->isVisible());
@@ -268,7 +268,7 @@ TEST_F(PrintWindowTest, PrintMorePuzzlesBringsTheOpenWindowForward) {
 
   // Once closed, the next one is a new window.
   first->findChild<QPushButton*>("btnCancel")->click();
-  QPointer<PrintWindow> third = ShowPrintWindow(&owner, program_, *printer_);
+  QPointer<PrintWindow> third = ShowPrintWindow(&owner, program, *printer);
   EXPECT_NE(third, first);
   EXPECT_FALSE(third->findChild<QCheckBox*>("chkPuzzlev3")->isChecked());
   third->close();
@@ -280,9 +280,9 @@ TEST_F(PrintWindowTest, PrintMorePuzzlesBringsTheOpenWindowForward) {
 TEST_F(PrintWindowTest, ShowNamesAndCountBoxActAtOnce) {
   Open();
   Find<QCheckBox>("chkShowNames")->click();
-  EXPECT_EQ(program_.Print.ShowLevelNames, 1);
+  EXPECT_EQ(program.print.showLevelNames, 1);
   Find<QCheckBox>("chkShowNames")->click();
-  EXPECT_EQ(program_.Print.ShowLevelNames, 0);
+  EXPECT_EQ(program.print.showLevelNames, 0);
   auto* count = Find<QComboBox>("cmbPuzNum");
   count->setEditText("");
   EXPECT_EQ(count->currentText(), "1");
@@ -297,14 +297,14 @@ TEST_F(PrintWindowTest, PrintCollectsInLevelOrderPrintsAndCloses) {
   Find<QCheckBox>("chkShowNames")->click();
   Find<QPushButton>("btnPrint")->click();
 
-  EXPECT_FALSE(window_->isVisible());
-  EXPECT_EQ(asked_, (std::vector<int>{0, 0, 0, 0, 0, 4, 4, 4, 4, 4}));
-  EXPECT_EQ(program_.Print.PrintCount, 10);
-  EXPECT_EQ(program_.Print.PuzzlesPerPage, 4);
-  EXPECT_EQ(program_.Print.PrintLevels, "0000044444");
-  ASSERT_EQ(surface_.sheets.size(), 3u);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(asked, (std::vector<int>{0, 0, 0, 0, 0, 4, 4, 4, 4, 4}));
+  EXPECT_EQ(program.print.printCount, 10);
+  EXPECT_EQ(program.print.puzzlesPerPage, 4);
+  EXPECT_EQ(program.print.printLevels, "0000044444");
+  ASSERT_EQ(surface.sheets.size(), 3u);
   std::vector<std::string> labels;
-  for (const auto& sheet : surface_.sheets) {
+  for (const auto& sheet : surface.sheets) {
     for (const auto& t : sheet.texts) {
       if (t.text.rfind("level : ", 0) == 0) labels.push_back(t.text);
     }
@@ -313,8 +313,8 @@ TEST_F(PrintWindowTest, PrintCollectsInLevelOrderPrintsAndCloses) {
   EXPECT_EQ(labels.front(), "level : Easy");
   EXPECT_EQ(labels[4], "level : Easy");
   EXPECT_EQ(labels[5], "level : Hard");
-  EXPECT_EQ(windows_.Trace().front(), "show frmCollecting");
-  EXPECT_EQ(windows_.Trace().back(), "yield");
+  EXPECT_EQ(windows.Trace().front(), "show frmCollecting");
+  EXPECT_EQ(windows.Trace().back(), "yield");
 }
 
 TEST_F(PrintWindowTest, PrintWithoutLevelsAsksAndStaysOpen) {
@@ -322,29 +322,29 @@ TEST_F(PrintWindowTest, PrintWithoutLevelsAsksAndStaysOpen) {
   Find<QComboBox>("cmbPuzNum")->setEditText("7");
   Find<QComboBox>("cmbPuzPage")->setCurrentText("2");
   Find<QPushButton>("btnPrint")->click();
-  EXPECT_TRUE(window_->isVisible());
-  EXPECT_EQ(windows_.Messages(), std::vector<std::string>{"Which levels do i need to print"});
-  EXPECT_EQ(program_.Print.PrintCount, 7);
-  EXPECT_EQ(program_.Print.PuzzlesPerPage, 2);
-  EXPECT_TRUE(asked_.empty());
-  EXPECT_TRUE(surface_.trace.empty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(windows.Messages(), std::vector<std::string>{"Which levels do i need to print"});
+  EXPECT_EQ(program.print.printCount, 7);
+  EXPECT_EQ(program.print.puzzlesPerPage, 2);
+  EXPECT_TRUE(asked.empty());
+  EXPECT_TRUE(surface.trace.empty());
 
-  windows_.Clear();
+  windows.Clear();
   Level(2)->click();
   Find<QComboBox>("cmbPuzNum")->setEditText("501");
   Find<QPushButton>("btnPrint")->click();
-  EXPECT_TRUE(window_->isVisible());
+  EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(
-      windows_.Messages(),
+      windows.Messages(),
       std::vector<std::string>{"The number of puzzles to print must be a number from 1 to 500"});
-  EXPECT_EQ(program_.Print.PrintCount, 7);
+  EXPECT_EQ(program.print.printCount, 7);
 }
 
 TEST_F(PrintWindowTest, ShowPrintWindowOpensItModelessCentredOnItsOwner) {
   QWidget owner;
   owner.setGeometry(100, 100, 600, 500);
   owner.show();
-  QPointer<PrintWindow> window = ShowPrintWindow(&owner, program_, *printer_);
+  QPointer<PrintWindow> window = ShowPrintWindow(&owner, program, *printer);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
@@ -358,8 +358,8 @@ TEST_F(PrintWindowTest, ShowPrintWindowOpensItModelessCentredOnItsOwner) {
 TEST_F(PrintWindowTest, CancelCloses) {
   Open();
   Find<QPushButton>("btnCancel")->click();
-  EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(asked_.empty());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(asked.empty());
 }
 
 }  // namespace

@@ -62,29 +62,29 @@ void ChangeFileNameInTheDialog(const QString& shown, const QString& typed, bool 
 class PrinterSetupDialog : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    ConfigurePdfOutput(printer_.Printer(), Path("current.pdf"));
+    ASSERT_TRUE(dir.isValid());
+    ConfigurePdfOutput(printer.Printer(), Path("current.pdf"));
   }
-  QString Path(const char* name) const { return dir_.filePath(name); }
-  QApplication& app_ = test::TestApp();  // before the printer, which needs it
-  QTemporaryDir dir_;
-  CurrentPrinter printer_;
+  QString Path(const char* name) const { return dir.filePath(name); }
+  QApplication& app = test::TestApp();  // before the printer, which needs it
+  QTemporaryDir dir;
+  CurrentPrinter printer;
 };
 
 TEST_F(PrinterSetupDialog, CancelKeepsTheCurrentPrinterWhatTheDialogChanged) {
-  const QPageLayout before = printer_.Printer().pageLayout();
+  const QPageLayout before = printer.Printer().pageLayout();
   ChangeFileNameInTheDialog(Path("current.pdf"), Path("other.pdf"), false);
-  EXPECT_TRUE(ShowPrinterDialog(nullptr, printer_, 0));
-  EXPECT_EQ(printer_.Printer().outputFileName(), Path("current.pdf"));
-  EXPECT_TRUE(printer_.Printer().pageLayout().isEquivalentTo(before));
+  EXPECT_TRUE(ShowPrinterDialog(nullptr, printer, 0));
+  EXPECT_EQ(printer.Printer().outputFileName(), Path("current.pdf"));
+  EXPECT_TRUE(printer.Printer().pageLayout().isEquivalentTo(before));
 }
 
 TEST_F(PrinterSetupDialog, OkMakesTheDialogsChoiceCurrent) {
   ChangeFileNameInTheDialog(Path("current.pdf"), Path("chosen.pdf"), true);
-  EXPECT_FALSE(ShowPrinterDialog(nullptr, printer_, 0));
-  EXPECT_EQ(printer_.Printer().outputFormat(), QPrinter::PdfFormat);
-  EXPECT_EQ(printer_.Printer().outputFileName(), Path("chosen.pdf"));
-  EXPECT_TRUE(printer_.HasDestination());
+  EXPECT_FALSE(ShowPrinterDialog(nullptr, printer, 0));
+  EXPECT_EQ(printer.Printer().outputFormat(), QPrinter::PdfFormat);
+  EXPECT_EQ(printer.Printer().outputFileName(), Path("chosen.pdf"));
+  EXPECT_TRUE(printer.HasDestination());
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ class QtPrinterSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::TestApp();
-    ASSERT_TRUE(dir_.isValid());
+    ASSERT_TRUE(dir.isValid());
   }
-  std::string PathOf(const char* name) { return dir_.filePath(name).toStdString(); }
+  std::string PathOf(const char* name) { return dir.filePath(name).toStdString(); }
 
   // Prints the list to a PDF file through the Qt surface.
   bool PrintToPdf(const std::string& file, const PrintSettings& p, int gridSize = 3) {
@@ -53,7 +53,7 @@ class QtPrinterSurfaceTest : public ::testing::Test {
     return surface.Printed();
   }
 
-  QTemporaryDir dir_;
+  QTemporaryDir dir;
 };
 
 TEST_F(QtPrinterSurfaceTest, PdfOutputHasA20By28CmPrintableArea) {
@@ -80,11 +80,11 @@ TEST_F(QtPrinterSurfaceTest, PdfOutputHasA20By28CmPrintableArea) {
 TEST_F(QtPrinterSurfaceTest, PrintsThreePuzzlesToAPdf) {
   PrintSettings p;
   InitPrintSettings(p);
-  p.PrintCount = 3;
-  p.PuzzlesPerPage = 2;
-  p.ShowLevelNames = 1;
-  p.PrintLevels = "046";
-  p.PrintPuzzleList = kPuzzles;
+  p.printCount = 3;
+  p.puzzlesPerPage = 2;
+  p.showLevelNames = 1;
+  p.printLevels = "046";
+  p.printPuzzleList = kPuzzles;
   const std::string file = PathOf("three.pdf");
   ASSERT_TRUE(PrintToPdf(file, p));
   ASSERT_EQ(PdfPageCount(file), 2);
@@ -110,9 +110,9 @@ TEST_F(QtPrinterSurfaceTest, PrintsThreePuzzlesToAPdf) {
 TEST_F(QtPrinterSurfaceTest, TheEmptyPageAfterAFullLastPageMakesNoSheet) {
   PrintSettings p;
   InitPrintSettings(p);
-  p.PrintCount = 4;
-  p.PuzzlesPerPage = 4;
-  p.PrintPuzzleList = {kPuzzles[0], kPuzzles[1], kPuzzles[2], ""};
+  p.printCount = 4;
+  p.puzzlesPerPage = 4;
+  p.printPuzzleList = {kPuzzles[0], kPuzzles[1], kPuzzles[2], ""};
   const std::string file = PathOf("four.pdf");
   ASSERT_TRUE(PrintToPdf(file, p));
   EXPECT_EQ(PdfPageCount(file), 1);
@@ -126,7 +126,7 @@ TEST_F(QtPrinterSurfaceTest, SixteenBySixteenPrintsLetters) {
   const std::string symbols = "123456789ABCDEFG";
   for (int k = 0; k < 16; ++k)
     puzzle[static_cast<std::size_t>(k * 17)] = symbols[k];
-  p.PrintPuzzleList = {puzzle};
+  p.printPuzzleList = {puzzle};
   const std::string file = PathOf("sixteen.pdf");
   ASSERT_TRUE(PrintToPdf(file, p, 4));
   const std::string text = PdfPageText(file, 1);
@@ -138,7 +138,7 @@ TEST_F(QtPrinterSurfaceTest, SixteenBySixteenPrintsLetters) {
 TEST_F(QtPrinterSurfaceTest, AFileThatCannotBeWrittenIsReportedAsFailed) {
   PrintSettings p;
   InitPrintSettings(p);
-  p.PrintPuzzleList = {kPuzzles[0]};
+  p.printPuzzleList = {kPuzzles[0]};
   QPrinter printer(QPrinter::HighResolution);
   ConfigurePdfOutput(printer, QString::fromStdString(PathOf("missing-folder/out.pdf")));
   QtPrinterSurface surface(printer);

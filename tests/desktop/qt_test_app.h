@@ -66,10 +66,10 @@ class QtAppEnvironment : public ::testing::Environment {
  public:
   explicit QtAppEnvironment(QApplication* app) : app_(app) {}
   void TearDown() override {
-    delete watchdog_;
+    delete watchdog;
     delete app_;
   }
-  UnexpectedDialogWatchdog* watchdog_ = new UnexpectedDialogWatchdog;
+  UnexpectedDialogWatchdog* watchdog = new UnexpectedDialogWatchdog;
 
  private:
   QApplication* app_;

@@ -41,7 +41,7 @@ class Screenshots : public ::testing::Test {
   // A 16 x 16 puzzle with every note filled in, the focus on its first cell.
   void ShowSixteenBySixteenWithNotes() {
     GridForm& form = window->Form();
-    program.Settings.BoxSide = 4;
+    program.settings.boxSide = 4;
     RepaintGrid(form);
     Paste(
         form,
@@ -78,7 +78,7 @@ TEST_F(Screenshots, MainWindowBothSizesAndStatusWindow) {
   Save(help, "help");
   help->close();
 
-  program.Settings.BoxSide = 4;
+  program.settings.boxSide = 4;
   RepaintGrid(form);
   ClearGrid(form, true);
   FillGridFromString(
@@ -132,7 +132,7 @@ TEST_F(Screenshots, ZoomedMaximisedAndDark) {
   window->showMaximized();
   Save(window.get(), "maximised_9x9");
 
-  program.Settings.ChosenAppearance = Appearance::Dark;
+  program.settings.chosenAppearance = Appearance::Dark;
   ApplyAppearance(Appearance::Dark);
   window->Zoom().ActualSize();
   Save(window.get(), "dark_9x9_notes_highlights");

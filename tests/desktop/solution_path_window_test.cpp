@@ -54,7 +54,7 @@ TEST(SolutionPathWindowTest, ListsTheStepsAndTheKeysWalkTheGridBeforeEach) {
   QListWidget* list = explain->Steps();
   const std::size_t steps = path.Steps().size();
   ASSERT_EQ(static_cast<std::size_t>(list->count()), steps + 1);
-  EXPECT_EQ(list->item(0)->text().toStdString(), "1. " + path.Steps()[0].Technique);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "1. " + path.Steps()[0].technique);
   EXPECT_EQ(list->item(9)->text(), "10. Finned X-Wing");
   EXPECT_EQ(list->item(static_cast<int>(steps))->text(), "Solved");
 
@@ -66,14 +66,14 @@ TEST(SolutionPathWindowTest, ListsTheStepsAndTheKeysWalkTheGridBeforeEach) {
               kHardPuzzle[cell - 1] != '0')
         << cell;
   }
-  EXPECT_EQ(explain->Sentence()->text().toStdString(), path.Steps()[0].Text);
+  EXPECT_EQ(explain->Sentence()->text().toStdString(), path.Steps()[0].text);
 
   // Down steps on, the grid after the step before; End and Home go to the ends.
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(grid->ShownStep(), 1u);
   EXPECT_EQ(grid->Shown(), path.Before(1));
   EXPECT_NE(path.Before(1), path.Before(0));
-  EXPECT_EQ(explain->Sentence()->text().toStdString(), path.Steps()[1].Text);
+  EXPECT_EQ(explain->Sentence()->text().toStdString(), path.Steps()[1].text);
   QTest::keyClick(list, Qt::Key_End);
   EXPECT_EQ(grid->ShownStep(), steps);
   EXPECT_EQ(explain->Sentence()->text(), "The puzzle is solved without a guess.");

@@ -32,50 +32,50 @@ class SplashWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::TestApp();
-    splash_ = new SplashWindow([this] { ++opened_; });
+    splash = new SplashWindow([this] { ++opened; });
   }
-  void TearDown() override { delete splash_.data(); }
+  void TearDown() override { delete splash.data(); }
 
-  int opened_ = 0;
-  QPointer<SplashWindow> splash_;
+  int opened = 0;
+  QPointer<SplashWindow> splash;
 };
 
 TEST_F(SplashWindowTest, IsABorderlessPictureWithItsTimer) {
-  splash_->Start();
-  EXPECT_TRUE(splash_->isVisible());
-  EXPECT_EQ(splash_->size(), QSize(600, 290));
-  EXPECT_TRUE(splash_->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(splash_->ShowTimer().interval(), 2300);
-  EXPECT_TRUE(splash_->ShowTimer().isActive());
+  splash->Start();
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(splash->size(), QSize(600, 290));
+  EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(splash->ShowTimer().interval(), 2300);
+  EXPECT_TRUE(splash->ShowTimer().isActive());
   EXPECT_EQ(SplashPicture().size(), QSize(600, 300));
-  EXPECT_EQ(opened_, 0);
-  test::SaveScreenshot(*splash_, "splash_window");
+  EXPECT_EQ(opened, 0);
+  test::SaveScreenshot(*splash, "splash_window");
 }
 
 TEST_F(SplashWindowTest, FirstTypedKeyOpensTheMainWindowOnce) {
-  splash_->Start();
-  PressKey(*splash_, Qt::Key_Shift, "");  // types nothing
-  EXPECT_EQ(opened_, 0);
-  PressKey(*splash_, Qt::Key_A, "a");
-  EXPECT_EQ(opened_, 1);
-  EXPECT_FALSE(splash_->ShowTimer().isActive());
-  PressKey(*splash_, Qt::Key_B, "b");
-  EXPECT_EQ(opened_, 1);
+  splash->Start();
+  PressKey(*splash, Qt::Key_Shift, "");  // types nothing
+  EXPECT_EQ(opened, 0);
+  PressKey(*splash, Qt::Key_A, "a");
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(splash->ShowTimer().isActive());
+  PressKey(*splash, Qt::Key_B, "b");
+  EXPECT_EQ(opened, 1);
   DeleteClosedWindows();
-  EXPECT_TRUE(splash_.isNull());  // gone, and its timer with it
+  EXPECT_TRUE(splash.isNull());  // gone, and its timer with it
 }
 
 TEST_F(SplashWindowTest, TimerOpensTheMainWindowOnce) {
-  splash_->ShowTimer().setInterval(1);
-  splash_->Start();
+  splash->ShowTimer().setInterval(1);
+  splash->Start();
   QElapsedTimer waited;
   waited.start();
-  while (!splash_.isNull() && waited.elapsed() < 5000) {
+  while (!splash.isNull() && waited.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     DeleteClosedWindows();
   }
-  EXPECT_TRUE(splash_.isNull());
-  EXPECT_EQ(opened_, 1);
+  EXPECT_TRUE(splash.isNull());
+  EXPECT_EQ(opened, 1);
 }
 
 TEST(AboutWindow, ShowsOnceAndCloses) {

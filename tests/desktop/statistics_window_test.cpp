@@ -31,17 +31,17 @@ class StatisticsWindowTest : public ::testing::Test {
     statistics.RecordSolved(9, 0, 252, false);
     statistics.RecordStarted(16, kOtherLevel);
     statistics.RecordSolved(16, kOtherLevel, 3723, false);
-    window_ = ShowStatisticsWindow(nullptr, statistics, windows);
+    window = ShowStatisticsWindow(nullptr, statistics, windows);
   }
   void TearDown() override {
-    delete window_.data();
+    delete window.data();
     ApplyAppearance(Appearance::Light);
   }
 
   // The texts of one row of a table, from "Played" to "Streak".
   QStringList Row(int unitSize, int slot) const {
     QStringList texts;
-    const QTableWidget* table = window_->Table(unitSize);
+    const QTableWidget* table = window->Table(unitSize);
     for (int column = 0; column < table->columnCount(); ++column)
       texts << table->item(slot, column)->text();
     return texts;
@@ -49,16 +49,16 @@ class StatisticsWindowTest : public ::testing::Test {
 
   ScriptedWindowSystem windows;
   Statistics statistics;
-  QPointer<StatisticsWindow> window_;
+  QPointer<StatisticsWindow> window;
 };
 
 TEST_F(StatisticsWindowTest, ShowsEverySizeAndLevel) {
-  ASSERT_TRUE(window_);
-  EXPECT_EQ(window_->windowTitle(), "Statistics");
-  ASSERT_EQ(window_->Tabs()->count(), 2);
-  EXPECT_EQ(window_->Tabs()->tabText(0), "9 x 9");
-  EXPECT_EQ(window_->Tabs()->tabText(1), "16 x 16");
-  const QTableWidget* table = window_->Table(9);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->windowTitle(), "Statistics");
+  ASSERT_EQ(window->Tabs()->count(), 2);
+  EXPECT_EQ(window->Tabs()->tabText(0), "9 x 9");
+  EXPECT_EQ(window->Tabs()->tabText(1), "16 x 16");
+  const QTableWidget* table = window->Table(9);
   ASSERT_EQ(table->rowCount(), 8);
   EXPECT_EQ(table->verticalHeaderItem(0)->text(), "Easy");
   EXPECT_EQ(table->verticalHeaderItem(6)->text(), "Hardest");
@@ -74,9 +74,9 @@ TEST_F(StatisticsWindowTest, ShowsEverySizeAndLevel) {
   EXPECT_EQ(Row(16, kOtherLevel), (QStringList{"1", "1", "0", "1:02:03", "1:02:03", "1"}));
   // Every cell shows whole, without scrolling.
   for (int unitSize : {9, 16}) {
-    window_->Tabs()->setCurrentIndex(unitSize == 9 ? 0 : 1);
+    window->Tabs()->setCurrentIndex(unitSize == 9 ? 0 : 1);
     QCoreApplication::processEvents();
-    QTableWidget* t = window_->Table(unitSize);
+    QTableWidget* t = window->Table(unitSize);
     EXPECT_EQ(t->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     const int right = t->horizontalHeader()->sectionViewportPosition(t->columnCount() - 1) +
                       t->columnWidth(t->columnCount() - 1);
@@ -90,8 +90,8 @@ TEST_F(StatisticsWindowTest, ShowsEverySizeAndLevel) {
     EXPECT_LT(t->parentWidget()->width() - t->width(), 4);
     EXPECT_LT(t->parentWidget()->height() - t->height(), 4);
   }
-  window_->Tabs()->setCurrentIndex(0);
-  test::SaveScreenshot(*window_, "statistics_window_light");
+  window->Tabs()->setCurrentIndex(0);
+  test::SaveScreenshot(*window, "statistics_window_light");
 }
 
 TEST_F(StatisticsWindowTest, ShowingAgainBringsTheOpenWindowForwardRefreshed) {
@@ -104,10 +104,10 @@ TEST_F(StatisticsWindowTest, ShowingAgainBringsTheOpenWindowForwardRefreshed) {
 }
 
 TEST_F(StatisticsWindowTest, ResetAsksFirstAndNoKeepsEverything) {
-  QSignalSpy reset(window_.data(), &StatisticsWindow::StatisticsReset);
+  QSignalSpy reset(window.data(), &StatisticsWindow::StatisticsReset);
   const Statistics before = statistics;
   windows.QueueAnswer(kAnswerNo);
-  window_->ResetButton()->click();
+  window->ResetButton()->click();
   ASSERT_EQ(windows.events.size(), 1u);
   const WindowEvent& question = windows.events[0];
   EXPECT_EQ(question.kind, WindowEvent::Kind::Message);
@@ -123,7 +123,7 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndNoKeepsEverything) {
   EXPECT_EQ(reset.count(), 0);
 
   windows.QueueAnswer(kAnswerYes);
-  window_->ResetButton()->click();
+  window->ResetButton()->click();
   EXPECT_EQ(windows.events.size(), 2u);
   EXPECT_EQ(statistics, Statistics{});
   EXPECT_EQ(Row(9, 0).front(), "0");
@@ -132,21 +132,21 @@ TEST_F(StatisticsWindowTest, ResetAsksFirstAndNoKeepsEverything) {
 }
 
 TEST_F(StatisticsWindowTest, CloseClosesTheWindow) {
-  window_->CloseButton()->click();
+  window->CloseButton()->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(window_.isNull());
+  EXPECT_TRUE(window.isNull());
 }
 
 TEST_F(StatisticsWindowTest, FollowsTheDarkLook) {
   ApplyAppearance(Appearance::Dark);
   QCoreApplication::processEvents();
-  const QPalette palette = window_->Table(9)->palette();
+  const QPalette palette = window->Table(9)->palette();
   EXPECT_LT(palette.color(QPalette::Base).lightness(), 100);
   EXPECT_GT(palette.color(QPalette::Text).lightness(), 155);
   // The cells use the palette's colours, not colours of their own.
-  EXPECT_FALSE(window_->Table(9)->item(0, 0)->data(Qt::ForegroundRole).isValid());
-  EXPECT_FALSE(window_->Table(9)->item(0, 0)->data(Qt::BackgroundRole).isValid());
-  test::SaveScreenshot(*window_, "statistics_window_dark");
+  EXPECT_FALSE(window->Table(9)->item(0, 0)->data(Qt::ForegroundRole).isValid());
+  EXPECT_FALSE(window->Table(9)->item(0, 0)->data(Qt::BackgroundRole).isValid());
+  test::SaveScreenshot(*window, "statistics_window_dark");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ struct ZoomedWindow {
   // A 9 x 9 game at the zoom kept from the last run, the number pad shown or not.
   ZoomedWindow(int zoomPercent, bool numberPad) {
     TestApp();
-    program.Settings.ZoomPercent = zoomPercent;
-    program.Settings.NumberPadShown = numberPad;
+    program.settings.zoomPercent = zoomPercent;
+    program.settings.numberPadShown = numberPad;
     window.reset(CreateMainWindow(program, windows));
     Paste(window->Form(), kEasyPuzzle);
     ShowMainWindow(window.get());
@@ -92,7 +92,7 @@ struct ZoomedWindow {
   std::string Seen() const {
     std::ostringstream out;
     out << "window " << window->width() << " x " << window->height() << ", scale "
-        << window->Scale() << ", kept zoom " << program.Settings.ZoomPercent << ", panel "
+        << window->Scale() << ", kept zoom " << program.settings.zoomPercent << ", panel "
         << (Dock()->isVisible() ? Dock()->height() : 0);
     return out.str();
   }
@@ -140,14 +140,14 @@ TEST(WindowMakesRoom, APartThatComesGrowsTheWindowAndTheZoomStays) {
       EXPECT_EQ(run.window->height(), before.height());
     }
     EXPECT_EQ(run.Grid(), grid);
-    EXPECT_EQ(run.program.Settings.ZoomPercent, 150);
+    EXPECT_EQ(run.program.settings.zoomPercent, 150);
 
     c.hide(*run.window);
     EXPECT_TRUE(QTest::qWaitFor([&] { return run.window->size() == before; }, kSettleMs))
         << run.Seen();
     EXPECT_DOUBLE_EQ(run.window->Scale(), 1.5);
     EXPECT_EQ(run.Grid(), grid);
-    EXPECT_EQ(run.program.Settings.ZoomPercent, 150);
+    EXPECT_EQ(run.program.settings.zoomPercent, 150);
     EXPECT_EQ(cellResized.count, 0);
   }
 }
@@ -159,12 +159,12 @@ TEST(WindowMakesRoom, ZoomStepsInARowAndAResizeAfterThemAreFollowed) {
   run.window->Zoom().ZoomIn();
   run.window->Zoom().ZoomIn();
   EXPECT_TRUE(run.SettlesAt(1.5)) << run.Seen();
-  EXPECT_EQ(run.program.Settings.ZoomPercent, 150);
+  EXPECT_EQ(run.program.settings.zoomPercent, 150);
 
   // A window made smaller from outside, as by its frame, draws the grid smaller.
   run.window->resize(run.SizeFor(1.25));
   EXPECT_TRUE(run.SettlesAt(1.25)) << run.Seen();
-  EXPECT_EQ(run.program.Settings.ZoomPercent, 125);
+  EXPECT_EQ(run.program.settings.zoomPercent, 125);
 }
 
 // H opens the hint panel and Escape closes it, three times over; a zoom step in and back; the

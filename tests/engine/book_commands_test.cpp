@@ -35,8 +35,8 @@ struct BookCommandsFixture : ::testing::Test {
   void SetUp() override {
     test::StartEmptyGrid(s, 3);
     InitCreator(c);
-    c.BookPath = folder.File("Vadivubook.sbk");
-    test::WriteFile(c.BookPath, "[3Mild]\r\n");
+    c.bookPath = folder.File("Vadivubook.sbk");
+    test::WriteFile(c.bookPath, "[3Mild]\r\n");
   }
 };
 
@@ -57,8 +57,8 @@ TEST_F(BookCommandsFixture, EachRoutineReturnsItsMessagesAndShowsNone) {
   EXPECT_EQ(level.value, 0);
   EXPECT_EQ(level.messages, Messages{{"Puzzle scaled as level Easy"}});
 
-  c.BookPath = folder.File("none/Vadivubook.sbk");
-  const Messages cannotWrite = {{c.BookPath +
+  c.bookPath = folder.File("none/Vadivubook.sbk");
+  const Messages cannotWrite = {{c.bookPath +
                                      " could not be written: No such file or directory. Nothing "
                                      "was saved.",
                                  Icon::Error, "File Not Saved"}};

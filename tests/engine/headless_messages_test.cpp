@@ -49,10 +49,10 @@ TEST(Engine, TheBookLockWaitIsToldThroughItsSink) {
   std::ostringstream out;
   HeadlessMessages sink(out);
   Engine engine(sink);
-  ASSERT_TRUE(engine.Creator.BookLockWait.started);
-  ASSERT_TRUE(engine.Creator.BookLockWait.ended);
-  engine.Creator.BookLockWait.started();
-  engine.Creator.BookLockWait.ended();
+  ASSERT_TRUE(engine.creator.bookLockWait.started);
+  ASSERT_TRUE(engine.creator.bookLockWait.ended);
+  engine.creator.bookLockWait.started();
+  engine.creator.bookLockWait.ended();
   EXPECT_EQ(out.str(), std::string("vadivu: ") + kWaitingForBook + "\n");
 }
 

@@ -43,11 +43,11 @@ TEST(FirstRun, InstalledProgramWithAnEmptyHomeHandsOutAnEasyPuzzleWithoutAMessag
   Program program(windows);
   GridForm form(program);
   form.StartUp();
-  program.Creator.BookPath = PrepareBook(bin, "", home.string()).string();
+  program.creator.bookPath = PrepareBook(bin, "", home.string()).string();
   LoadLevel(form, Level::Easy);  // Create, then Easy
 
   EXPECT_EQ(windows.Messages(), std::vector<std::string>{});
-  EXPECT_EQ(program.Creator.BookPath, (home / ".local/share/vadivu/Vadivubook.sbk").string());
+  EXPECT_EQ(program.creator.bookPath, (home / ".local/share/vadivu/Vadivubook.sbk").string());
   EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");
   int givens = 0;
   for (int cell = 1; cell <= form.board().CellCount(); ++cell)

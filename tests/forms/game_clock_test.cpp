@@ -15,11 +15,11 @@ using std::chrono::milliseconds;
 // A clock on a hand-moved time source.
 class GameClockTest : public ::testing::Test {
  protected:
-  void Wait(int ms) { now_ += milliseconds(ms); }
+  void Wait(int ms) { now += milliseconds(ms); }
   void WaitSeconds(int seconds) { Wait(seconds * 1000); }
 
-  milliseconds now_{5'000'000};  // any origin
-  GameClock clock{[this] { return now_; }};
+  milliseconds now{5'000'000};  // any origin
+  GameClock clock{[this] { return now; }};
 };
 
 TEST_F(GameClockTest, IdleUntilAPuzzleStarts) {

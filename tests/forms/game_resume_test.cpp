@@ -26,19 +26,19 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   form.board().SetLevelLabel("Level : Easy");
   form.TypeInCell(2, "7");
   SolveCommand(form);  // records the givens and the step log
-  ASSERT_FALSE(program.Solver.StatusText.empty());
+  ASSERT_FALSE(program.solver.statusText.empty());
   form.EraseCell(4);
   form.SetNotesMode(true);
   form.TypeInCell(4, "4");
   form.TypeInCell(4, "8");
   form.SetNotesMode(false);
   form.CellFocused(12);
-  program.Settings.UseGuessing = true;
-  program.Settings.RightClickEnabled = true;
+  program.settings.useGuessing = true;
+  program.settings.rightClickEnabled = true;
   SetHighlights(form, false);
-  program.Settings.ChosenAppearance = Appearance::Dark;
-  program.Settings.ZoomPercent = 150;
-  program.Settings.Maximised = true;
+  program.settings.chosenAppearance = Appearance::Dark;
+  program.settings.zoomPercent = 150;
+  program.settings.maximised = true;
 
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
@@ -53,13 +53,13 @@ TEST_F(GridFormTest, TheGameAndTheOptionsComeBackInTheNextRun) {
   EXPECT_EQ(next.form.board().LevelLabel(), "Level : Easy");
   EXPECT_EQ(next.form.board().RowLabel(1), "4");
   EXPECT_EQ(next.form.FocusedCell(), 12);
-  EXPECT_TRUE(next.program.Settings.UseGuessing);
-  EXPECT_FALSE(next.program.Settings.AutoCreate);
-  EXPECT_TRUE(next.program.Settings.RightClickEnabled);
-  EXPECT_FALSE(next.program.Settings.Highlights);
-  EXPECT_EQ(next.program.Settings.ChosenAppearance, Appearance::Dark);
-  EXPECT_EQ(next.program.Settings.ZoomPercent, 150);
-  EXPECT_TRUE(next.program.Settings.Maximised);
+  EXPECT_TRUE(next.program.settings.useGuessing);
+  EXPECT_FALSE(next.program.settings.autoCreate);
+  EXPECT_TRUE(next.program.settings.rightClickEnabled);
+  EXPECT_FALSE(next.program.settings.highlights);
+  EXPECT_EQ(next.program.settings.chosenAppearance, Appearance::Dark);
+  EXPECT_EQ(next.program.settings.zoomPercent, 150);
+  EXPECT_TRUE(next.program.settings.maximised);
   EXPECT_FALSE(next.form.History().CanUndo());  // a new history
 
   // No solve has run in this run: Show status has nothing to show. Reset grid works on the
@@ -82,7 +82,7 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
   form.TypeInCell(256, "A");
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, ResumeText(form)));
-  EXPECT_EQ(next.program.Settings.BoxSide, 4);
+  EXPECT_EQ(next.program.settings.boxSide, 4);
   EXPECT_EQ(next.form.board().CellCount(), 256);
   EXPECT_EQ(next.form.board().CellText(1), "G");
   EXPECT_EQ(next.form.board().NotesOf(256).Text(), "AF");
@@ -91,19 +91,19 @@ TEST_F(GridFormTest, ASixteenBySixteenGameComesBackOnASixteenBySixteenGrid) {
 
 TEST_F(GridFormTest, ALevelLabelWithLineBreaksAndBackslashesSurvivesTheStepLogDoesNot) {
   form.board().SetLevelLabel("Level : a\\b\r\nc=d");
-  program.Solver.StatusText = "line\r\nnext\\n\n";
+  program.solver.statusText = "line\r\nnext\\n\n";
   form.TypeInCell(1, "1");
   const std::string text = ResumeText(form);
   EXPECT_EQ(text.find("StatusText"), std::string::npos);
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, text));
   EXPECT_EQ(next.form.board().LevelLabel(), "Level : a\\b\r\nc=d");
-  EXPECT_EQ(next.program.Solver.StatusText, "");
+  EXPECT_EQ(next.program.solver.statusText, "");
   // A text kept by an earlier version holds the log too; the game comes back without it.
   NextRun older;
   ASSERT_TRUE(ResumeFromText(older.form, text + "StatusText=line\\r\\nnext\n"));
   EXPECT_EQ(older.form.board().CellText(1), "1");
-  EXPECT_EQ(older.program.Solver.StatusText, "");
+  EXPECT_EQ(older.program.solver.statusText, "");
   ShowStatusCommand(older.form);
   EXPECT_EQ(older.windows.Messages(), std::vector<std::string>{"Nothing to show"});
 }
@@ -120,7 +120,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
   Paste(form, kEasyPuzzle);
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
-  program.Settings.UseGuessing = true;
+  program.settings.useGuessing = true;
   const std::string good = ResumeText(form);
   std::string conflict = kEasyPuzzle;
   conflict[1] = '3';  // a second 3 in row A
@@ -167,7 +167,7 @@ TEST_F(GridFormTest, ADamagedGameIsNotRestoredAndTheGridStaysFresh) {
     EXPECT_FALSE(result.gameRestored);
     EXPECT_EQ(result.damage, c.damage);
     EXPECT_EQ(next.form.board().ReadGridText(), std::string(80, '0') + "9");
-    EXPECT_EQ(next.program.Settings.UseGuessing, c.optionsTaken);
+    EXPECT_EQ(next.program.settings.useGuessing, c.optionsTaken);
     EXPECT_TRUE(next.windows.events.empty());
   }
   NextRun next;
@@ -213,11 +213,11 @@ TEST_F(GridFormTest, AGameThatReadsWellComesBackBesideDamage) {
 // leave the fresh start's value, and a fresh program starts as the desktop, at 100 %, not
 // maximised.
 TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
-  EXPECT_EQ(program.Settings.ChosenAppearance, Appearance::System);
-  EXPECT_EQ(program.Settings.ZoomPercent, 100);
-  EXPECT_FALSE(program.Settings.Maximised);
-  program.Settings.ChosenAppearance = Appearance::Light;
-  program.Settings.ZoomPercent = 137;
+  EXPECT_EQ(program.settings.chosenAppearance, Appearance::System);
+  EXPECT_EQ(program.settings.zoomPercent, 100);
+  EXPECT_FALSE(program.settings.maximised);
+  program.settings.chosenAppearance = Appearance::Light;
+  program.settings.zoomPercent = 137;
   const std::string text = ResumeText(form);
   EXPECT_NE(text.find("\nAppearance=Light\nZoom=137\nMaximised=0\n"), std::string::npos);
 
@@ -240,9 +240,9 @@ TEST_F(GridFormTest, TheLookAndTheWindowSizeComeBackAndBadValuesAreIgnored) {
     SCOPED_TRACE(c.lines);
     NextRun next;
     ResumeFromText(next.form, "Vadivu game 1\n" + c.lines);
-    EXPECT_EQ(next.program.Settings.ChosenAppearance, c.appearance);
-    EXPECT_EQ(next.program.Settings.ZoomPercent, c.zoom);
-    EXPECT_EQ(next.program.Settings.Maximised, c.maximised);
+    EXPECT_EQ(next.program.settings.chosenAppearance, c.appearance);
+    EXPECT_EQ(next.program.settings.zoomPercent, c.zoom);
+    EXPECT_EQ(next.program.settings.maximised, c.maximised);
   }
 }
 
@@ -255,13 +255,13 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
     Paste(form, kEasyPuzzle);
     form.board().SetLevelLabel("Level : Hard");
   }
-  program.Game.Follow(form.board());
-  program.Game.NoteHint();
-  program.Game.NoteSolveCommand();
-  program.Settings.ShowTimer = false;
-  program.Settings.ShowMistakesAsTyped = true;
-  program.Settings.NumberPadShown = true;
-  program.Settings.ClashInPlace = true;
+  program.game.Follow(form.board());
+  program.game.NoteHint();
+  program.game.NoteSolveCommand();
+  program.settings.showTimer = false;
+  program.settings.showMistakesAsTyped = true;
+  program.settings.numberPadShown = true;
+  program.settings.clashInPlace = true;
   const std::string text = WithValue(ResumeText(form), "Time", "272");
   EXPECT_NE(text.find("\nShowTimer=0\nShowMistakesAsTyped=1\nNumberPad=1\nClashInPlace=1\n"),
             std::string::npos)
@@ -273,7 +273,7 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
 
   NextRun next;
   ASSERT_TRUE(ResumeFromText(next.form, text));
-  const GameSession& game = next.program.Game;
+  const GameSession& game = next.program.game;
   EXPECT_GE(game.Clock().ElapsedSeconds(), 272);
   EXPECT_LT(game.Clock().ElapsedSeconds(), 300);
   EXPECT_EQ(game.Clock().State(), ClockState::Running);
@@ -282,21 +282,21 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
   EXPECT_EQ(game.Record().Help().hints, 1);
   EXPECT_TRUE(game.Record().Help().solveCommand);
   EXPECT_EQ(game.Stats(), Statistics{});  // nothing counted again
-  EXPECT_FALSE(next.program.Settings.ShowTimer);
-  EXPECT_TRUE(next.program.Settings.ShowMistakesAsTyped);
+  EXPECT_FALSE(next.program.settings.showTimer);
+  EXPECT_TRUE(next.program.settings.showMistakesAsTyped);
   EXPECT_TRUE(game.ShowMistakesAsTyped());
-  EXPECT_TRUE(next.program.Settings.NumberPadShown);
-  EXPECT_TRUE(next.program.Settings.ClashInPlace);
-  EXPECT_FALSE(next.program.Game.Follow(next.form.board()).began);
+  EXPECT_TRUE(next.program.settings.numberPadShown);
+  EXPECT_TRUE(next.program.settings.clashInPlace);
+  EXPECT_FALSE(next.program.game.Follow(next.form.board()).began);
 
   // A solved game comes back stopped, with its line.
   std::string solved = WithValue(WithValue(text, "TimeStopped", "1"), "GameOpen", "0");
   solved = WithValue(solved, "SolvedLine", "Solved in 4:32 \u2014 Hard");
   NextRun after;
   ASSERT_TRUE(ResumeFromText(after.form, solved));
-  EXPECT_EQ(after.program.Game.Clock().State(), ClockState::Stopped);
-  EXPECT_EQ(after.program.Game.Line(), "Solved in 4:32 \u2014 Hard");
-  EXPECT_FALSE(after.program.Game.Record().Open());
+  EXPECT_EQ(after.program.game.Clock().State(), ClockState::Stopped);
+  EXPECT_EQ(after.program.game.Line(), "Solved in 4:32 \u2014 Hard");
+  EXPECT_FALSE(after.program.game.Record().Open());
 
   // Older: none of the game's lines. Bad: the game comes back, its record as from an older text.
   std::string older = text;
@@ -323,10 +323,10 @@ TEST_F(GridFormTest, TheGamesTimeHelpAndTheGameOptionsComeBack) {
     const ResumeResult result = ResumeFromText(run.form, c.text);
     EXPECT_TRUE(result.gameRestored);
     EXPECT_EQ(result.damage, c.damage);
-    EXPECT_LT(run.program.Game.Clock().ElapsedSeconds(), 5);
-    EXPECT_EQ(run.program.Game.Clock().State(), ClockState::Running);
-    EXPECT_TRUE(run.program.Game.Record().Open());
-    EXPECT_EQ(run.program.Game.Record().Slot(), 4);  // from the level label
+    EXPECT_LT(run.program.game.Clock().ElapsedSeconds(), 5);
+    EXPECT_EQ(run.program.game.Clock().State(), ClockState::Running);
+    EXPECT_TRUE(run.program.game.Record().Open());
+    EXPECT_EQ(run.program.game.Record().Slot(), 4);  // from the level label
   }
 }
 

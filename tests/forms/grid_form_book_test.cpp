@@ -26,8 +26,8 @@ namespace {
 class GridFormBookTest : public GridFormTest {
  protected:
   GridFormBookTest() {
-    program.Creator.BookPath = folder.File("Vadivubook.sbk");
-    program.Random.Seed(7);
+    program.creator.bookPath = folder.File("Vadivubook.sbk");
+    program.random.Seed(7);
   }
 
   TempFolder folder;
@@ -51,12 +51,12 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
   for (const bool pipe : {false, true}) {
     SCOPED_TRACE(pipe ? "a named pipe as the book" : "no book");
     if (pipe) {
-      ASSERT_EQ(::mkfifo(program.Creator.BookPath.c_str(), 0600), 0);
+      ASSERT_EQ(::mkfifo(program.creator.bookPath.c_str(), 0600), 0);
     }
     for (const bool autoCreate : {false, true}) {
       if (!pipe && autoCreate) continue;  // that makes a puzzle
       SCOPED_TRACE(autoCreate ? "AutoCreate on" : "AutoCreate off");
-      program.Settings.AutoCreate = autoCreate;
+      program.settings.autoCreate = autoCreate;
       ClearGrid(form, true);
       FillGridFromString(form, kEasyPuzzle);
       KeepFilledAsGivens(form.board());
@@ -86,8 +86,8 @@ TEST_F(GridFormBookTest, ALevelWithoutPuzzlesLeavesTheGameAsItWas) {
 TEST_F(GridFormBookTest, TheBooksMessagesComeBeforeTheMakingWindow) {
   const StoredEntry damaged = MixedHardLevel().front();
   ASSERT_FALSE(damaged.damage.empty());
-  WriteFile(program.Creator.BookPath, BookText("3Hard", {damaged}));
-  program.Settings.AutoCreate = true;
+  WriteFile(program.creator.bookPath, BookText("3Hard", {damaged}));
+  program.settings.autoCreate = true;
   windows.stopAtYield = 0;
   windows.QueuePopupChoice(4);
   CreateMenu(form);
@@ -96,7 +96,7 @@ TEST_F(GridFormBookTest, TheBooksMessagesComeBeforeTheMakingWindow) {
   EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 3),
             (std::vector<std::string>{
                 "popup: Easy|Mild|Moderate|Difficult|Hard|Harder|Hardest",
-                "message: " + DamagedNotice(program.Creator.BookPath, "3Hard", damaged),
+                "message: " + DamagedNotice(program.creator.bookPath, "3Hard", damaged),
                 "show frmMaking"}));
   EXPECT_EQ(trace.back(), "close frmMaking");
   EXPECT_EQ(windows.Messages().size(), 1u);
@@ -105,8 +105,8 @@ TEST_F(GridFormBookTest, TheBooksMessagesComeBeforeTheMakingWindow) {
 // Save in Book while another Vadivu changes the book: a notice that does not stop anything
 // says so at once and goes when the wait ends; after the limit, the failure is told.
 TEST_F(GridFormBookTest, SaveInBookTellsOfTheWaitForAnotherVadivu) {
-  const std::string& book = program.Creator.BookPath;
-  program.Creator.BookLockWait.limit = std::chrono::seconds(1);
+  const std::string& book = program.creator.bookPath;
+  program.creator.bookLockWait.limit = std::chrono::seconds(1);
   FillGridFromString(form, kEasyPuzzle);
   {
     const FileLock other(book);
@@ -147,7 +147,7 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
   const std::string grid = form.board().ReadGridText();
   EXPECT_EQ(Givens(grid), Givens(kEasyPuzzle));  // a relabelled, scrambled copy
   EXPECT_EQ(form.board().LevelLabel(), "Level : " + levelName);
-  EXPECT_EQ(GetGridString(program.Solver), grid);
+  EXPECT_EQ(GetGridString(program.solver), grid);
   EXPECT_EQ(form.FocusedCell(), 1);
   for (int k = 1; k <= 81; ++k) {
     EXPECT_EQ(form.board().CellColourOf(k),
@@ -161,16 +161,16 @@ TEST_F(GridFormBookTest, SaveInBookThenALevelPuzzleFromTheBook) {
 // handed out under every seed, each damaged value is told at most once.
 TEST_F(GridFormBookTest, TheLevelMenuPassesOverDamagedPuzzles) {
   const std::vector<StoredEntry> level = MixedHardLevel();
-  WriteFile(program.Creator.BookPath, BookText("3Hard", level));
+  WriteFile(program.creator.bookPath, BookText("3Hard", level));
   std::set<std::string> notices;
   for (const StoredEntry& entry : level) {
     if (!entry.damage.empty())
-      notices.insert(DamagedNotice(program.Creator.BookPath, "3Hard", entry));
+      notices.insert(DamagedNotice(program.creator.bookPath, "3Hard", entry));
   }
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    program.Random.Seed(seed);
-    program.Creator.ReportedDamage.clear();  // as in a new run
+    program.random.Seed(seed);
+    program.creator.reportedDamage.clear();  // as in a new run
     windows.Clear();
     for (int pick = 0; pick < 3; ++pick) {
       windows.QueuePopupChoice(4);
@@ -221,14 +221,14 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
        }},
       {"Auto create",
        [&] {
-         program.Settings.AutoCreate = true;
+         program.settings.autoCreate = true;
          LoadLevel(form, Level::Easy);
-         program.Settings.AutoCreate = false;
+         program.settings.autoCreate = false;
          EXPECT_EQ(form.board().ReadGridText(), std::string(81, '0'));
        }},
       {"Create book", [&] {
-         EXPECT_TRUE(TellThenTake(windows, FillBook(windows, program.Solver, program.Random,
-                                                    program.Creator))
+         EXPECT_TRUE(TellThenTake(windows, FillBook(windows, program.solver, program.random,
+                                                    program.creator))
                          .failed);
        }}};
   auto contents = [](const std::string& path) {  // a folder reads as nothing
@@ -237,7 +237,7 @@ TEST_F(GridFormBookTest, ABookThatCannotTakePuzzlesStopsTheCommandBeforeAnyWork)
   for (const BrokenBook& book : books) {
     for (const auto& [command, run] : commands) {
       SCOPED_TRACE(std::string(command) + " on a book that is " + book.name);
-      program.Creator.BookPath = book.path;
+      program.creator.bookPath = book.path;
       const std::string before = contents(book.path);
       ClearGrid(form, true);
       windows.Clear();
@@ -269,7 +269,7 @@ TEST_F(GridFormBookTest, SaveInBookRefusesAPuzzleWithoutExactlyOneSolution) {
     windows.Clear();
     SaveInBookCommand(form);
     EXPECT_EQ(windows.Trace(), std::vector<std::string>{"message: " + message});
-    EXPECT_FALSE(std::filesystem::exists(program.Creator.BookPath));
+    EXPECT_FALSE(std::filesystem::exists(program.creator.bookPath));
   }
 }
 
@@ -307,7 +307,7 @@ TEST_F(GridFormBookTest, TestLevelNamesTheLevelAndResetShowsTheScrambledCopy) {
 TEST_F(GridFormBookTest, ThisPuzzleGradesAndPrintsTheGridAsItStands) {
   int printed = 0;
   FormHooks hooks;
-  hooks.PrintPrintList = [&](Program& p) {
+  hooks.printPrintList = [&](Program& p) {
     ++printed;
     EXPECT_EQ(&p, &program);
   };
@@ -327,13 +327,13 @@ TEST_F(GridFormBookTest, ThisPuzzleGradesAndPrintsTheGridAsItStands) {
   EXPECT_EQ(trace[trace.size() - 3], "show frmPrinting");
   EXPECT_EQ(trace[trace.size() - 2], "yield");
   EXPECT_EQ(trace.back(), "close frmPrinting");
-  EXPECT_EQ(program.Print.PuzzlesPerPage, 1);
-  EXPECT_EQ(program.Print.PrintCount, 1);
-  EXPECT_EQ(program.Print.ShowLevelNames, 1);
-  ASSERT_EQ(program.Print.PrintLevels.size(), 1u);
-  EXPECT_GE(program.Print.PrintLevels[0], '0');
-  EXPECT_LE(program.Print.PrintLevels[0], '6');
-  EXPECT_EQ(program.Print.PrintPuzzleList, std::vector<std::string>{kEasyPuzzle});
+  EXPECT_EQ(program.print.puzzlesPerPage, 1);
+  EXPECT_EQ(program.print.printCount, 1);
+  EXPECT_EQ(program.print.showLevelNames, 1);
+  ASSERT_EQ(program.print.printLevels.size(), 1u);
+  EXPECT_GE(program.print.printLevels[0], '0');
+  EXPECT_LE(program.print.printLevels[0], '6');
+  EXPECT_EQ(program.print.printPuzzleList, std::vector<std::string>{kEasyPuzzle});
   EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzle);
 }
 
@@ -341,8 +341,8 @@ TEST_F(GridFormBookTest, TheSaveAndPrintMenusHandOverToTheirWindows) {
   int saveAsFile = 0;
   int printMore = 0;
   FormHooks hooks;
-  hooks.SaveAsFile = [&] { ++saveAsFile; };
-  hooks.PrintMorePuzzles = [&] { ++printMore; };
+  hooks.saveAsFile = [&] { ++saveAsFile; };
+  hooks.printMorePuzzles = [&] { ++printMore; };
   form.SetHooks(std::move(hooks));
   windows.QueuePopupChoice(0);
   SaveMenu(form);

@@ -18,7 +18,7 @@ class GridFormTest : public ::testing::Test {
   GridFormTest() { form.StartUp(); }
 
   void UseGridSize(int gridSize) {
-    program.Settings.BoxSide = gridSize;
+    program.settings.boxSide = gridSize;
     RepaintGrid(form);
   }
   // Types each character of text into the cells from cell `first` on.

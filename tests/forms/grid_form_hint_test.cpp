@@ -127,7 +127,7 @@ TEST_F(GridFormTest, ShowStatusShowsTheLogOfTheLastSolveOnly) {
   ShowStatusCommand(form);
   ASSERT_EQ(windows.events.size(), 1u);
   EXPECT_EQ(windows.events[0].kind, WindowEvent::Kind::StatusWindow);
-  EXPECT_EQ(windows.events[0].text, program.Solver.StatusText);
+  EXPECT_EQ(windows.events[0].text, program.solver.statusText);
   EXPECT_NE(windows.events[0].text.find("Set cell [A1] to 3"), std::string::npos);
 
   ClearCommand(form);

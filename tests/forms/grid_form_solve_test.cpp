@@ -45,7 +45,7 @@ TEST_F(GridFormTest, ClosingTheProgramDuringSolveOrTestLevelShowsNoMessage) {
 }
 
 TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) {
-  program.Settings.UseGuessing = true;
+  program.settings.useGuessing = true;
   Type(2, "12345678");  // row A lacks only 9 ...
   Type(10, "9");        // ... which its first cell cannot take
   windows.Clear();
@@ -58,7 +58,7 @@ TEST_F(GridFormTest, AnImpossibleGridWithGuessingOnFailsWithTheOtherSecondLine) 
 
 // Every single guess fails on this puzzle: nothing a guess led to reaches the grid.
 TEST_F(GridFormTest, AFailedSolveWithGuessingWritesOnlyTheCellsDecidedBeforeGuessing) {
-  program.Settings.UseGuessing = true;
+  program.settings.useGuessing = true;
   Paste(form, kTwoGuessPuzzle);
   windows.Clear();
   SolveCommand(form);
@@ -91,7 +91,7 @@ TEST_F(GridFormTest, SolveFillsEveryCellInBlackAndKeepsTheGivensColour) {
     EXPECT_EQ(form.board().RowLabel(i), "");
     EXPECT_EQ(form.board().ColumnLabel(i), "");
   }
-  EXPECT_FALSE(program.Solver.StatusText.empty());
+  EXPECT_FALSE(program.solver.statusText.empty());
   EXPECT_FALSE(form.board().HasPuzzle());  // a full grid is no puzzle
 }
 
@@ -108,7 +108,7 @@ TEST_F(GridFormTest, ResetAfterSolvePutsBackExactlyTheCellsThatHeldValues) {
   ResetGrid(form);
   EXPECT_TRUE(windows.events.empty());
   EXPECT_EQ(form.board().ReadGridText(), expected);
-  EXPECT_EQ(GetGridString(program.Solver), expected);
+  EXPECT_EQ(GetGridString(program.solver), expected);
   EXPECT_EQ(form.FocusedCell(), 1);
   EXPECT_EQ(form.board().LevelLabel(), "Level : Mild");
   EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);

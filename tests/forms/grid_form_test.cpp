@@ -25,7 +25,7 @@ struct RecordingView : GridFormView {
 TEST_F(GridFormTest, StartsAsAnEmptyGreyNineByNineGridWithTemplateLabels) {
   EXPECT_EQ(form.board().CellCount(), 81);
   EXPECT_EQ(form.board().LevelLabel(), "Level : ");
-  EXPECT_FALSE(program.Settings.RightClickEnabled);
+  EXPECT_FALSE(program.settings.rightClickEnabled);
   EXPECT_EQ(form.Metrics().cellSize, 32);
   EXPECT_EQ(form.Metrics().windowWidth, 511);
   EXPECT_EQ(form.Metrics().windowHeight, 508);
@@ -196,7 +196,7 @@ TEST_F(GridFormTest, RightClickNeedsTheOption) {
 }
 
 TEST_F(GridFormTest, RightClickListsThePossibilitiesWithTheCellsOwnValueChecked) {
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   Type(1, "12");
   form.SetCellText(10, "7");
   windows.QueuePopupChoice(4);  // "7", the checked one: empties the cell
@@ -217,7 +217,7 @@ TEST_F(GridFormTest, RightClickListsThePossibilitiesWithTheCellsOwnValueChecked)
 }
 
 TEST_F(GridFormTest, RightClickOnACellWithoutPossibilitiesExplainsIt) {
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   Type(2, "12345678");  // row A
   Type(10, "9");        // column 1
   windows.Clear();
@@ -230,7 +230,7 @@ TEST_F(GridFormTest, RightClickOnACellWithoutPossibilitiesExplainsIt) {
 
 TEST_F(GridFormTest, LargeGridPopupListsLetters) {
   UseGridSize(4);
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   Type(1, "123456789ABCDEF");
   windows.QueuePopupChoice(0);
   form.CellRightClicked(16);
@@ -249,7 +249,7 @@ TEST_F(GridFormTest, ClearGridEmptiesEveryCellInRedAndClearsTheSolver) {
   }
   EXPECT_EQ(form.board().RowLabel(1), "123456789");
   EXPECT_FALSE(form.InBulkUpdate());
-  EXPECT_EQ(GetGridString(program.Solver), std::string(81, '0'));
+  EXPECT_EQ(GetGridString(program.solver), std::string(81, '0'));
   ClearCommand(form);
   EXPECT_EQ(form.board().LevelLabel(), "Level : ");
 }
@@ -263,7 +263,7 @@ TEST_F(GridFormTest, FillGridFromStringKeepsGivensRedAndRecordsThem) {
   EXPECT_EQ(form.board().CellColourOf(1), CellColour::Red);
   EXPECT_EQ(form.board().CellColourOf(2), CellColour::Red);
   EXPECT_EQ(form.board().CellColourOf(3), CellColour::Black);
-  EXPECT_EQ(GetGridString(program.Solver), "53" + std::string(79, '0'));
+  EXPECT_EQ(GetGridString(program.solver), "53" + std::string(79, '0'));
   EXPECT_TRUE(windows.events.empty());
 }
 
@@ -302,7 +302,7 @@ TEST_F(GridFormTest, SwitchingToTheLargeGridRebuildsIt) {
     EXPECT_EQ(form.board().RowLabel(i), "123456789ABCDEFG");
     EXPECT_EQ(form.board().ColumnLabel(i), "123456789ABCDEFG");
   }
-  EXPECT_EQ(program.Solver.Geo().CellCount, 256);
+  EXPECT_EQ(program.solver.Geo().cellCount, 256);
   form.SetView(nullptr);
 }
 

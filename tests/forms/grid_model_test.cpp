@@ -99,7 +99,7 @@ TEST_F(GridModelTest, TheGameBeginsAndIsSolvedWithoutAWindow) {
   }
   EXPECT_EQ(view.notices.back(), "play");
   EXPECT_EQ(view.notices[view.notices.size() - 2], "game began");
-  EXPECT_EQ(program.Game.Record().Slot(), LevelNumber(Level::Easy));
+  EXPECT_EQ(program.game.Record().Slot(), LevelNumber(Level::Easy));
   view.notices.clear();
   for (int k = 1; k <= 81; ++k) {
     if (form.board().IsEmpty(k))
@@ -110,7 +110,7 @@ TEST_F(GridModelTest, TheGameBeginsAndIsSolvedWithoutAWindow) {
   for (const std::string& notice : view.notices)
     solved += notice == "game solved" ? 1 : 0;
   EXPECT_EQ(solved, 1);
-  const LevelRecord& easy = program.Game.Stats().Record(9, LevelNumber(Level::Easy));
+  const LevelRecord& easy = program.game.Stats().Record(9, LevelNumber(Level::Easy));
   EXPECT_EQ(easy.played, 1);
   EXPECT_EQ(easy.solved, 1);
 }
@@ -139,7 +139,7 @@ TEST_F(GridModelTest, TheLevelStaysALevelThroughUndoRedoAndTheNextRun) {
 }
 
 TEST_F(GridModelTest, UndoOfADigitPutsBackCellsNotesAndColoursSharingTheStepLog) {
-  program.Solver.StatusText = std::string(100000, 'x');  // a long step log, as a solve leaves
+  program.solver.statusText = std::string(100000, 'x');  // a long step log, as a solve leaves
   form.SetNotesMode(true);
   form.TypeInCell(2, "7");
   form.TypeInCell(2, "4");
@@ -158,7 +158,7 @@ TEST_F(GridModelTest, UndoOfADigitPutsBackCellsNotesAndColoursSharingTheStepLog)
   form.Undo();
   EXPECT_EQ(form.board().Cells(), before);
   EXPECT_EQ(form.board().NotesOf(2).Text(), "47");
-  EXPECT_EQ(program.Solver.StatusText, std::string(100000, 'x'));
+  EXPECT_EQ(program.solver.statusText, std::string(100000, 'x'));
   EXPECT_EQ(form.History().Present().solver.get(), log);
   form.Redo();
   EXPECT_EQ(form.board().CellText(4), "4");

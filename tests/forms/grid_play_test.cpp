@@ -229,7 +229,7 @@ TEST_F(GridFormTest, APastedPuzzleKeepsItsGivensFromTyping) {
   EXPECT_EQ(form.FocusedCell(), 3);
   // A right click on a given opens no menu: there is nothing to choose. On the person's 7
   // beside it the menu offers what the cell's row, column and block leave.
-  program.Settings.RightClickEnabled = true;
+  program.settings.rightClickEnabled = true;
   windows.Clear();
   windows.QueuePopupChoice(0);
   form.CellRightClicked(3);
@@ -317,7 +317,7 @@ TEST_F(GridFormTest, FillInAllNotesWritesThePossibilitiesOfEveryEmptyCell) {
       }
       EXPECT_EQ(form.board().NotesOf(k).Text(), form.board().Possibilities(k).Text()) << k;
     }
-    const std::string all = program.Solver.Geo().Symbols;
+    const std::string all = program.solver.Geo().symbols;
     EXPECT_EQ(form.board().NotesOf(3).Text(), all.substr(2));  // row A and block 1 hold 1 and 2
     EXPECT_EQ(form.board().NotesOf(form.board().CellCount()).Text(), all);
   }
@@ -362,7 +362,7 @@ TEST_F(GridFormTest, HighlightsShadeTheFocusedUnitsEqualSymbolsAndTheLastHint) {
   SetHighlights(form, false);
   for (int k = 1; k <= 81; ++k)
     EXPECT_EQ(shade(k), CellShade::Plain);
-  EXPECT_FALSE(program.Settings.Highlights);
+  EXPECT_FALSE(program.settings.highlights);
 }
 
 TEST_F(GridFormTest, CopyWritesOneLineWithDotsForEmptyCells) {
@@ -485,12 +485,12 @@ TEST_F(GridFormTest, APastedConflictIsRefusedCellByCellAsInALoadedFile) {
 // clash as the change handler always did.
 TEST_F(GridFormTest, AClashTypedWithTheOptionOnStaysInPlaceMarked) {
   Paste(form, kEasyPuzzle);
-  program.Game.Follow(form.board());
-  program.Settings.ClashInPlace = true;
+  program.game.Follow(form.board());
+  program.settings.clashInPlace = true;
   form.CellFocused(2);
   windows.Clear();
   form.TypeInCell(2, "3");  // A1 holds the 3 of row 1 (and of block 1)
-  program.Game.Follow(form.board());
+  program.game.Follow(form.board());
   EXPECT_TRUE(windows.Messages().empty());
   EXPECT_EQ(form.board().CellText(2), "3");
   EXPECT_EQ(form.FocusedCell(), 2);
@@ -499,30 +499,30 @@ TEST_F(GridFormTest, AClashTypedWithTheOptionOnStaysInPlaceMarked) {
   for (int k = 1; k <= 81; ++k)
     if (form.board().IsOutlined(k)) outlined.push_back(k);
   EXPECT_EQ(outlined, std::vector<int>{1});
-  EXPECT_EQ(program.Game.Marked(), std::vector<int>{2});
-  EXPECT_EQ(program.Game.Line(), "1 mistake");
+  EXPECT_EQ(program.game.Marked(), std::vector<int>{2});
+  EXPECT_EQ(program.game.Line(), "1 mistake");
   EXPECT_EQ(form.board().RowLabel(1), "4678");  // the row's label counts what it holds
 
   // A second clash: row 2 holds its 5 in column 3.
   form.CellFocused(11);
   form.TypeInCell(11, "5");
-  program.Game.Follow(form.board());
-  EXPECT_EQ(program.Game.Marked(), (std::vector<int>{2, 11}));
-  EXPECT_EQ(program.Game.Line(), "2 mistakes");
+  program.game.Follow(form.board());
+  EXPECT_EQ(program.game.Marked(), (std::vector<int>{2, 11}));
+  EXPECT_EQ(program.game.Line(), "2 mistakes");
 
   form.Undo();
-  program.Game.Follow(form.board(), true);
+  program.game.Follow(form.board(), true);
   form.Undo();
-  program.Game.Follow(form.board(), true);
+  program.game.Follow(form.board(), true);
   EXPECT_EQ(form.board().CellText(2), "");
   EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
   EXPECT_FALSE(form.board().IsOutlined(1));
-  EXPECT_TRUE(program.Game.Marked().empty());
+  EXPECT_TRUE(program.game.Marked().empty());
 
   // Typed over with the right symbol, the clash is gone.
   form.TypeInCell(2, "3");
   form.TypeInCell(2, "7");
-  program.Game.Follow(form.board());
+  program.game.Follow(form.board());
   EXPECT_EQ(form.board().CellText(2), "7");
   EXPECT_NE(form.board().ShadeOf(2), CellShade::Mistake);
   EXPECT_FALSE(form.board().IsOutlined(1));
@@ -534,7 +534,7 @@ TEST_F(GridFormTest, AClashTypedWithTheOptionOnStaysInPlaceMarked) {
   EXPECT_EQ(form.board().CellText(2), "");
 
   // Off (the default), a typed clash gets the classic box and leaves the cell empty.
-  program.Settings.ClashInPlace = false;
+  program.settings.clashInPlace = false;
   Paste(form, kEasyPuzzle);
   windows.Clear();
   form.TypeInCell(2, "3");

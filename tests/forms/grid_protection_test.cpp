@@ -25,15 +25,15 @@ std::string SolutionOf(const std::string& puzzle) {
   EXPECT_TRUE(SolvePuzzle(s, SolveOptions{}));
   std::string solution;
   for (int k = 1; k <= 81; ++k)
-    solution += s.Candidates[static_cast<std::size_t>(k)].Text();
+    solution += s.candidates[static_cast<std::size_t>(k)].Text();
   return solution;
 }
 
 class GridProtectionTest : public GridFormTest {
  protected:
   GridProtectionTest() {
-    program.Creator.BookPath = folder.File("Vadivubook.sbk");
-    program.Random.Seed(5);
+    program.creator.bookPath = folder.File("Vadivubook.sbk");
+    program.random.Seed(5);
     // An easy puzzle in the book for the hand-out, another one in a file.
     Paste(form, kEasyPuzzle);
     SaveInBookCommand(form);

@@ -18,8 +18,8 @@ namespace {
 class GridUndoTest : public GridFormTest {
  protected:
   GridUndoTest() {
-    program.Creator.BookPath = folder.File("Vadivubook.sbk");
-    program.Random.Seed(11);
+    program.creator.bookPath = folder.File("Vadivubook.sbk");
+    program.random.Seed(11);
   }
   TempFolder folder;
 };
@@ -44,7 +44,7 @@ TEST_F(GridUndoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats) {
       {"delete", [&] { form.EraseCell(2); }},
       {"right-click choice",
        [&] {
-         program.Settings.RightClickEnabled = true;
+         program.settings.rightClickEnabled = true;
          // A2 may hold 6, 7 or 8; 7 is its solution's, so the hint below is not a wrong
          // entry's.
          windows.QueuePopupChoice(1);
@@ -108,7 +108,7 @@ TEST_F(GridUndoTest, UndoBringsBackTheLabelsGivensNotesAndTheSolversState) {
   form.TypeInCell(2, "7");
   form.SetNotesMode(false);
   SolveCommand(form);
-  const std::string log = program.Solver.StatusText;
+  const std::string log = program.solver.statusText;
   ASSERT_FALSE(log.empty());
   ClearCommand(form);
   EXPECT_EQ(form.board().LevelLabel(), "Level : ");
@@ -117,7 +117,7 @@ TEST_F(GridUndoTest, UndoBringsBackTheLabelsGivensNotesAndTheSolversState) {
   EXPECT_EQ(form.board().ReadGridText(), kEasySolution);
   EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");
   EXPECT_TRUE(form.board().IsGiven(1));
-  EXPECT_EQ(program.Solver.StatusText, log);  // Show status still shows the solve
+  EXPECT_EQ(program.solver.statusText, log);  // Show status still shows the solve
   ResetGrid(form);                            // the givens recorded by the solve
   EXPECT_EQ(form.board().ReadGridText(), kEasyPuzzle);
   EXPECT_FALSE(form.History().CanRedo());  // a new step drops what could be redone
@@ -162,7 +162,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   ChangeGridSize(form, 3);  // no change of size: no step
   EXPECT_TRUE(CaptureState(form).LooksLike(game));
   ChangeGridSize(form, 4);
-  EXPECT_EQ(program.Settings.BoxSide, 4);
+  EXPECT_EQ(program.settings.boxSide, 4);
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   EXPECT_EQ(form.board().RowLabel(16), "123456789ABCDEFG");
   EXPECT_EQ(form.board().LevelLabel(), "Level : Easy");  // the label keeps its text
@@ -171,7 +171,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Undo();  // the G
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Undo();  // the switch: the 9 x 9 game whole
-  EXPECT_EQ(program.Settings.BoxSide, 3);
+  EXPECT_EQ(program.settings.boxSide, 3);
   EXPECT_EQ(form.board().CellCount(), 81);
   EXPECT_TRUE(CaptureState(form).LooksLike(game));
   EXPECT_EQ(CaptureState(form).gridString, game.gridString);
@@ -184,7 +184,7 @@ TEST_F(GridUndoTest, TheGridSizeSwitchIsOneStepThatUndoTakesBackWithTheGame) {
   form.Redo();  // ... the switch and the G can be redone
   EXPECT_EQ(form.board().ReadGridText(), std::string(256, '0'));
   form.Redo();
-  EXPECT_EQ(program.Settings.BoxSide, 4);
+  EXPECT_EQ(program.settings.boxSide, 4);
   EXPECT_EQ(form.board().ReadGridText(), std::string(255, '0') + "G");
   EXPECT_FALSE(form.History().CanRedo());
 }

@@ -27,7 +27,7 @@ class HintSessionTest : public GridFormTest {
   std::vector<int> UnitCells(Unit unit, int index) const {
     const Geometry& g = form.board().Geo();
     std::vector<int> cells;
-    for (int position = 0; position < g.UnitSize; ++position)
+    for (int position = 0; position < g.unitSize; ++position)
       cells.push_back(g.UnitCell(unit, index - 1, position));
     std::sort(cells.begin(), cells.end());
     return cells;
@@ -69,20 +69,20 @@ TEST_F(HintSessionTest, EachKindOfStepStageByStageWithItsShadesThenPutInPlace) {
       const std::vector<HintStage> shown = session.ShownStages();
       ASSERT_EQ(shown.size(), stages - 2 + i);
       EXPECT_EQ(shown.back(), c.deciding[i]);
-      std::vector<int> marked = c.deciding[i].Cells;
+      std::vector<int> marked = c.deciding[i].cells;
       std::sort(marked.begin(), marked.end());
       EXPECT_EQ(Shaded(CellShade::HintCell), marked);
-      const Unitised unit = UnitNamed(c.deciding[i].Unit);
+      const Unitised unit = UnitNamed(c.deciding[i].unit);
       EXPECT_EQ(Shaded(CellShade::HintUnit), Without(UnitCells(unit.unit, unit.index), marked));
       EXPECT_EQ(session.Offer(), i == 2 ? HintOffer::PutInPlace : HintOffer::Nothing);
       EXPECT_EQ(session.Next(), i < 2);
     }
     EXPECT_TRUE(session.AtLastStage());
-    const int cell = c.deciding[2].Cells.front();
+    const int cell = c.deciding[2].cells.front();
     session.Accept();
     EXPECT_FALSE(session.Active());
     EXPECT_EQ(form.board().CellText(cell),
-              c.deciding[2].Text.substr(c.deciding[2].Text.size() - 1));
+              c.deciding[2].text.substr(c.deciding[2].text.size() - 1));
     // As after the classic hint: the cell marked over its row and column, until the focus moves.
     EXPECT_EQ(form.board().ShadeOf(cell), CellShade::HintCell);
     std::string after = before;
@@ -166,7 +166,7 @@ TEST_F(HintSessionTest, AWalkedEliminationStrikesThePlayersNotesAsOneStep) {
   const std::vector<PlayCell> before = form.board().Cells();
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(session.Next());  // the cells of the walked line-block reduction
-  EXPECT_EQ(session.ShownStages().back().Cells, (std::vector<int>{64, 65, 74}));
+  EXPECT_EQ(session.ShownStages().back().cells, (std::vector<int>{64, 65, 74}));
   std::vector<int> changed;
   for (int k = 1; k <= 81; ++k) {
     const CandidateSet was = before[static_cast<std::size_t>(k - 1)].notes;
@@ -209,7 +209,7 @@ TEST_F(HintSessionTest, AChangeOfTheGridEndsTheSessionAndItsMarks) {
   ASSERT_TRUE(session.Start());
   for (int i = 0; i < 2; ++i)
     ASSERT_TRUE(session.Next());
-  EXPECT_NE(session.ShownStages().back().Text, "Row 2 column 7 could only be 7");
+  EXPECT_NE(session.ShownStages().back().text, "Row 2 column 7 could only be 7");
 }
 
 TEST_F(HintSessionTest, NoSessionOnAFinishedGrid) {

@@ -62,14 +62,14 @@ TEST(PrintWindowLogic, CollectsInLevelOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.count) + " over " + c.selected);
     PrintSettings p;
-    p.PrintCount = c.count;
+    p.printCount = c.count;
     FakeSupply supply;
     CollectInLevelOrder(p, c.selected, supply.Source());
-    EXPECT_EQ(p.PrintLevels, c.levels);
-    ASSERT_EQ(p.PrintPuzzleList.size(), static_cast<std::size_t>(c.count));
+    EXPECT_EQ(p.printLevels, c.levels);
+    ASSERT_EQ(p.printPuzzleList.size(), static_cast<std::size_t>(c.count));
     EXPECT_EQ(supply.asked.size(), static_cast<std::size_t>(c.count));
     for (int i = 0; i < c.count; ++i) {
-      const std::string& entry = p.PrintPuzzleList[static_cast<std::size_t>(i)];
+      const std::string& entry = p.printPuzzleList[static_cast<std::size_t>(i)];
       EXPECT_EQ(entry.substr(0, 8), std::string("puzzle ") + c.levels[static_cast<std::size_t>(i)]);
     }
   }
@@ -79,15 +79,15 @@ TEST(PrintWindowLogic, RandomOrderKeepsEveryLevelsShare) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     RandomSource random(seed);
     PrintSettings p;
-    p.PrintCount = 10;
+    p.printCount = 10;
     FakeSupply supply;
     CollectInRandomOrder(p, "15", random, supply.Source());
-    ASSERT_EQ(p.PrintLevels.size(), 10u);
-    ASSERT_EQ(p.PrintPuzzleList.size(), 10u);
-    EXPECT_EQ(std::count(p.PrintLevels.begin(), p.PrintLevels.end(), '1'), 5);
-    EXPECT_EQ(std::count(p.PrintLevels.begin(), p.PrintLevels.end(), '5'), 5);
+    ASSERT_EQ(p.printLevels.size(), 10u);
+    ASSERT_EQ(p.printPuzzleList.size(), 10u);
+    EXPECT_EQ(std::count(p.printLevels.begin(), p.printLevels.end(), '1'), 5);
+    EXPECT_EQ(std::count(p.printLevels.begin(), p.printLevels.end(), '5'), 5);
     for (std::size_t i = 0; i < 10; ++i) {
-      EXPECT_EQ(p.PrintPuzzleList[i][7], p.PrintLevels[i]);
+      EXPECT_EQ(p.printPuzzleList[i][7], p.printLevels[i]);
     }
   }
 }
@@ -98,7 +98,7 @@ TEST(PrintWindowLogic, RandomOrderFollowsTheDrawsAndTheRemainingCounts) {
   RandomSource random(7);
   RandomSource replay(7);
   PrintSettings p;
-  p.PrintCount = 3;
+  p.printCount = 3;
   CollectInRandomOrder(p, "26", random,
                        [](Level level) { return std::to_string(LevelNumber(level)); });
   std::array<int, kLevelCount> remaining{};
@@ -113,8 +113,8 @@ TEST(PrintWindowLogic, RandomOrderFollowsTheDrawsAndTheRemainingCounts) {
     --remaining[static_cast<std::size_t>(level)];
     expected += static_cast<char>('0' + level);
   }
-  EXPECT_EQ(p.PrintLevels, expected);
-  EXPECT_EQ(p.PrintPuzzleList,
+  EXPECT_EQ(p.printLevels, expected);
+  EXPECT_EQ(p.printPuzzleList,
             (std::vector<std::string>{expected.substr(0, 1), expected.substr(1, 1),
                                       expected.substr(2, 1)}));
 }
@@ -123,10 +123,10 @@ TEST(PrintWindowLogic, RandomOrderWithANegativeFirstShareStillFillsTheList) {
   for (std::uint32_t seed = 1; seed <= 20; ++seed) {
     RandomSource random(seed);
     PrintSettings p;
-    p.PrintCount = 5;
+    p.printCount = 5;
     CollectInRandomOrder(p, "0123456", random, [](Level) { return std::string("x"); });
-    EXPECT_EQ(p.PrintLevels.size(), 5u);
-    EXPECT_EQ(p.PrintPuzzleList.size(), 5u);
+    EXPECT_EQ(p.printLevels.size(), 5u);
+    EXPECT_EQ(p.printPuzzleList.size(), 5u);
   }
 }
 
@@ -135,7 +135,7 @@ TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
   RandomSource random(3);
   PrintSettings p;
   InitPrintSettings(p);
-  p.ShowLevelNames = 1;
+  p.showLevelNames = 1;
   PrintRequest request;
   request.levelTicked[0] = true;  // Easy
   request.levelTicked[4] = true;  // Hard
@@ -147,9 +147,9 @@ TEST(PrintWindowLogic, PrintCollectsShowsProgressAndPrintsInLevelOrder) {
       request, p, windows, random, [&](Level level) { return level == Level::Easy ? easy : hard; },
       [&] { PrintPuzzles(surface, p, 3); });
   ASSERT_TRUE(printed);
-  EXPECT_EQ(p.PrintCount, 10);
-  EXPECT_EQ(p.PuzzlesPerPage, 4);
-  EXPECT_EQ(p.PrintLevels, "0000044444");
+  EXPECT_EQ(p.printCount, 10);
+  EXPECT_EQ(p.puzzlesPerPage, 4);
+  EXPECT_EQ(p.printLevels, "0000044444");
   EXPECT_EQ(windows.Trace(),
             (std::vector<std::string>{"show frmCollecting", "yield", "close frmCollecting", "yield",
                                       "show frmPrinting", "yield", "close frmPrinting", "yield"}));
@@ -218,7 +218,7 @@ TEST(PrintWindowLogic, RefusesMissingLevelsAndBadCounts) {
     EXPECT_EQ(windows.events[0].buttons, Buttons::OK);
     EXPECT_EQ(windows.events[0].icon, Icon::None);
     EXPECT_EQ(windows.events[0].title, "");
-    EXPECT_EQ(p.PrintCount, c.printCountAfter);
+    EXPECT_EQ(p.printCount, c.printCountAfter);
   }
 }
 
@@ -235,7 +235,7 @@ TEST(PrintWindowLogic, RandomOrderOnlyWithSeveralLevels) {
   request.perPageText = "1";
   ASSERT_TRUE(PrintRequestedPuzzles(
       request, p, windows, random, [](Level) { return std::string(); }, [] {}));
-  EXPECT_EQ(p.PrintLevels, "333");
+  EXPECT_EQ(p.printLevels, "333");
   EXPECT_EQ(random.Rnd(), untouched.Rnd());
 }
 

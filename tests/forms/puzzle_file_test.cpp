@@ -27,22 +27,22 @@ constexpr char kOverwrite[] = "File already exists\r\rOverwrite";
 class PuzzleFileTest : public test::GridFormTest {
  protected:
   PuzzleFileTest() {
-    folder_ = fs::temp_directory_path() /
-              ("vadivu_puzzle_file_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder = fs::temp_directory_path() /
+             ("vadivu_puzzle_file_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
   }
-  ~PuzzleFileTest() override { fs::remove_all(folder_); }
+  ~PuzzleFileTest() override { fs::remove_all(folder); }
 
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
   void Write(const std::string& name, const std::string& content) const {
     std::ofstream(Path(name), std::ios::binary) << content;
   }
   std::string Read(const std::string& name) const { return test::ReadFile(Path(name)); }
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
       names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
@@ -53,7 +53,7 @@ class PuzzleFileTest : public test::GridFormTest {
     LoadPuzzleFile(form, Path(name));
   }
 
-  fs::path folder_;
+  fs::path folder;
 };
 
 TEST_F(PuzzleFileTest, SavesAnEmptyGridAsZerosAndCrLf) {

@@ -40,14 +40,14 @@ TEST(SolutionPath, StepsAreListedAndTheGridBeforeEachIsReplayedToTheSolution) {
     SCOPED_TRACE(entries[k]);
     const auto& before = path.Before(k);
     const auto& after = path.Before(k + 1);
-    for (const CellSymbols& e : steps[k].Eliminations) {
-      const auto cell = static_cast<std::size_t>(e.Cell);
-      EXPECT_FALSE(after[cell].Contains(e.Symbols.First())) << e.Cell;
+    for (const CellSymbols& e : steps[k].eliminations) {
+      const auto cell = static_cast<std::size_t>(e.cell);
+      EXPECT_FALSE(after[cell].Contains(e.symbols.First())) << e.cell;
     }
-    for (const CellSymbols& p : steps[k].Placements) {
-      const auto cell = static_cast<std::size_t>(p.Cell);
-      EXPECT_TRUE(before[cell].Contains(p.Symbols.First())) << p.Cell;
-      EXPECT_EQ(after[cell], p.Symbols) << p.Cell;
+    for (const CellSymbols& p : steps[k].placements) {
+      const auto cell = static_cast<std::size_t>(p.cell);
+      EXPECT_TRUE(before[cell].Contains(p.symbols.First())) << p.cell;
+      EXPECT_EQ(after[cell], p.symbols) << p.cell;
     }
   }
   // The grid reached: every cell decided.

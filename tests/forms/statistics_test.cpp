@@ -64,7 +64,7 @@ TEST(Statistics, PlayedSolvedHelpTimesAndStreak) {
 TEST(Statistics, FirstSolveWithoutHelpSetsTheBestAfterHelpedOnes) {
   Statistics s;
   s.RecordSolved(16, kOtherLevel, 100, true);
-  EXPECT_EQ(s.Record(16, kOtherLevel).best_seconds, 0);
+  EXPECT_EQ(s.Record(16, kOtherLevel).bestSeconds, 0);
   s.RecordSolved(16, kOtherLevel, 900, false);  // slower than the helped game, still the best
   EXPECT_EQ(s.Record(16, kOtherLevel), (LevelRecord{0, 2, 1, 900, 1000, 1}));
 }

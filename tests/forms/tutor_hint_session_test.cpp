@@ -64,7 +64,7 @@ TEST_F(TutorHintSessionTest, AStuckGridIsTaughtTheAdvancedStepThenItsElimination
       ASSERT_TRUE(session.Next());
     }
     EXPECT_EQ(session.ShownStages().back(), stages[i]);
-    std::vector<int> marked = stages[i].Cells;
+    std::vector<int> marked = stages[i].cells;
     std::ranges::sort(marked);
     EXPECT_EQ(Shaded(CellShade::HintCell), marked);
     EXPECT_EQ(Shaded(CellShade::HintUnit), shadedUnits(marked));

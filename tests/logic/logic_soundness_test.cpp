@@ -28,17 +28,17 @@ std::string FaultsOf(const Geometry& g, const LogicStep& step, const std::string
   const auto symbolAt = [&](int cell) {
     return g.SymbolIndexOf(solution[static_cast<std::size_t>(cell - 1)]);
   };
-  for (const CellSymbol& p : step.Placements) {
-    if (symbolAt(p.Cell) != p.Symbol)
-      faults += step.Technique + " places " + g.CellName(p.Cell) + ": " + step.Text + "\n";
+  for (const CellSymbol& p : step.placements) {
+    if (symbolAt(p.cell) != p.symbol)
+      faults += step.technique + " places " + g.CellName(p.cell) + ": " + step.text + "\n";
   }
-  for (const CellSymbol& e : step.Eliminations) {
-    if (symbolAt(e.Cell) == e.Symbol)
+  for (const CellSymbol& e : step.eliminations) {
+    if (symbolAt(e.cell) == e.symbol)
       faults +=
-          step.Technique + " removes the answer of " + g.CellName(e.Cell) + ": " + step.Text + "\n";
+          step.technique + " removes the answer of " + g.CellName(e.cell) + ": " + step.text + "\n";
   }
-  if (step.Placements.empty() && step.Eliminations.empty())
-    faults += step.Technique + " does nothing\n";
+  if (step.placements.empty() && step.eliminations.empty())
+    faults += step.technique + " does nothing\n";
   return faults;
 }
 
@@ -63,12 +63,12 @@ bool HasLetterCellName(const std::string& text) {
 // a cell as the step log does instead of "row 5 column 3" like every other text a player reads;
 // one line each, empty when there is none.
 std::string LetterNamedCellsIn(const Geometry& g, const LogicStep& step) {
-  std::vector<std::string> texts = {step.Text};
+  std::vector<std::string> texts = {step.text};
   for (const HintStage& stage : AdvancedStages(g, step))
-    texts.push_back(stage.Text);
+    texts.push_back(stage.text);
   std::string found;
   for (const std::string& text : texts) {
-    if (HasLetterCellName(text)) found += step.Technique + ": " + text + "\n";
+    if (HasLetterCellName(text)) found += step.technique + ": " + text + "\n";
   }
   return found;
 }
@@ -93,16 +93,16 @@ struct Tally {
 std::optional<LogicStep> TryEveryFinder(const SolverState& s, const std::string& solution,
                                         Tally& tally) {
   ++tally.stalls;
-  const Board b{s.Geo(), s.Candidates};
+  const Board b{s.Geo(), s.candidates};
   for (const TechniqueRow& row : AdvancedTechniques()) {
     if (const std::optional<LogicStep> step = FindWith(row, b)) {
-      ++tally.fired[row.Name];
+      ++tally.fired[row.name];
       EXPECT_EQ(FaultsOf(s.Geo(), *step, solution), "");
-      EXPECT_FALSE(step->Text.empty());
+      EXPECT_FALSE(step->text.empty());
       EXPECT_EQ(LetterNamedCellsIn(s.Geo(), *step), "");
     }
   }
-  return FindAdvancedStep(b, FindOptions{.KnownUnique = true});
+  return FindAdvancedStep(b, FindOptions{.knownUnique = true});
 }
 
 // Walks the path of one puzzle: at every stall of the classic methods every finder is tried
@@ -112,13 +112,13 @@ void WalkPuzzle(SolverState& s, const std::string& puzzle, Tally& tally) {
   if (count.solutions != 1) return;
   ++tally.puzzles;
   test::LoadPuzzle(s, puzzle);
-  bool solved = SolvePuzzle(s, SolveOptions{.Text = false});
+  bool solved = SolvePuzzle(s, SolveOptions{.text = false});
   while (!solved) {
     SCOPED_TRACE(puzzle);
     const std::optional<LogicStep> step = TryEveryFinder(s, count.solution, tally);
     if (!step) break;
     ApplyLogicStep(s, *step);
-    solved = SolvePuzzle(s, SolveOptions{.Text = false});
+    solved = SolvePuzzle(s, SolveOptions{.text = false});
   }
   tally.solved += solved ? 1 : 0;
 }
@@ -130,7 +130,7 @@ void WalkOpenGrid(SolverState& s, const std::string& puzzle, int steps, Tally& t
   const SolutionTally count = CountSolutions(puzzle, 2);
   if (count.solutions != 1) return;
   test::LoadPuzzle(s, puzzle);
-  s.Options = SolveOptions{.Text = false};
+  s.options = SolveOptions{.text = false};
   ApplyGivens(s);
   for (int i = 0; i < steps; ++i) {
     SCOPED_TRACE(puzzle);
@@ -181,18 +181,18 @@ TEST(LogicSoundness, ExplainedPathsAgreeWithTheSolution) {
       const SolutionTally count = CountSolutions(puzzle, 2);
       if (count.solutions != 1) continue;
       InitGrid(s, BoxSideOfCellCount(puzzle.size()));
-      const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
-      for (const LogicStep& step : path.Steps) {
-        if (step.Weight > 0) {
+      const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.knownUnique = true});
+      for (const LogicStep& step : path.steps) {
+        if (step.weight > 0) {
           EXPECT_EQ(FaultsOf(s.Geo(), step, count.solution), "") << puzzle;
         }
       }
-      for (std::size_t i = 0; i < path.Grid.size(); ++i) {
-        if (path.Grid[i] != '.') {
-          EXPECT_EQ(path.Grid[i], count.solution[i]) << puzzle;
+      for (std::size_t i = 0; i < path.grid.size(); ++i) {
+        if (path.grid[i] != '.') {
+          EXPECT_EQ(path.grid[i], count.solution[i]) << puzzle;
         }
       }
-      EXPECT_EQ(path.Solved, path.Grid == count.solution) << puzzle;
+      EXPECT_EQ(path.solved, path.grid == count.solution) << puzzle;
     }
   }
 }
@@ -205,9 +205,9 @@ TEST(LogicSoundness, TutorSentencesNameCellsByRowAndColumn) {
   std::map<int, int> advancedSteps;  // per box side
   for (const std::string& puzzle : test::ReadPuzzleFile("9x9-hard.txt")) {
     InitGrid(s, 3);
-    const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.KnownUnique = true});
-    for (const LogicStep& step : path.Steps) {
-      if (step.Weight == 0) continue;
+    const ExplainedPath path = ExplainPuzzle(s, puzzle, FindOptions{.knownUnique = true});
+    for (const LogicStep& step : path.steps) {
+      if (step.weight == 0) continue;
       ++advancedSteps[3];
       EXPECT_EQ(LetterNamedCellsIn(s.Geo(), step), "") << puzzle;
     }
@@ -215,11 +215,11 @@ TEST(LogicSoundness, TutorSentencesNameCellsByRowAndColumn) {
   for (const char* file : {"16x16.txt", "16x16-forcing.txt"}) {
     for (const std::string& puzzle : test::ReadPuzzleFile(file)) {
       test::LoadPuzzle(s, puzzle);
-      s.Options = SolveOptions{.Text = false};
+      s.options = SolveOptions{.text = false};
       ApplyGivens(s);
       for (int i = 0; i < 3; ++i) {
         const std::optional<LogicStep> step =
-            FindAdvancedStep(Board{s.Geo(), s.Candidates}, FindOptions{.KnownUnique = true});
+            FindAdvancedStep(Board{s.Geo(), s.candidates}, FindOptions{.knownUnique = true});
         if (!step) break;
         ++advancedSteps[4];
         EXPECT_EQ(LetterNamedCellsIn(s.Geo(), *step), "") << puzzle;

@@ -56,10 +56,10 @@ struct TechniqueCase {
 };
 
 std::vector<CandidateSet> ParseGrid(const Geometry& g, const std::string& text) {
-  std::vector<CandidateSet> cands(static_cast<std::size_t>(g.CellCount) + 1);
+  std::vector<CandidateSet> cands(static_cast<std::size_t>(g.cellCount) + 1);
   std::istringstream in(text);
   std::string cell;
-  for (int i = 1; i <= g.CellCount && in >> cell; ++i) {
+  for (int i = 1; i <= g.cellCount && in >> cell; ++i) {
     for (const char ch : cell)
       cands[static_cast<std::size_t>(i)].Add(g.SymbolIndexOf(ch));
   }
@@ -68,10 +68,10 @@ std::vector<CandidateSet> ParseGrid(const Geometry& g, const std::string& text) 
 
 std::string ResultsOf(const Geometry& g, const LogicStep& step) {
   std::string out;
-  for (const CellSymbol& e : step.Eliminations)
-    out += g.CellName(e.Cell) + "=" + g.SymbolChar(e.Symbol) + " ";
-  for (const CellSymbol& p : step.Placements)
-    out += "+" + g.CellName(p.Cell) + "=" + g.SymbolChar(p.Symbol) + " ";
+  for (const CellSymbol& e : step.eliminations)
+    out += g.CellName(e.cell) + "=" + g.SymbolChar(e.symbol) + " ";
+  for (const CellSymbol& p : step.placements)
+    out += "+" + g.CellName(p.cell) + "=" + g.SymbolChar(p.symbol) + " ";
   return out;
 }
 
@@ -249,9 +249,9 @@ TEST(LogicTechniques, EachFiresOnItsPosition) {
     const std::vector<CandidateSet> cands = ParseGrid(g, grid);
     const std::optional<LogicStep> step = FindWith(*row, Board{g, cands});
     ASSERT_TRUE(step.has_value());
-    EXPECT_EQ(step->Technique, c.technique);
+    EXPECT_EQ(step->technique, c.technique);
     EXPECT_EQ(ResultsOf(g, *step), c.results);
-    EXPECT_EQ(step->Text, c.text);
+    EXPECT_EQ(step->text, c.text);
   }
 }
 

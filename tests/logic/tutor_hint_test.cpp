@@ -17,10 +17,10 @@ namespace {
 // The grid where the classic methods stall on a puzzle: its decided cells as entries.
 std::string StuckGrid(SolverState& s, const std::string& puzzle) {
   test::LoadPuzzle(s, puzzle);
-  SolvePuzzle(s, SolveOptions{.Text = false});
+  SolvePuzzle(s, SolveOptions{.text = false});
   std::string grid;
-  for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
-    const CandidateSet c = s.Candidates[static_cast<std::size_t>(cell)];
+  for (int cell = 1; cell <= s.Geo().cellCount; ++cell) {
+    const CandidateSet c = s.candidates[static_cast<std::size_t>(cell)];
     grid += c.IsSingle() ? s.Geo().SymbolChar(c.First()) : '0';
   }
   return grid;
@@ -33,12 +33,12 @@ TEST(TutorHint, ClassicStagesAreKeptAsTheyAre) {
     const std::optional<StagedHint> classic = FindHintStages(s);
     if (!classic) continue;
     test::LoadPuzzle(s, puzzle);
-    const std::optional<TutorHint> tutor = FindTutorHint(s, FindOptions{.KnownUnique = true});
+    const std::optional<TutorHint> tutor = FindTutorHint(s, FindOptions{.knownUnique = true});
     ASSERT_TRUE(tutor.has_value());
-    EXPECT_EQ(tutor->Stages, classic->Stages);
-    EXPECT_FALSE(tutor->Advanced.has_value());
-    ASSERT_TRUE(tutor->Hint.has_value());
-    EXPECT_EQ(tutor->Hint->Sentence, classic->Hint.Sentence);
+    EXPECT_EQ(tutor->stages, classic->stages);
+    EXPECT_FALSE(tutor->advanced.has_value());
+    ASSERT_TRUE(tutor->hint.has_value());
+    EXPECT_EQ(tutor->hint->sentence, classic->hint.sentence);
     return;
   }
   FAIL() << "no puzzle with a classic hint";
@@ -53,23 +53,23 @@ TEST(TutorHint, StuckGridGetsTheNextAdvancedStepInThreeStages) {
     if (FindHint(s).has_value() || grid.find('0') == std::string::npos) continue;
     ++stuck;
     test::LoadPuzzle(s, grid);
-    const std::vector<CandidateSet> loaded = s.Candidates;
-    const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.KnownUnique = true});
+    const std::vector<CandidateSet> loaded = s.candidates;
+    const std::optional<TutorHint> hint = FindTutorHint(s, FindOptions{.knownUnique = true});
     ASSERT_TRUE(hint.has_value()) << grid;
-    ASSERT_TRUE(hint->Advanced.has_value());
-    ASSERT_EQ(hint->Stages.size(), 3u);
-    ASSERT_EQ(hint->Struck.size(), 3u);
-    const LogicStep& step = *hint->Advanced;
+    ASSERT_TRUE(hint->advanced.has_value());
+    ASSERT_EQ(hint->stages.size(), 3u);
+    ASSERT_EQ(hint->struck.size(), 3u);
+    const LogicStep& step = *hint->advanced;
     // Where to look names no cell; the pattern's cells come next; then the sentence.
-    EXPECT_TRUE(hint->Stages[0].Cells.empty());
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
-      EXPECT_EQ(hint->Stages[0].Text.find(CellPhrase(s.Geo(), cell)), std::string::npos);
-    EXPECT_EQ(hint->Stages[1].Cells, step.Cells);
-    EXPECT_EQ(hint->Stages[2].Text, step.Text);
-    EXPECT_EQ(hint->Struck[2].size(), step.Eliminations.size());
-    EXPECT_FALSE(step.Placements.empty() && step.Eliminations.empty());
+    EXPECT_TRUE(hint->stages[0].cells.empty());
+    for (int cell = 1; cell <= s.Geo().cellCount; ++cell)
+      EXPECT_EQ(hint->stages[0].text.find(CellPhrase(s.Geo(), cell)), std::string::npos);
+    EXPECT_EQ(hint->stages[1].cells, step.cells);
+    EXPECT_EQ(hint->stages[2].text, step.text);
+    EXPECT_EQ(hint->struck[2].size(), step.eliminations.size());
+    EXPECT_FALSE(step.placements.empty() && step.eliminations.empty());
     // The grid is left as it was loaded.
-    EXPECT_EQ(s.Candidates, loaded);
+    EXPECT_EQ(s.candidates, loaded);
   }
   EXPECT_GT(stuck, 5);
 }
@@ -80,14 +80,14 @@ TEST(TutorHint, SixteenBySixteenStagesNameRowsAndColumnsByNumber) {
   SolverState s;
   const std::string puzzle = test::ReadPuzzleFile("16x16.txt").at(1);
   test::LoadPuzzle(s, puzzle);
-  s.Options = SolveOptions{.Text = false};
+  s.options = SolveOptions{.text = false};
   ApplyGivens(s);
   const std::optional<LogicStep> step =
-      FindAdvancedStep(Board{s.Geo(), s.Candidates}, FindOptions{.KnownUnique = true});
+      FindAdvancedStep(Board{s.Geo(), s.candidates}, FindOptions{.knownUnique = true});
   ASSERT_TRUE(step.has_value());
   std::vector<std::string> texts;
   for (const HintStage& stage : AdvancedStages(s.Geo(), *step))
-    texts.push_back(stage.Text);
+    texts.push_back(stage.text);
   const std::vector<std::string> expected = {
       "Look for an X-Wing on G in row 9, row 16, column 14 and column 16.",
       "The X-Wing is made of row 9 column 14 (G), row 9 column 16 (G), row 16 column 14 (G) and "

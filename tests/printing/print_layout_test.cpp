@@ -15,11 +15,11 @@ const std::string kPuzzle =
 
 PrintSettings Settings(int count, int perPage, int showNames, std::string levels = "") {
   PrintSettings p;
-  p.PrintCount = count;
-  p.PuzzlesPerPage = perPage;
-  p.ShowLevelNames = showNames;
-  p.PrintLevels = std::move(levels);
-  p.PrintPuzzleList.assign(static_cast<std::size_t>(count), kPuzzle);
+  p.printCount = count;
+  p.puzzlesPerPage = perPage;
+  p.showLevelNames = showNames;
+  p.printLevels = std::move(levels);
+  p.printPuzzleList.assign(static_cast<std::size_t>(count), kPuzzle);
   return p;
 }
 
@@ -73,7 +73,7 @@ TEST(PrintLayout, MatchesTheWorkedExampleOnA20By28Area) {
     EXPECT_NEAR(layout.halfWidth, 8.5, 1e-9);
 
     PrintSettings p = Settings(row.perPage, row.perPage, 0);
-    if (U == 16) p.PrintPuzzleList.assign(4, std::string(256, 'G'));
+    if (U == 16) p.printPuzzleList.assign(4, std::string(256, 'G'));
     RecordingSurface surface(20, 28);
     PrintPuzzles(surface, p, row.gridSize);
     ASSERT_EQ(surface.sheets.size(), 1u);
@@ -227,7 +227,7 @@ TEST(PrintLayout, MissingOrForeignLevelDigitsReadAsLevelZero) {
 
 TEST(PrintLayout, EmptyPuzzlesPrintGridLinesOnly) {
   PrintSettings p = Settings(3, 4, 0);
-  p.PrintPuzzleList = {"", std::string(81, '0'), "12"};  // empty, all "0", and cut short
+  p.printPuzzleList = {"", std::string(81, '0'), "12"};  // empty, all "0", and cut short
   RecordingSurface surface(20, 28);
   PrintPuzzles(surface, p, 3);
   ASSERT_EQ(surface.sheets.size(), 1u);
@@ -244,7 +244,7 @@ TEST(PrintLayout, PrintsTheLettersOfSixteenBySixteen) {
   const std::string symbols = "123456789ABCDEFG";
   for (int k = 0; k < 16; ++k)
     puzzle[static_cast<std::size_t>(k * 17)] = symbols[k];  // diagonal
-  p.PrintPuzzleList = {puzzle};
+  p.printPuzzleList = {puzzle};
   RecordingSurface surface(20, 28);
   PrintPuzzles(surface, p, 4);
   const RecordedSheet& sheet = surface.sheets.at(0);
@@ -264,7 +264,7 @@ TEST(PrintLayout, PrintsTheLettersOfSixteenBySixteen) {
 TEST(PrintLayout, NothingIsPrintedForACountBelowOne) {
   for (int count : {0, -3}) {
     PrintSettings p = Settings(0, 1, 0);
-    p.PrintCount = count;
+    p.printCount = count;
     RecordingSurface surface;
     PrintPuzzles(surface, p, 3);
     EXPECT_TRUE(surface.trace.empty());

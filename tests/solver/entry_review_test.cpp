@@ -27,9 +27,9 @@ TEST(EntryReview, WrongEntriesAgainstTheOriginalsSolutionComeFirstInCellOrder) {
   // A2 should hold 7 and D1 1; both wrong entries still leave the grid without a repeat.
   const std::string grid = WithEntry(kNoSolution, 28, '9');
   const EntryReview review = ReviewEntries(kEasyPuzzle, grid);
-  EXPECT_EQ(review.Mistakes, (std::vector<int>{2, 28}));
-  ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(*review.Stage,
+  EXPECT_EQ(review.mistakes, (std::vector<int>{2, 28}));
+  ASSERT_TRUE(review.stage.has_value());
+  EXPECT_EQ(*review.stage,
             (HintStage{"The 6 in row 1 column 2 is not part of the solution.", "", {2}}));
 }
 
@@ -37,8 +37,8 @@ TEST(EntryReview, RightEntriesAndAFullSolutionPass) {
   for (const std::string& grid :
        {std::string(kEasyPuzzle), WithEntry(kEasyPuzzle, 2, '7'), std::string(kEasySolution)}) {
     const EntryReview review = ReviewEntries(kEasyPuzzle, grid);
-    EXPECT_TRUE(review.Mistakes.empty()) << grid;
-    EXPECT_FALSE(review.Stage.has_value()) << grid;
+    EXPECT_TRUE(review.mistakes.empty()) << grid;
+    EXPECT_FALSE(review.stage.has_value()) << grid;
   }
 }
 
@@ -47,12 +47,12 @@ TEST(EntryReview, GridWithoutSolutionIsSaidSoWithoutAnOriginal) {
   // Without an original, and with an original that has two solutions, nothing names the cell.
   for (const char* original : {"", kTwoSolutions}) {
     const EntryReview review = ReviewEntries(original, kNoSolution);
-    EXPECT_TRUE(review.Mistakes.empty());
-    ASSERT_TRUE(review.Stage.has_value());
-    EXPECT_EQ(*review.Stage, noSolution);
+    EXPECT_TRUE(review.mistakes.empty());
+    ASSERT_TRUE(review.stage.has_value());
+    EXPECT_EQ(*review.stage, noSolution);
   }
   // A grid with two solutions is no mistake.
-  EXPECT_FALSE(ReviewEntries("", kTwoSolutions).Stage.has_value());
+  EXPECT_FALSE(ReviewEntries("", kTwoSolutions).stage.has_value());
 }
 
 TEST(EntryReview, NotesThatLeaveOutTheSolutionSymbolAreNamed) {
@@ -61,22 +61,22 @@ TEST(EntryReview, NotesThatLeaveOutTheSolutionSymbolAreNamed) {
   notes[2] = CandidateSet(0b1001);
   notes[3] = CandidateSet(0b11000000);  // A3 needs 2: left out too, but A2 comes first
   EntryReview review = ReviewEntries(kEasyPuzzle, kEasyPuzzle, notes);
-  ASSERT_TRUE(review.Stage.has_value());
+  ASSERT_TRUE(review.stage.has_value());
   EXPECT_EQ(
-      *review.Stage,
+      *review.stage,
       (HintStage{"Your notes in row 1 column 2 leave out a symbol that the cell needs.", "", {2}}));
   // Without an original the grid's own only solution serves.
   review = ReviewEntries("", kEasyPuzzle, notes);
-  ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(review.Stage->Cells, std::vector<int>{2});
+  ASSERT_TRUE(review.stage.has_value());
+  EXPECT_EQ(review.stage->cells, std::vector<int>{2});
 
   notes[2] = CandidateSet(0b11000000);
   notes[3] = CandidateSet(0b10);
-  EXPECT_FALSE(ReviewEntries(kEasyPuzzle, kEasyPuzzle, notes).Stage.has_value());
+  EXPECT_FALSE(ReviewEntries(kEasyPuzzle, kEasyPuzzle, notes).stage.has_value());
   // A wrong entry is named before the notes.
   review = ReviewEntries(kEasyPuzzle, WithEntry(kEasyPuzzle, 4, '1'), notes);
-  ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(review.Stage->Text, "The 1 in row 1 column 4 is not part of the solution.");
+  ASSERT_TRUE(review.stage.has_value());
+  EXPECT_EQ(review.stage->text, "The 1 in row 1 column 4 is not part of the solution.");
 }
 
 TEST(EntryReview, SixteenBySixteenNamesSymbolsAndCells) {
@@ -90,9 +90,9 @@ TEST(EntryReview, SixteenBySixteenNamesSymbolsAndCells) {
   ASSERT_EQ(tally.solutions, 1);
   const char wrong = tally.solution[2] == 'G' ? 'F' : 'G';
   const EntryReview review = ReviewEntries(puzzle, WithEntry(puzzle, 3, wrong));
-  EXPECT_EQ(review.Mistakes, std::vector<int>{3});
-  ASSERT_TRUE(review.Stage.has_value());
-  EXPECT_EQ(review.Stage->Text,
+  EXPECT_EQ(review.mistakes, std::vector<int>{3});
+  ASSERT_TRUE(review.stage.has_value());
+  EXPECT_EQ(review.stage->text,
             std::string("The ") + wrong + " in row 1 column 3 is not part of the solution.");
 }
 

@@ -26,17 +26,17 @@ TEST_P(HiddenSingleIn, PlacesTheSymbolAndExplainsIt) {
     const int cell = GetParam().kind == 0   ? s.Geo().UnitCell(Unit::Block, 0, k)
                      : GetParam().kind == 1 ? s.Geo().UnitCell(Unit::Row, 2, k)
                                             : s.Geo().UnitCell(Unit::Row, k, 1);
-    if (cell != kC2) s.Candidates[cell].Remove(4);
+    if (cell != kC2) s.candidates[cell].Remove(4);
   }
-  s.Candidates[kC2] = CandidateSet(0b10010001);  // 1, 5, 8
+  s.candidates[kC2] = CandidateSet(0b10010001);  // 1, 5, 8
   EXPECT_TRUE(HiddenSingles(s));
-  EXPECT_EQ(s.StatusText,
+  EXPECT_EQ(s.statusText,
             std::string("\r\nSolving using method 2\r\n") + GetParam().line + "\r\n" +
                 "Set cell [C2] to 5: Removing 5 from related row, column & block (80 to go)\r\n");
-  EXPECT_EQ(s.DifficultyScore, 30);
-  EXPECT_EQ(s.MethodsUsed, "2");
-  EXPECT_EQ(s.Candidates[kC2].Text(), "5");
-  EXPECT_FALSE(s.Candidates[kC2 + 1].Contains(4));
+  EXPECT_EQ(s.difficultyScore, 30);
+  EXPECT_EQ(s.methodsUsed, "2");
+  EXPECT_EQ(s.candidates[kC2].Text(), "5");
+  EXPECT_FALSE(s.candidates[kC2 + 1].Contains(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,40 +52,40 @@ TEST(HiddenSingles, TwoSymbolsOfOneBlockPlacedInTheSameScan) {
   // Block 15 of the 16 x 16 grid: A only in cell M13 (205), G only in P16 (256).
   for (int k = 0; k < 16; ++k) {
     const int cell = s.Geo().UnitCell(Unit::Block, 15, k);
-    if (cell != 205) s.Candidates[cell].Remove(9);
-    if (cell != 256) s.Candidates[cell].Remove(15);
+    if (cell != 205) s.candidates[cell].Remove(9);
+    if (cell != 256) s.candidates[cell].Remove(15);
   }
   EXPECT_TRUE(HiddenSingles(s));
-  EXPECT_EQ(s.StatusText.rfind(
+  EXPECT_EQ(s.statusText.rfind(
                 "\r\nSolving using method 2\r\n"
                 "Number A appearce only once at [M13] in block [M13]\r\n"
                 "Set cell [M13] to A: Removing A from related row, column & block (255 to go)\r\n"
                 "Number G appearce only once at [P16] in block [M13]\r\n",
                 0),
             0u);
-  EXPECT_EQ(s.DifficultyScore, 60);
+  EXPECT_EQ(s.difficultyScore, 60);
 }
 
 TEST(HiddenSingles, NothingToFind) {
   SolverFixture f;
   EXPECT_FALSE(HiddenSingles(f.solver));
-  EXPECT_EQ(f.solver.StatusText, "");
-  EXPECT_EQ(f.solver.DifficultyScore, 0);
-  EXPECT_EQ(f.solver.CurrentMethod, Method::HiddenSingles);
+  EXPECT_EQ(f.solver.statusText, "");
+  EXPECT_EQ(f.solver.difficultyScore, 0);
+  EXPECT_EQ(f.solver.currentMethod, Method::HiddenSingles);
 }
 
 TEST(HiddenSingles, HintModeCapturesWithoutPlacing) {
   SolverFixture f;
   SolverState& s = f.solver;
-  s.Options.HintMode = true;
+  s.options.hintMode = true;
   for (int k = 0; k < 9; ++k) {
     if (s.Geo().UnitCell(Unit::Block, 0, k) != kC2)
-      s.Candidates[s.Geo().UnitCell(Unit::Block, 0, k)].Remove(4);
+      s.candidates[s.Geo().UnitCell(Unit::Block, 0, k)].Remove(4);
   }
   EXPECT_TRUE(HiddenSingles(s));
-  EXPECT_TRUE(s.HintFound);
-  EXPECT_EQ(s.HintText, "Row 3 column 2 could only be 5");
-  EXPECT_EQ(s.Candidates[kC2].Count(), 9);
+  EXPECT_TRUE(s.hintFound);
+  EXPECT_EQ(s.hintText, "Row 3 column 2 could only be 5");
+  EXPECT_EQ(s.candidates[kC2].Count(), 9);
 }
 
 }  // namespace

@@ -39,25 +39,25 @@ TEST_F(HintStagesTest, EachKindOfStepInThreeStages) {
     SCOPED_TRACE(c.name);
     const std::optional<StagedHint> staged = Stages(c.puzzle);
     ASSERT_TRUE(staged.has_value());
-    ASSERT_EQ(staged->Stages.size(), c.walkedStages + 3);
-    const std::vector<HintStage> last(staged->Stages.end() - 3, staged->Stages.end());
+    ASSERT_EQ(staged->stages.size(), c.walkedStages + 3);
+    const std::vector<HintStage> last(staged->stages.end() - 3, staged->stages.end());
     EXPECT_EQ(last, c.deciding);
     // The last stage is the hint sentence of the classic hint, for the same cell.
-    EXPECT_EQ(staged->Stages.back().Text, staged->Hint.Sentence);
-    EXPECT_EQ(staged->Stages.back().Cells, std::vector<int>{staged->Hint.Cell});
+    EXPECT_EQ(staged->stages.back().text, staged->hint.sentence);
+    EXPECT_EQ(staged->stages.back().cells, std::vector<int>{staged->hint.cell});
     // The classic hint search on the same grid, loaded afresh, gives the same hint.
     LoadGivens(s, c.puzzle);
     std::optional<Hint> classic = FindHint(s);
     ASSERT_TRUE(classic.has_value());
-    EXPECT_EQ(classic->Sentence, staged->Hint.Sentence);
-    EXPECT_EQ(classic->Cell, staged->Hint.Cell);
+    EXPECT_EQ(classic->sentence, staged->hint.sentence);
+    EXPECT_EQ(classic->cell, staged->hint.cell);
   }
 }
 
 TEST_F(HintStagesTest, WalkedHiddenSubsetsNameUnitAndCells) {
   const std::optional<StagedHint> staged = Stages(test::HintStageCases().back().puzzle);
   ASSERT_TRUE(staged.has_value());
-  const std::vector<HintStage> walked(staged->Stages.begin(), staged->Stages.begin() + 4);
+  const std::vector<HintStage> walked(staged->stages.begin(), staged->stages.begin() + 4);
   EXPECT_EQ(walked,
             (std::vector<HintStage>{
                 {"A hidden subset in row 9 removes candidates.", "row 9", {}},
@@ -77,8 +77,8 @@ TEST_F(HintStagesTest, WalkedLineBlockNamesTheCellsItStrikesFrom) {
   const std::optional<StagedHint> staged =
       Stages("905300406046000803783406105408009061001704389009100042002947618007800004804601007");
   ASSERT_TRUE(staged.has_value());
-  ASSERT_EQ(staged->Stages.size(), 5u);
-  EXPECT_EQ(staged->Stages[1],
+  ASSERT_EQ(staged->stages.size(), 5u);
+  EXPECT_EQ(staged->stages[1],
             (HintStage{"In row 7 one symbol can only go in block 7, so it is struck from the "
                        "other cells of block 7: it removes candidates from row 8 column 1, row 8 "
                        "column 2 and row 9 column 2.",
@@ -86,15 +86,15 @@ TEST_F(HintStagesTest, WalkedLineBlockNamesTheCellsItStrikesFrom) {
                        {64, 65, 74}}));
   // That stage carries the candidates struck, for the player's notes; no other stage does but
   // the one that tells how the deciding cell is left with one possibility.
-  ASSERT_EQ(staged->Struck.size(), staged->Stages.size());
+  ASSERT_EQ(staged->struck.size(), staged->stages.size());
   std::vector<int> struckCells;
-  for (const CellSymbols& removed : staged->Struck[1]) {
-    EXPECT_EQ(removed.Symbols.Count(), 1) << removed.Cell;
-    struckCells.push_back(removed.Cell);
+  for (const CellSymbols& removed : staged->struck[1]) {
+    EXPECT_EQ(removed.symbols.Count(), 1) << removed.cell;
+    struckCells.push_back(removed.cell);
   }
   EXPECT_EQ(struckCells, (std::vector<int>{64, 65, 74}));
   for (std::size_t i : {0u, 2u, 4u})
-    EXPECT_TRUE(staged->Struck[i].empty()) << i;
+    EXPECT_TRUE(staged->struck[i].empty()) << i;
 }
 
 TEST_F(HintStagesTest, OneStrikeListBesideEachStage) {
@@ -102,7 +102,7 @@ TEST_F(HintStagesTest, OneStrikeListBesideEachStage) {
     SCOPED_TRACE(c.name);
     const std::optional<StagedHint> staged = Stages(c.puzzle);
     ASSERT_TRUE(staged.has_value());
-    EXPECT_EQ(staged->Struck.size(), staged->Stages.size());
+    EXPECT_EQ(staged->struck.size(), staged->stages.size());
   }
 }
 
@@ -110,7 +110,7 @@ TEST_F(HintStagesTest, WalkedSquareNamesItsCornersBeforeTheCellItSettles) {
   // D3, D8, F3 and F8 can hold 6 7 or 7 6: the square decides D3, and F3 is left with 7.
   const std::optional<StagedHint> staged = Stages(test::kTwoSolutions);
   ASSERT_TRUE(staged.has_value());
-  EXPECT_EQ(staged->Stages,
+  EXPECT_EQ(staged->stages,
             (std::vector<HintStage>{
                 {"Four cells at the corners of a square hold the same two possibilities.", "", {}},
                 {"Row 4 column 3, row 4 column 8, row 6 column 3 and row 6 column 8 hold the same "
@@ -131,12 +131,12 @@ TEST_F(HintStagesTest, FirstStageNamesNoCellAndNoSymbol) {
     SCOPED_TRACE(c.name);
     const std::optional<StagedHint> staged = Stages(c.puzzle);
     ASSERT_TRUE(staged.has_value());
-    const HintStage& first = staged->Stages.front();
-    EXPECT_TRUE(first.Cells.empty());
+    const HintStage& first = staged->stages.front();
+    EXPECT_TRUE(first.cells.empty());
     // It names one unit at most (a cell would take a row and a column) and no symbol.
-    EXPECT_LE(Occurrences(first.Text, "row ") + Occurrences(first.Text, "column "), 1)
-        << first.Text;
-    EXPECT_EQ(first.Text.find("could only"), std::string::npos) << first.Text;
+    EXPECT_LE(Occurrences(first.text, "row ") + Occurrences(first.text, "column "), 1)
+        << first.text;
+    EXPECT_EQ(first.text.find("could only"), std::string::npos) << first.text;
   }
 }
 
@@ -159,7 +159,7 @@ TEST_F(HintStagesTest, SixteenBySixteenNamesUnitsUpToSixteen) {
     SCOPED_TRACE(c.name);
     const std::optional<StagedHint> staged = Stages(c.puzzle);
     ASSERT_TRUE(staged.has_value());
-    EXPECT_EQ(staged->Stages, c.deciding);
+    EXPECT_EQ(staged->stages, c.deciding);
   }
 }
 

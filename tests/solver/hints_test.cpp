@@ -22,7 +22,7 @@ class HintsTest : public ::testing::Test {
 
   void Load(const std::string& puzzle) {
     test::StartEmptyGrid(s, puzzle.size() == 81 ? 3 : 4);
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
+    for (int cell = 1; cell <= s.Geo().cellCount; ++cell) {
       const char ch = puzzle[static_cast<std::size_t>(cell - 1)];
       if (ch != '0') SetGiven(s, cell, std::string_view(&ch, 1));
     }
@@ -30,17 +30,17 @@ class HintsTest : public ::testing::Test {
   void ExpectHint(const std::optional<Hint>& hint, int cell, char symbol,
                   const std::string& sentence) {
     ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(hint->Cell, cell);
-    EXPECT_EQ(hint->Symbol, symbol);
-    EXPECT_EQ(hint->Sentence, sentence);
+    EXPECT_EQ(hint->cell, cell);
+    EXPECT_EQ(hint->symbol, symbol);
+    EXPECT_EQ(hint->sentence, sentence);
   }
   // The search leaves an empty log behind.
   void ExpectCleanAfterSearch() {
-    EXPECT_EQ(s.StatusText, "");
-    EXPECT_EQ(s.Saved.StatusText, "");
-    EXPECT_FALSE(s.Options.HintMode);
-    EXPECT_FALSE(s.HintFound);
-    EXPECT_TRUE(s.Options.Text);
+    EXPECT_EQ(s.statusText, "");
+    EXPECT_EQ(s.saved.statusText, "");
+    EXPECT_FALSE(s.options.hintMode);
+    EXPECT_FALSE(s.hintFound);
+    EXPECT_TRUE(s.options.text);
   }
 };
 
@@ -49,8 +49,8 @@ TEST_F(HintsTest, HintNamesTheCellTheSymbolAndWhy) {
   const std::optional<Hint> hint = FindHint(s);
   ExpectHint(hint, 16, '7', "Row 2 column 7 could only be 7");
   EXPECT_EQ(HintCode(*hint), "0167");
-  EXPECT_EQ(s.HintCell, (HintPlace{2, 7}));
-  EXPECT_EQ(s.HintSymbol, "7");
+  EXPECT_EQ(s.hintCell, (HintPlace{2, 7}));
+  EXPECT_EQ(s.hintSymbol, "7");
   ExpectCleanAfterSearch();
 }
 
@@ -70,7 +70,7 @@ TEST_F(HintsTest, NoHintForACompleteOrAnEmptyGrid) {
         "000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
     Load(puzzle);
     EXPECT_FALSE(FindHint(s).has_value());
-    EXPECT_FALSE(s.GuessUsed);  // the search itself never guesses
+    EXPECT_FALSE(s.guessUsed);  // the search itself never guesses
     ExpectCleanAfterSearch();
   }
 }
@@ -104,19 +104,19 @@ TEST_F(HintsTest, TheMethodThatFoundTheHintShapesTheStartOfTheNextLog) {
   // Found while placing the givens (method 1): the next solve writes no header first.
   Load(kEasyPuzzle);
   FindHint(s);
-  EXPECT_EQ(s.LastLoggedMethod, Method::Placing);
+  EXPECT_EQ(s.lastLoggedMethod, Method::Placing);
   Load(kEasyPuzzle);
   SolvePuzzle(s, SolveOptions{});
-  EXPECT_EQ(s.StatusText.substr(0, 12), "Set cell [A1");
+  EXPECT_EQ(s.statusText.substr(0, 12), "Set cell [A1");
 
   // Found by method 8: the next solve starts with a picture of the grid, then the header.
   Load(kNeedsForcing);
   FindHint(s);
-  EXPECT_EQ(s.LastLoggedMethod, Method::CellForcing);
+  EXPECT_EQ(s.lastLoggedMethod, Method::CellForcing);
   Load(kNeedsForcing);
   SolvePuzzle(s, SolveOptions{});
-  EXPECT_EQ(s.StatusText.substr(0, 4), "\r\n |");
-  EXPECT_NE(s.StatusText.find("\r\nSolving using method 1\r\nSet cell [A1]"), std::string::npos);
+  EXPECT_EQ(s.statusText.substr(0, 4), "\r\n |");
+  EXPECT_NE(s.statusText.find("\r\nSolving using method 1\r\nSet cell [A1]"), std::string::npos);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(SolveProvedUnique, AgreesWithTheExactCountOnTheCorpus) {
         SCOPED_TRACE(puzzle);
         SolverFixture f(BoxSideOfCellCount(puzzle.size()));
         f.Load(puzzle);
-        const bool solved = SolvePuzzle(f.solver, SolveOptions{.UseGuessing = guessing});
+        const bool solved = SolvePuzzle(f.solver, SolveOptions{.useGuessing = guessing});
         if (!SolveProvedUnique(f.solver, solved, puzzle)) continue;
         ++proved;
         EXPECT_EQ(CountSolutions(puzzle, 2).solutions, 1);

@@ -149,9 +149,9 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
       const SolutionTally tally = CountSolutions(puzzle);
       ASSERT_EQ(tally.solutions, 1) << file << ": " << puzzle;
       f.Load(puzzle);
-      if (!SolvePuzzle(f.solver, SolveOptions{.Text = false})) continue;
-      for (int i = 1; i <= f.solver.Geo().CellCount; ++i) {
-        ASSERT_EQ(f.solver.Geo().SymbolChar(f.solver.Candidates[i].First()),
+      if (!SolvePuzzle(f.solver, SolveOptions{.text = false})) continue;
+      for (int i = 1; i <= f.solver.Geo().cellCount; ++i) {
+        ASSERT_EQ(f.solver.Geo().SymbolChar(f.solver.candidates[i].First()),
                   tally.solution[static_cast<std::size_t>(i - 1)])
             << file << ": " << puzzle << " cell " << i;
       }
@@ -162,7 +162,7 @@ TEST(CountSolutions, AgreesWithTheHumanStyleSolver) {
   EXPECT_FALSE(SolvePuzzle(f.solver, SolveOptions{}));
   f.Load(kTwoSolutions);
   if (SolvePuzzle(f.solver, SolveOptions{})) {
-    EXPECT_GT(f.solver.SolutionCount.Doublings(), 0);
+    EXPECT_GT(f.solver.solutionCount.Doublings(), 0);
   }
   f.Load(kEasyPuzzle);
   EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));

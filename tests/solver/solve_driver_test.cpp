@@ -20,14 +20,14 @@ constexpr const char* kSolvedGrid =
 TEST(SolvePuzzle, FullGridOfGivensIsSolvedByPlacingTheGivens) {
   SolverFixture f;
   f.Load(kSolvedGrid);
-  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.UseGuessing = true}));
-  EXPECT_FALSE(f.solver.GuessUsed);
-  EXPECT_EQ(f.solver.CellsToGo, 0);
-  EXPECT_EQ(f.solver.MethodsUsed, "1");
-  EXPECT_NE(f.solver.StatusText.find("\r\nnumber of possible solution is 1\r\nLast status\r\n"),
+  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.useGuessing = true}));
+  EXPECT_FALSE(f.solver.guessUsed);
+  EXPECT_EQ(f.solver.cellsToGo, 0);
+  EXPECT_EQ(f.solver.methodsUsed, "1");
+  EXPECT_NE(f.solver.statusText.find("\r\nnumber of possible solution is 1\r\nLast status\r\n"),
             std::string::npos);
   // Some cells are set from the stack once the givens before them reduced them to their given.
-  EXPECT_NE(f.solver.StatusText.find("leaves only"), std::string::npos);
+  EXPECT_NE(f.solver.statusText.find("leaves only"), std::string::npos);
 }
 
 TEST(IsSolved, EveryRowColumnAndBlockMustHoldEverySymbol) {
@@ -35,7 +35,7 @@ TEST(IsSolved, EveryRowColumnAndBlockMustHoldEverySymbol) {
   auto set = [&](const std::string& grid) {
     for (int i = 1; i <= 81; ++i) {
       const char ch = grid[static_cast<std::size_t>(i - 1)];
-      f.solver.Candidates[i] = ch == '0' ? CandidateSet{} : CandidateSet::Single(ch - '1');
+      f.solver.candidates[i] = ch == '0' ? CandidateSet{} : CandidateSet::Single(ch - '1');
     }
   };
   set(kSolvedGrid);
@@ -53,7 +53,7 @@ TEST(IsSolved, EveryRowColumnAndBlockMustHoldEverySymbol) {
   EXPECT_FALSE(IsSolved(f.solver));
 
   set(kSolvedGrid);
-  f.solver.Candidates[40] = CandidateSet(0b11);  // undecided
+  f.solver.candidates[40] = CandidateSet(0b11);  // undecided
   EXPECT_FALSE(IsSolved(f.solver));
 }
 
@@ -69,8 +69,8 @@ TEST(SolvePuzzle, GivensRepeatedInAColumnAreNotReportedSolved) {
 // The grid of the decided cells, "0" elsewhere.
 std::string DecidedGrid(const SolverState& s) {
   std::string grid;
-  for (int k = 1; k <= s.Geo().CellCount; ++k)
-    grid += s.Candidates[k].IsSingle() ? s.Candidates[k].Text() : "0";
+  for (int k = 1; k <= s.Geo().cellCount; ++k)
+    grid += s.candidates[k].IsSingle() ? s.candidates[k].Text() : "0";
   return grid;
 }
 
@@ -79,26 +79,26 @@ TEST(SolvePuzzle, WhenEveryGuessFailsTheStateIsTheSnapshotBeforeTheFirstGuess) {
   stuck.Load(kTwoGuessPuzzle);
   guessed.Load(kTwoGuessPuzzle);
   ASSERT_FALSE(SolvePuzzle(stuck.solver, SolveOptions{}));
-  ASSERT_FALSE(SolvePuzzle(guessed.solver, SolveOptions{.UseGuessing = true}));
+  ASSERT_FALSE(SolvePuzzle(guessed.solver, SolveOptions{.useGuessing = true}));
   const SolverState& s = guessed.solver;
-  EXPECT_TRUE(s.GuessUsed);
+  EXPECT_TRUE(s.guessUsed);
   // The techniques got stuck where the first guess was taken: the same grid, candidates and
   // points as a solve without guessing.
   EXPECT_EQ(DecidedGrid(s), kTwoGuessPuzzle);  // no 7 in I9: only the givens are decided
-  EXPECT_EQ(s.Candidates, stuck.solver.Candidates);
-  EXPECT_EQ(s.CellsToGo, 60);
-  EXPECT_EQ(s.CellsToGo, stuck.solver.CellsToGo);
-  EXPECT_EQ(s.DifficultyScore, stuck.solver.DifficultyScore);
-  EXPECT_EQ(s.SolutionCount, stuck.solver.SolutionCount);
+  EXPECT_EQ(s.candidates, stuck.solver.candidates);
+  EXPECT_EQ(s.cellsToGo, 60);
+  EXPECT_EQ(s.cellsToGo, stuck.solver.cellsToGo);
+  EXPECT_EQ(s.difficultyScore, stuck.solver.difficultyScore);
+  EXPECT_EQ(s.solutionCount, stuck.solver.solutionCount);
   // The log ends with the steps made before the first guess: the stuck solve's log without its
   // summary.
-  EXPECT_EQ(s.StatusText, kTwoGuessLogBeforeGuessing);
-  EXPECT_EQ(stuck.solver.StatusText.substr(0, s.StatusText.size()), s.StatusText);
-  EXPECT_EQ(stuck.solver.StatusText.substr(s.StatusText.size(), 31),
+  EXPECT_EQ(s.statusText, kTwoGuessLogBeforeGuessing);
+  EXPECT_EQ(stuck.solver.statusText.substr(0, s.statusText.size()), s.statusText);
+  EXPECT_EQ(stuck.solver.statusText.substr(s.statusText.size(), 31),
             "\r\nminimum possible solution is ");
   for (int k = 1; k <= 81; ++k) {
-    if (s.Candidates[k].IsSingle()) {
-      EXPECT_EQ(s.Candidates[k].Text()[0], kTwoGuessSolution[k - 1]) << k;
+    if (s.candidates[k].IsSingle()) {
+      EXPECT_EQ(s.candidates[k].Text()[0], kTwoGuessSolution[k - 1]) << k;
     }
   }
 }
@@ -113,13 +113,13 @@ constexpr const char* kSolvedEndingInNine =
 // kSolvedEndingInNine, and then the whole grid. On an empty grid every guess before that one
 // stalls, so the walk of guesses runs to the last candidate of the last cell.
 bool SolvesOnceTheLastCellIsRight(SolverState& s) {
-  const int last = s.Geo().CellCount;
-  if (s.Candidates[last] != CandidateSet::Single(8)) return false;
+  const int last = s.Geo().cellCount;
+  if (s.candidates[last] != CandidateSet::Single(8)) return false;
   bool changed = false;
   for (int cell = 1; cell <= last; ++cell) {
     const CandidateSet right = CandidateSet::Single(kSolvedEndingInNine[cell - 1] - '1');
-    changed = changed || s.Candidates[cell] != right;
-    s.Candidates[cell] = right;
+    changed = changed || s.candidates[cell] != right;
+    s.candidates[cell] = right;
   }
   return changed;
 }
@@ -129,15 +129,15 @@ TEST(SolvePuzzle, ASolvingGuessOnTheLastCandidateOfTheLastCellKeepsTheSolvedGrid
   f.Load(std::string(81, '0'));
   constexpr Technique kTechniques[] = {SolvesOnceTheLastCellIsRight};
 
-  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.UseGuessing = true}, kTechniques));
+  EXPECT_TRUE(SolvePuzzle(f.solver, SolveOptions{.useGuessing = true}, kTechniques));
 
   EXPECT_TRUE(IsSolved(f.solver));
   std::string grid;
   for (int cell = 1; cell <= 81; ++cell)
-    grid += static_cast<char>('1' + f.solver.Candidates[cell].Nth(0));
+    grid += static_cast<char>('1' + f.solver.candidates[cell].Nth(0));
   EXPECT_EQ(grid, kSolvedEndingInNine);
   // The walk did reach the last candidate of the last cell: no earlier guess solved the grid.
-  EXPECT_NE(f.solver.StatusText.find("Guessing 9 at position [I9]"), std::string::npos);
+  EXPECT_NE(f.solver.statusText.find("Guessing 9 at position [I9]"), std::string::npos);
 }
 
 TEST(SolvePuzzle, LogTextSwitchChangesNothingVisible) {
@@ -152,17 +152,17 @@ TEST(SolvePuzzle, LogTextSwitchChangesNothingVisible) {
       SolverFixture on, off;
       on.Load(puzzle);
       off.Load(puzzle);
-      const bool a = SolvePuzzle(on.solver, SolveOptions{.UseGuessing = guessing});
-      const bool b = SolvePuzzle(off.solver, SolveOptions{.UseGuessing = guessing, .Text = false});
+      const bool a = SolvePuzzle(on.solver, SolveOptions{.useGuessing = guessing});
+      const bool b = SolvePuzzle(off.solver, SolveOptions{.useGuessing = guessing, .text = false});
       ASSERT_EQ(a, b) << puzzle;
-      EXPECT_EQ(on.solver.Candidates, off.solver.Candidates) << puzzle;
-      EXPECT_EQ(on.solver.MethodsUsed, off.solver.MethodsUsed) << puzzle;
-      EXPECT_EQ(on.solver.DifficultyScore, off.solver.DifficultyScore) << puzzle;
-      EXPECT_EQ(on.solver.CellsToGo, off.solver.CellsToGo) << puzzle;
-      EXPECT_EQ(on.solver.SolutionCount, off.solver.SolutionCount) << puzzle;
-      EXPECT_EQ(on.solver.GuessUsed, off.solver.GuessUsed) << puzzle;
-      EXPECT_EQ(on.solver.LastLoggedMethod, off.solver.LastLoggedMethod) << puzzle;
-      EXPECT_EQ(off.solver.StatusText, "") << puzzle;
+      EXPECT_EQ(on.solver.candidates, off.solver.candidates) << puzzle;
+      EXPECT_EQ(on.solver.methodsUsed, off.solver.methodsUsed) << puzzle;
+      EXPECT_EQ(on.solver.difficultyScore, off.solver.difficultyScore) << puzzle;
+      EXPECT_EQ(on.solver.cellsToGo, off.solver.cellsToGo) << puzzle;
+      EXPECT_EQ(on.solver.solutionCount, off.solver.solutionCount) << puzzle;
+      EXPECT_EQ(on.solver.guessUsed, off.solver.guessUsed) << puzzle;
+      EXPECT_EQ(on.solver.lastLoggedMethod, off.solver.lastLoggedMethod) << puzzle;
+      EXPECT_EQ(off.solver.statusText, "") << puzzle;
     }
   }
 }

@@ -14,19 +14,19 @@ using test::SolverFixture;
 TEST(InitGrid, GridSizeZeroMeansNineByNine) {
   SolverState s;
   InitGrid(s, 0);
-  EXPECT_EQ(s.Geo().BoxSide, 3);
-  EXPECT_EQ(s.Geo().UnitSize, 9);
-  EXPECT_EQ(s.Geo().UnitLastIndex, 8);
-  EXPECT_EQ(s.Geo().CellCount, 81);
-  EXPECT_EQ(s.Geo().Symbols, "123456789");
-  EXPECT_FALSE(s.Options.HintMode);
+  EXPECT_EQ(s.Geo().boxSide, 3);
+  EXPECT_EQ(s.Geo().unitSize, 9);
+  EXPECT_EQ(s.Geo().unitLastIndex, 8);
+  EXPECT_EQ(s.Geo().cellCount, 81);
+  EXPECT_EQ(s.Geo().symbols, "123456789");
+  EXPECT_FALSE(s.options.hintMode);
 }
 
 TEST(InitGrid, SixteenBySixteenGeometry) {
   SolverFixture f(4);
-  EXPECT_EQ(f.solver.Geo().UnitSize, 16);
-  EXPECT_EQ(f.solver.Geo().CellCount, 256);
-  EXPECT_EQ(f.solver.Geo().Symbols, "123456789ABCDEFG");
+  EXPECT_EQ(f.solver.Geo().unitSize, 16);
+  EXPECT_EQ(f.solver.Geo().cellCount, 256);
+  EXPECT_EQ(f.solver.Geo().symbols, "123456789ABCDEFG");
   // Block 5 runs from row 4, column 4 to row 7, column 7.
   EXPECT_EQ(f.solver.Geo().UnitCell(Unit::Block, 5, 0), 69);
   EXPECT_EQ(f.solver.Geo().UnitCell(Unit::Block, 5, 15), 120);
@@ -53,7 +53,7 @@ TEST(InitGrid, GeometryIsSharedPerGridSize) {
   SolverFixture a, b, big(4);
   EXPECT_EQ(&a.solver.Geo(), &b.solver.Geo());
   EXPECT_NE(&a.solver.Geo(), &big.solver.Geo());
-  EXPECT_EQ(big.solver.Geo().BoxSide, 4);
+  EXPECT_EQ(big.solver.Geo().boxSide, 4);
 }
 
 // Every cell sharing a unit with the cell, each once: the block's in block order, then the
@@ -62,23 +62,23 @@ TEST(InitGrid, PeerTableListsBlockThenRowThenColumn) {
   for (int gridSize : {3, 4}) {
     SolverFixture f(gridSize);
     const SolverState& s = f.solver;
-    EXPECT_EQ(s.Geo().PeerCount, gridSize == 3 ? 20 : 39);
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
+    EXPECT_EQ(s.Geo().peerCount, gridSize == 3 ? 20 : 39);
+    for (int cell = 1; cell <= s.Geo().cellCount; ++cell) {
       std::vector<int> expected;
-      for (int p = 0; p < s.Geo().UnitSize; ++p) {
+      for (int p = 0; p < s.Geo().unitSize; ++p) {
         const int peer = s.Geo().UnitCell(Unit::Block, s.Geo().BlockOf(cell), p);
         if (peer != cell) expected.push_back(peer);
       }
-      for (int k = 0; k < s.Geo().UnitSize; ++k) {
+      for (int k = 0; k < s.Geo().unitSize; ++k) {
         const int peer = s.Geo().CellAt(s.Geo().RowOf(cell), k);
         if (s.Geo().BlockOf(peer) != s.Geo().BlockOf(cell)) expected.push_back(peer);
       }
-      for (int k = 0; k < s.Geo().UnitSize; ++k) {
+      for (int k = 0; k < s.Geo().unitSize; ++k) {
         const int peer = s.Geo().CellAt(k, s.Geo().ColumnOf(cell));
         if (s.Geo().BlockOf(peer) != s.Geo().BlockOf(cell)) expected.push_back(peer);
       }
-      const auto& row = s.Geo().PeerTable[static_cast<std::size_t>(cell)];
-      ASSERT_EQ(std::vector<int>(row.begin(), row.begin() + s.Geo().PeerCount), expected)
+      const auto& row = s.Geo().peerTable[static_cast<std::size_t>(cell)];
+      ASSERT_EQ(std::vector<int>(row.begin(), row.begin() + s.Geo().peerCount), expected)
           << "cell " << cell << " of grid size " << gridSize;
     }
   }
@@ -88,24 +88,24 @@ TEST(ClearSolverState, EveryCellPossibleForEverySymbol) {
   SolverFixture f;
   SetGiven(f.solver, 5, "7");
   ClearSolverState(f.solver);
-  EXPECT_EQ(f.solver.GridString, std::string(81, '0'));
-  EXPECT_EQ(f.solver.CellsToGo, 81);
+  EXPECT_EQ(f.solver.gridString, std::string(81, '0'));
+  EXPECT_EQ(f.solver.cellsToGo, 81);
   for (int i = 1; i <= 81; ++i) {
-    EXPECT_EQ(f.solver.Candidates[i].Text(), "123456789");
-    EXPECT_EQ(f.solver.Givens[i], "");
+    EXPECT_EQ(f.solver.candidates[i].Text(), "123456789");
+    EXPECT_EQ(f.solver.givens[i], "");
   }
 }
 
 TEST(SetGiven, WritesFirstCharacterIntoGridString) {
   SolverFixture f;
   SetGiven(f.solver, 5, "7");
-  EXPECT_EQ(f.solver.Givens[5], "7");
+  EXPECT_EQ(f.solver.givens[5], "7");
   EXPECT_EQ(GetGridString(f.solver), "00007" + std::string(76, '0'));
   SetGiven(f.solver, 6, "89");  // stored whole, only its first character reaches the string
-  EXPECT_EQ(f.solver.Givens[6], "89");
+  EXPECT_EQ(f.solver.givens[6], "89");
   EXPECT_EQ(GetGridString(f.solver)[5], '8');
   SetGiven(f.solver, 5, "");
-  EXPECT_EQ(f.solver.Givens[5], "");
+  EXPECT_EQ(f.solver.givens[5], "");
   EXPECT_EQ(GetGridString(f.solver)[4], '7');
   EXPECT_EQ(GetGridString(f.solver).size(), 81u);
 }

@@ -30,19 +30,19 @@ TEST(StepLog, FirstSolveOpensWithMethodOneHeader) {
   SolverFixture f;
   f.Load(std::string("03") + std::string(79, '0'));
   SolvePuzzle(f.solver, SolveOptions{});
-  EXPECT_EQ(f.solver.StatusText.rfind(
+  EXPECT_EQ(f.solver.statusText.rfind(
                 "\r\nSolving using method 1\r\n"
                 "Set cell [A2] to 3: Removing 3 from related row, column & block (80 to go)\r\n",
                 0),
             0u)
-      << f.solver.StatusText.substr(0, 200);
+      << f.solver.statusText.substr(0, 200);
 }
 
 TEST(StepLog, SolvedGridSummaryAndPicture) {
   SolverFixture f;
   f.Load(kSolvedGrid);
   ASSERT_TRUE(SolvePuzzle(f.solver, SolveOptions{}));
-  const std::string& text = f.solver.StatusText;
+  const std::string& text = f.solver.statusText;
   const std::string summary = "\r\nnumber of possible solution is 1\r\nLast status\r\n";
   const std::size_t at = text.find(summary);
   ASSERT_NE(at, std::string::npos);
@@ -70,11 +70,11 @@ TEST(StepLog, SolvedGridSummaryAndPicture) {
 TEST(StepLog, PictureWidensForSevenCandidates) {
   SolverFixture f;
   for (int i = 1; i <= 81; ++i)
-    f.solver.Candidates[i] = CandidateSet::Single(0);
-  f.solver.Candidates[1] = CandidateSet(0b101011111);  // 1, 2, 3, 4, 5, 7, 9
-  f.solver.StatusText.clear();
-  DumpGrid(f.solver, f.solver.StatusText);
-  const auto lines = Lines(f.solver.StatusText);
+    f.solver.candidates[i] = CandidateSet::Single(0);
+  f.solver.candidates[1] = CandidateSet(0b101011111);  // 1, 2, 3, 4, 5, 7, 9
+  f.solver.statusText.clear();
+  DumpGrid(f.solver, f.solver.statusText);
+  const auto lines = Lines(f.solver.statusText);
   std::string header = " |";
   for (int n = 1; n <= 9; ++n)
     header += "   " + std::to_string(n) + "   ";
@@ -91,9 +91,9 @@ TEST(StepLog, PictureWidensForSevenCandidates) {
 TEST(StepLog, SixteenBySixteenPictureHeader) {
   SolverFixture f(4);
   for (int i = 1; i <= 256; ++i)
-    f.solver.Candidates[i] = CandidateSet::Single(i % 16);
-  DumpGrid(f.solver, f.solver.StatusText);
-  const auto lines = Lines(f.solver.StatusText);
+    f.solver.candidates[i] = CandidateSet::Single(i % 16);
+  DumpGrid(f.solver, f.solver.statusText);
+  const auto lines = Lines(f.solver.statusText);
   std::string header = " |";
   for (int n = 1; n <= 9; ++n)
     header += "   " + std::to_string(n) + "  ";
@@ -148,18 +148,18 @@ struct StepSpec {
 
 Step MakeStep(const StepSpec& spec) {
   Step step;
-  step.Method = MethodOf(spec.kind);
-  step.Kind = spec.kind;
-  step.HasUnit = spec.hasUnit;
-  step.Unit = spec.unit;
-  step.UnitIndex = spec.unitIndex;
-  step.Cells[0] = spec.cell;
-  step.CellCount = 1;
+  step.method = MethodOf(spec.kind);
+  step.kind = spec.kind;
+  step.hasUnit = spec.hasUnit;
+  step.unit = spec.unit;
+  step.unitIndex = spec.unitIndex;
+  step.cells[0] = spec.cell;
+  step.cellCount = 1;
   for (int cell : spec.moreCells)
-    step.Cells[static_cast<std::size_t>(step.CellCount++)] = cell;
-  step.Symbol = spec.symbol;
-  step.Symbols = spec.symbols;
-  step.TrialCell = spec.trialCell;
+    step.cells[static_cast<std::size_t>(step.cellCount++)] = cell;
+  step.symbol = spec.symbol;
+  step.symbols = spec.symbols;
+  step.trialCell = spec.trialCell;
   return step;
 }
 
@@ -176,16 +176,16 @@ class StepLogLine : public testing::TestWithParam<LogCase> {};
 TEST_P(StepLogLine, WritesMessageAndPoints) {
   const LogCase& c = GetParam();
   SolverFixture f;
-  f.solver.Candidates[22] = CandidateSet(0b1000000);  // C4 holds 7
-  f.solver.Candidates[23] = CandidateSet(0b1001000);  // C5 holds 4 and 7
+  f.solver.candidates[22] = CandidateSet(0b1000000);  // C4 holds 7
+  f.solver.candidates[23] = CandidateSet(0b1001000);  // C5 holds 4 and 7
   const Step step = MakeStep(c.step);
-  f.solver.CurrentMethod = step.Method;
-  f.solver.LastLoggedMethod = f.solver.CurrentMethod;  // no header
-  f.solver.SolutionCount.SetOne();
+  f.solver.currentMethod = step.method;
+  f.solver.lastLoggedMethod = f.solver.currentMethod;  // no header
+  f.solver.solutionCount.SetOne();
   LogStep(f.solver, step);
-  EXPECT_EQ(f.solver.StatusText, std::string(c.line) + "\r\n");
-  EXPECT_EQ(f.solver.DifficultyScore, c.points);
-  EXPECT_EQ(StepPoints(step.Kind), c.points);
+  EXPECT_EQ(f.solver.statusText, std::string(c.line) + "\r\n");
+  EXPECT_EQ(f.solver.difficultyScore, c.points);
+  EXPECT_EQ(StepPoints(step.kind), c.points);
 }
 
 // Cells: A1 1, A2 2, A4 4, B5 14, C1 19, C3 21, C4 22, C5 23, C7 25; H13 on 9 x 9 does not
@@ -283,51 +283,51 @@ TEST(StepLog, NakedPairInASixteenColumnNamesTheColumnNumber) {
   SolverFixture f(4);
   const Step step =
       MakeStep({StepKind::NakedPair, 12, -1, true, Unit::Column, 11, {125}, CandidateSet(0b11)});
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::NakedPairs;
+  f.solver.currentMethod = f.solver.lastLoggedMethod = Method::NakedPairs;
   LogStep(f.solver, step);
-  EXPECT_EQ(f.solver.StatusText, "found 12 in cell [A12] and [H13] in column 13\r\n");
+  EXPECT_EQ(f.solver.statusText, "found 12 in cell [A12] and [H13] in column 13\r\n");
 }
 
 TEST(StepLog, SetCellCountsDownAndMayGoNegative) {
   SolverFixture f;
-  f.solver.Candidates[1] = CandidateSet::Single(4);
-  f.solver.CellsToGo = 0;
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  f.solver.candidates[1] = CandidateSet::Single(4);
+  f.solver.cellsToGo = 0;
+  f.solver.currentMethod = f.solver.lastLoggedMethod = Method::Placing;
   LogStep(f.solver, MakeStep({StepKind::SetCell, 1, 4}));
-  EXPECT_EQ(f.solver.StatusText,
+  EXPECT_EQ(f.solver.statusText,
             "Set cell [A1] to 5: Removing 5 from related row, column & block (-1 to go)\r\n");
 }
 
 TEST(StepLog, GuessingHeaderAndPictureWhenMethodChanges) {
   SolverFixture f;
-  f.solver.CurrentMethod = Method::Guess;
-  f.solver.LastLoggedMethod = Method::HiddenSingles;
+  f.solver.currentMethod = Method::Guess;
+  f.solver.lastLoggedMethod = Method::HiddenSingles;
   LogStep(f.solver, MakeStep({StepKind::Guess, 1, 0}));
-  const std::string& text = f.solver.StatusText;
+  const std::string& text = f.solver.statusText;
   EXPECT_EQ(text.rfind("\r\n |", 0), 0u);  // the picture comes first
   const std::string tail = "\r\nSolving using guessing\r\nGuessing 1 at position [A1]\r\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-  EXPECT_EQ(f.solver.LastLoggedMethod, Method::Guess);
+  EXPECT_EQ(f.solver.lastLoggedMethod, Method::Guess);
 }
 
 TEST(StepLog, HintCaptureOnlyForCellsWithoutGiven) {
   SolverFixture f;
-  f.solver.Options.HintMode = true;
-  f.solver.Candidates[23] = CandidateSet::Single(6);  // C5 left with 7
-  f.solver.Givens[23] = "7";
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  f.solver.options.hintMode = true;
+  f.solver.candidates[23] = CandidateSet::Single(6);  // C5 left with 7
+  f.solver.givens[23] = "7";
+  f.solver.currentMethod = f.solver.lastLoggedMethod = Method::Placing;
   const Step left = MakeStep({StepKind::PeerLeftSingle, 23, 3, true, Unit::Block, 1});
   LogStep(f.solver, left);
-  EXPECT_FALSE(f.solver.HintFound);
-  f.solver.Givens[23] = "";
+  EXPECT_FALSE(f.solver.hintFound);
+  f.solver.givens[23] = "";
   LogStep(f.solver, left);
-  EXPECT_TRUE(f.solver.HintFound);
-  EXPECT_EQ(f.solver.HintText, "Row 3 column 5 could only be 7");
-  EXPECT_EQ(f.solver.HintCell, (HintPlace{3, 5}));
-  EXPECT_EQ(f.solver.HintSymbol, "7");
+  EXPECT_TRUE(f.solver.hintFound);
+  EXPECT_EQ(f.solver.hintText, "Row 3 column 5 could only be 7");
+  EXPECT_EQ(f.solver.hintCell, (HintPlace{3, 5}));
+  EXPECT_EQ(f.solver.hintSymbol, "7");
   // The line itself is still written.
-  EXPECT_NE(f.solver.StatusText.find("Removing 4 from [C5] leaves only 7"), std::string::npos);
+  EXPECT_NE(f.solver.statusText.find("Removing 4 from [C5] leaves only 7"), std::string::npos);
 }
 
 TEST(StepLog, HintCaptureOpeningsAndConditions) {
@@ -360,14 +360,14 @@ TEST(StepLog, HintCaptureOpeningsAndConditions) {
   };
   for (const Case& c : cases) {
     SolverFixture f;
-    f.solver.Options.HintMode = true;
-    f.solver.Candidates[23] = c.cands;
+    f.solver.options.hintMode = true;
+    f.solver.candidates[23] = c.cands;
     const Step step = MakeStep(c.step);
-    f.solver.CurrentMethod = f.solver.LastLoggedMethod = step.Method;
+    f.solver.currentMethod = f.solver.lastLoggedMethod = step.method;
     LogStep(f.solver, step);
-    EXPECT_EQ(f.solver.HintFound, *c.hint != '\0') << StepKindName(step.Kind);
+    EXPECT_EQ(f.solver.hintFound, *c.hint != '\0') << StepKindName(step.kind);
     if (*c.hint) {
-      EXPECT_EQ(f.solver.HintText, c.hint);
+      EXPECT_EQ(f.solver.hintText, c.hint);
     }
   }
 }
@@ -375,61 +375,61 @@ TEST(StepLog, HintCaptureOpeningsAndConditions) {
 // Trial placements count but write nothing, capture nothing and keep nothing.
 TEST(StepLog, QuietStepsCountButLeaveNoTrace) {
   SolverFixture f;
-  f.solver.Options.HintMode = true;
-  f.solver.Options.KeepSteps = true;
-  f.solver.Candidates[23] = CandidateSet::Single(6);
-  f.solver.CurrentMethod = f.solver.LastLoggedMethod = Method::Placing;
+  f.solver.options.hintMode = true;
+  f.solver.options.keepSteps = true;
+  f.solver.candidates[23] = CandidateSet::Single(6);
+  f.solver.currentMethod = f.solver.lastLoggedMethod = Method::Placing;
   {
     const QuietSteps quiet(f.solver);
     LogStep(f.solver, MakeStep({StepKind::PeerLeftSingle, 23, 3, true, Unit::Block, 1}));
   }
-  EXPECT_EQ(f.solver.StatusText, "");
-  EXPECT_FALSE(f.solver.HintFound);
-  EXPECT_TRUE(f.solver.Steps.empty());
-  EXPECT_EQ(f.solver.DifficultyScore, 1);
+  EXPECT_EQ(f.solver.statusText, "");
+  EXPECT_FALSE(f.solver.hintFound);
+  EXPECT_TRUE(f.solver.steps.empty());
+  EXPECT_EQ(f.solver.difficultyScore, 1);
 }
 
 TEST(StepLog, MethodsUsedDropsImmediateRepeats) {
   SolverFixture f;
   SolverState& s = f.solver;
   auto place = [&](int cell, int symbol) {
-    s.Candidates[cell] = CandidateSet::Single(symbol);
+    s.candidates[cell] = CandidateSet::Single(symbol);
     PlaceValue(s, cell);
   };
-  s.CurrentMethod = Method::Placing;
+  s.currentMethod = Method::Placing;
   place(1, 0);
-  s.CurrentMethod = Method::HiddenSingles;  // two hidden singles
+  s.currentMethod = Method::HiddenSingles;  // two hidden singles
   MarkMethod(s);
   place(41, 4);
   MarkMethod(s);
   place(81, 8);
-  s.CurrentMethod = Method::LineBlock;  // one line-block step
+  s.currentMethod = Method::LineBlock;  // one line-block step
   MarkMethod(s);
-  s.CurrentMethod = Method::HiddenSingles;  // one more hidden single
+  s.currentMethod = Method::HiddenSingles;  // one more hidden single
   MarkMethod(s);
   place(30, 3);
-  EXPECT_EQ(s.MethodsUsed, "1232");
-  s.CurrentMethod = Method::Guess;  // guessing records nothing
+  EXPECT_EQ(s.methodsUsed, "1232");
+  s.currentMethod = Method::Guess;  // guessing records nothing
   RecordMethod(s);
-  EXPECT_EQ(s.MethodsUsed, "1232");
+  EXPECT_EQ(s.methodsUsed, "1232");
 }
 
 TEST(StepLog, LastLoggedMethodCarriesIntoNextSolve) {
   const std::string puzzle = std::string("03") + std::string(79, '0');
   {
     SolverFixture f;  // after a hint found by method 1: no header at all
-    f.solver.LastLoggedMethod = Method::Placing;
+    f.solver.lastLoggedMethod = Method::Placing;
     f.Load(puzzle);
     SolvePuzzle(f.solver, SolveOptions{});
-    EXPECT_EQ(f.solver.StatusText.rfind("Set cell [A2] to 3", 0), 0u);
+    EXPECT_EQ(f.solver.statusText.rfind("Set cell [A2] to 3", 0), 0u);
   }
   {
     SolverFixture f;  // after a hint found by method 2: a picture, then the header
-    f.solver.LastLoggedMethod = Method::HiddenSingles;
+    f.solver.lastLoggedMethod = Method::HiddenSingles;
     f.Load(puzzle);
     SolvePuzzle(f.solver, SolveOptions{});
-    EXPECT_EQ(f.solver.StatusText.rfind("\r\n |   ", 0), 0u);
-    EXPECT_NE(f.solver.StatusText.find("\r\nSolving using method 1\r\nSet cell [A2] to 3"),
+    EXPECT_EQ(f.solver.statusText.rfind("\r\n |   ", 0), 0u);
+    EXPECT_NE(f.solver.statusText.find("\r\nSolving using method 1\r\nSet cell [A2] to 3"),
               std::string::npos);
   }
 }

@@ -33,7 +33,7 @@ inline void StartEmptyGrid(SolverState& s, int gridSize) {
 // Sets the grid size from the puzzle's length, then LoadGivens.
 inline void LoadPuzzle(SolverState& s, std::string_view puzzle) {
   const int boxSide = BoxSideOfCellCount(puzzle.size());
-  if (s.Geo().BoxSide != boxSide || s.Candidates.empty()) InitGrid(s, boxSide);
+  if (s.Geo().boxSide != boxSide || s.candidates.empty()) InitGrid(s, boxSide);
   LoadGivens(s, puzzle);
 }
 

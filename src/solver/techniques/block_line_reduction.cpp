@@ -13,12 +13,12 @@ namespace {
 bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int index, bool& result) {
   const Geometry& g = s.Geo();
   const bool isRow = line == Unit::Row;
-  const int blockBand = isRow ? block % g.BoxSide : block / g.BoxSide;
+  const int blockBand = isRow ? block % g.boxSide : block / g.boxSide;
   bool reported = false;
-  for (int k = 0; k < g.UnitSize; ++k) {
-    if (k / g.BoxSide == blockBand) continue;
+  for (int k = 0; k < g.unitSize; ++k) {
+    if (k / g.boxSide == blockBand) continue;
     const int cell = g.UnitCell(line, lineIndex, k);
-    CandidateSet& cands = s.Candidates[cell];
+    CandidateSet& cands = s.candidates[cell];
     if (cands.Count() <= 1 || !cands.Contains(index)) continue;
     MarkMethod(s);
     if (!reported) {
@@ -29,7 +29,7 @@ bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int in
     cands.Remove(index);
     LogStep(s, Step::Strike(StepKind::BlockLineStrike, cell, index));
     if (cands.Count() == 1) {
-      if (s.HintFound) return true;
+      if (s.hintFound) return true;
       PlaceValue(s, cell);
     }
   }
@@ -41,7 +41,7 @@ bool StrikeAlongLine(SolverState& s, int block, Unit line, int lineIndex, int in
 // strikes it along that line outside the block. Returns true when a hint was captured.
 bool StrikeAlongLines(SolverState& s, int block, Unit line,
                       const std::array<std::uint16_t, 4>& inLine, int firstLine, bool& result) {
-  const int lines = s.Geo().BoxSide;
+  const int lines = s.Geo().boxSide;
   SeenOnce<std::uint16_t> seen;
   for (int l = 0; l < lines; ++l)
     seen.Add(inLine[static_cast<std::size_t>(l)]);
@@ -58,23 +58,23 @@ bool StrikeAlongLines(SolverState& s, int block, Unit line,
 
 bool BlockLineReduction(SolverState& s) {
   const Geometry& g = s.Geo();
-  s.CurrentMethod = Method::BlockLine;
+  s.currentMethod = Method::BlockLine;
   bool result = false;
-  for (int b = 0; b < g.UnitSize; ++b) {
+  for (int b = 0; b < g.unitSize; ++b) {
     // The symbols of the block's undecided cells in each of its rows and columns, and those
     // that lie in exactly one row (column); built once for the block and not refreshed while
     // it is worked on.
     std::array<std::uint16_t, 4> inRow{};
     std::array<std::uint16_t, 4> inColumn{};
-    for (int r = 0, p = 0; r < g.BoxSide; ++r) {
-      for (int c = 0; c < g.BoxSide; ++c, ++p) {
-        const std::uint16_t open = OpenBits(s.Candidates[g.UnitCell(Unit::Block, b, p)]);
+    for (int r = 0, p = 0; r < g.boxSide; ++r) {
+      for (int c = 0; c < g.boxSide; ++c, ++p) {
+        const std::uint16_t open = OpenBits(s.candidates[g.UnitCell(Unit::Block, b, p)]);
         inRow[static_cast<std::size_t>(r)] |= open;
         inColumn[static_cast<std::size_t>(c)] |= open;
       }
     }
-    const int topRow = (b / g.BoxSide) * g.BoxSide;
-    const int leftColumn = (b % g.BoxSide) * g.BoxSide;
+    const int topRow = (b / g.boxSide) * g.boxSide;
+    const int leftColumn = (b % g.boxSide) * g.boxSide;
     if (StrikeAlongLines(s, b, Unit::Row, inRow, topRow, result)) return result;
     if (StrikeAlongLines(s, b, Unit::Column, inColumn, leftColumn, result)) return result;
   }

@@ -32,10 +32,10 @@ struct SavedLog {
 };
 
 void Restore(SolverState& s, const std::vector<CandidateSet>& snapshot, const SavedLog& saved) {
-  std::copy(snapshot.begin(), snapshot.end(), s.Candidates.begin());
-  s.StatusText.resize(saved.statusLength);
-  s.DifficultyScore = saved.score;
-  s.CellsToGo = saved.cellsToGo;
+  std::copy(snapshot.begin(), snapshot.end(), s.candidates.begin());
+  s.statusText.resize(saved.statusLength);
+  s.difficultyScore = saved.score;
+  s.cellsToGo = saved.cellsToGo;
 }
 
 // Whether some candidate of `cell` has no peer holding it and exactly one other symbol. A trial
@@ -44,10 +44,10 @@ void Restore(SolverState& s, const std::vector<CandidateSet>& snapshot, const Sa
 // cell, and no cell can agree.
 bool SomeTrialDecidesNothing(const SolverState& s, int cell, CandidateSet tried) {
   const Geometry& g = s.Geo();
-  const auto& peers = g.PeerTable[static_cast<std::size_t>(cell)];
+  const auto& peers = g.peerTable[static_cast<std::size_t>(cell)];
   unsigned pairs = 0;
-  for (int i = 0; i < g.PeerCount; ++i) {
-    const unsigned bits = s.Candidates[peers[static_cast<std::size_t>(i)]].Bits();
+  for (int i = 0; i < g.peerCount; ++i) {
+    const unsigned bits = s.candidates[peers[static_cast<std::size_t>(i)]].Bits();
     pairs |= bits & MaskIf(HasOneBit(ClearLowestBit(bits)));
   }
   return (tried.Bits() & ~pairs) != 0;
@@ -64,14 +64,14 @@ int TrialsOfCell(SolverState& s, int cell, CandidateSet tried, ForcingBuffers& b
   // The trial placements run under the method of the previous technique; their steps count
   // but build nothing, and all of it is undone below.
   for (int i = 0; i < n; ++i) {
-    s.Candidates[cell] = CandidateSet::Single(tried.Nth(i));
+    s.candidates[cell] = CandidateSet::Single(tried.Nth(i));
     if (i == 0) {
       // The cells the first trial decides, besides the tried cell (which holds a different
       // symbol in every trial, so it never agrees).
       TrialRecord record{.decided = &buf.agreeingCells};
       PlaceTrial(s, cell, record);
       for (int j : buf.agreeingCells)
-        buf.agreedValue[static_cast<std::size_t>(j)] = s.Candidates[j];
+        buf.agreedValue[static_cast<std::size_t>(j)] = s.candidates[j];
     } else {
       // Only the cells that still agree are asked about; the trial ends once it has decided
       // them all.
@@ -82,7 +82,7 @@ int TrialsOfCell(SolverState& s, int cell, CandidateSet tried, ForcingBuffers& b
       for (int j : buf.agreeingCells)
         buf.watched[static_cast<std::size_t>(j)] = 0;
       std::erase_if(buf.agreeingCells, [&](int j) {
-        return s.Candidates[j] != buf.agreedValue[static_cast<std::size_t>(j)];
+        return s.candidates[j] != buf.agreedValue[static_cast<std::size_t>(j)];
       });
     }
     Restore(s, buf.snapshot, saved);
@@ -96,30 +96,30 @@ int TrialsOfCell(SolverState& s, int cell, CandidateSet tried, ForcingBuffers& b
 
 bool CellForcing(SolverState& s) {
   ForcingBuffers& buf = Buffers();
-  buf.snapshot.assign(s.Candidates.begin(), s.Candidates.end());
-  buf.agreedValue.resize(s.Candidates.size());
-  buf.watched.assign(s.Candidates.size(), 0);
-  const SavedLog saved{s.StatusText.size(), s.DifficultyScore, s.CellsToGo};
+  buf.snapshot.assign(s.candidates.begin(), s.candidates.end());
+  buf.agreedValue.resize(s.candidates.size());
+  buf.watched.assign(s.candidates.size(), 0);
+  const SavedLog saved{s.statusText.size(), s.difficultyScore, s.cellsToGo};
 
-  for (int c = 1; c <= s.Geo().CellCount; ++c) {
+  for (int c = 1; c <= s.Geo().cellCount; ++c) {
     const CandidateSet tried = buf.snapshot[static_cast<std::size_t>(c)];
     if (tried.Count() < 2) continue;  // decided, or emptied by a contradiction
     if (SomeTrialDecidesNothing(s, c, tried)) {
       NoteSkippedTrial(s);
-      s.HintFound = false;
+      s.hintFound = false;
       continue;
     }
     const int forced = TrialsOfCell(s, c, tried, buf, saved);
-    s.HintFound = false;
+    s.hintFound = false;
     if (forced == 0) continue;
     const CandidateSet value = buf.agreedValue[static_cast<std::size_t>(forced)];
     if (value.IsEmpty()) continue;
 
-    s.CurrentMethod = Method::CellForcing;
+    s.currentMethod = Method::CellForcing;
     MarkMethod(s);
-    LogStep(s, Step::Forcing(forced, c, tried, value, s.Candidates[forced].Without(value)));
-    if (s.HintFound) return true;
-    s.Candidates[forced] = value;
+    LogStep(s, Step::Forcing(forced, c, tried, value, s.candidates[forced].Without(value)));
+    if (s.hintFound) return true;
+    s.candidates[forced] = value;
     PlaceValue(s, forced);
     return true;
   }

@@ -31,8 +31,8 @@ struct Group {
 std::array<std::uint16_t, 5> SubsetSymbols(const SolverState& s, Unit unit, int u) {
   const Geometry& g = s.Geo();
   unsigned ones = 0, twos = 0, fours = 0, eightsOrMore = 0;
-  for (int k = 0; k < g.UnitSize; ++k) {
-    const unsigned bits = s.Candidates[g.UnitCell(unit, u, k)].Bits();
+  for (int k = 0; k < g.unitSize; ++k) {
+    const unsigned bits = s.candidates[g.UnitCell(unit, u, k)].Bits();
     const unsigned carry1 = ones & bits;
     ones ^= bits;
     const unsigned carry2 = twos & carry1;
@@ -57,9 +57,9 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
   // Built once per unit, for the symbols that matter; later subset sizes work from the table as
   // first built.
   Occurrences occ;
-  for (int k = 0; k < g.UnitSize; ++k) {
+  for (int k = 0; k < g.unitSize; ++k) {
     const int cell = g.UnitCell(unit, u, k);
-    const CandidateSet cands = s.Candidates[cell];
+    const CandidateSet cands = s.candidates[cell];
     for (int symbol : BitIndexes(static_cast<std::uint16_t>(cands.Bits() & relevant))) {
       const auto index = static_cast<std::size_t>(symbol);
       const int count = ++occ.count[index];
@@ -103,7 +103,7 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
         subset.Add(group.symbols[static_cast<std::size_t>(i)]);
       int alreadyReduced = 0;
       for (int p = 0; p < n; ++p) {
-        if (s.Candidates[cells[static_cast<std::size_t>(p)]] == subset) ++alreadyReduced;
+        if (s.candidates[cells[static_cast<std::size_t>(p)]] == subset) ++alreadyReduced;
       }
       if (alreadyReduced == n) rejected = true;
       if (rejected) continue;
@@ -111,12 +111,12 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
       Step step = Step::HiddenSubset(unit, u, subset);
       for (int p = 0; p < n; ++p) {
         const int cell = cells[static_cast<std::size_t>(p)];
-        step.AddCell(cell, s.Candidates[cell].Without(subset));
+        step.AddCell(cell, s.candidates[cell].Without(subset));
       }
       LogStep(s, step);
       result = true;
       for (int p = 0; p < n; ++p)
-        s.Candidates[cells[static_cast<std::size_t>(p)]] = subset;
+        s.candidates[cells[static_cast<std::size_t>(p)]] = subset;
       MarkMethod(s);
     }
   }
@@ -125,10 +125,10 @@ void ReduceUnit(SolverState& s, Unit unit, int u, bool& result) {
 }  // namespace
 
 bool HiddenSubsets(SolverState& s) {
-  s.CurrentMethod = Method::HiddenSubsets;
+  s.currentMethod = Method::HiddenSubsets;
   bool result = false;
   for (Unit unit : {Unit::Column, Unit::Row, Unit::Block}) {
-    for (int u = 0; u < s.Geo().UnitSize; ++u)
+    for (int u = 0; u < s.Geo().unitSize; ++u)
       ReduceUnit(s, unit, u, result);
   }
   return result;

@@ -20,10 +20,10 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
   // refreshed after removals or placements.
   std::array<std::uint16_t, 4> inBand{};
   SeenOnce<std::uint16_t> seen;
-  for (int band = 0; band < g.BoxSide; ++band) {
+  for (int band = 0; band < g.boxSide; ++band) {
     std::uint16_t symbols = 0;
-    for (int k = band * g.BoxSide; k < (band + 1) * g.BoxSide; ++k)
-      symbols |= OpenBits(s.Candidates[g.UnitCell(line, u, k)]);
+    for (int k = band * g.boxSide; k < (band + 1) * g.boxSide; ++k)
+      symbols |= OpenBits(s.candidates[g.UnitCell(line, u, k)]);
     inBand[static_cast<std::size_t>(band)] = symbols;
     seen.Add(symbols);
   }
@@ -31,22 +31,22 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
   if (oneBand == 0) return false;
   // The positions of a block that lie on the line, the same in every block the line crosses.
   std::uint32_t onLine = 0;
-  for (int p = 0; p < g.UnitSize; ++p) {
-    const int offset = isRow ? p / g.BoxSide : p % g.BoxSide;
-    if (offset == u % g.BoxSide) onLine |= 1u << p;
+  for (int p = 0; p < g.unitSize; ++p) {
+    const int offset = isRow ? p / g.boxSide : p % g.boxSide;
+    if (offset == u % g.boxSide) onLine |= 1u << p;
   }
 
   for (int index : BitIndexes(oneBand)) {
     int band = 0;
     while (!CandidateSet(inBand[static_cast<std::size_t>(band)]).Contains(index))
       ++band;
-    const int block = isRow ? (u / g.BoxSide) * g.BoxSide + band : band * g.BoxSide + u / g.BoxSide;
+    const int block = isRow ? (u / g.boxSide) * g.boxSide + band : band * g.boxSide + u / g.boxSide;
     bool reported = false;
     std::size_t kept = kNotKept;
-    for (int p = 0; p < g.UnitSize; ++p) {
+    for (int p = 0; p < g.unitSize; ++p) {
       if ((onLine >> p) & 1u) continue;
       const int cell = g.UnitCell(Unit::Block, block, p);
-      CandidateSet& cands = s.Candidates[cell];
+      CandidateSet& cands = s.candidates[cell];
       if (!cands.Contains(index)) continue;
       MarkMethod(s);
       if (!reported) {
@@ -61,7 +61,7 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
       if (cands.Count() != 1) NoteRemoval(s, kept, cell, CandidateSet::Single(index));
       if (cands.Count() == 1) {
         LogStep(s, Step::Strike(StepKind::LineBlockStrike, cell, index));
-        if (s.HintFound) return true;
+        if (s.hintFound) return true;
         PlaceValue(s, cell);
       }
     }
@@ -72,10 +72,10 @@ bool ReduceLine(SolverState& s, Unit line, int u, bool& result) {
 }  // namespace
 
 bool LineBlockReduction(SolverState& s) {
-  s.CurrentMethod = Method::LineBlock;
+  s.currentMethod = Method::LineBlock;
   bool result = false;
   for (Unit line : {Unit::Row, Unit::Column}) {
-    for (int u = 0; u < s.Geo().UnitSize; ++u) {
+    for (int u = 0; u < s.Geo().unitSize; ++u) {
       if (ReduceLine(s, line, u, result)) return result;
     }
   }

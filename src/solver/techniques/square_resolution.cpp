@@ -10,10 +10,10 @@ namespace {
 // symbol. Returns true when a hint has already been captured and the technique must stop.
 bool ResolveSquare(SolverState& s, int a, int d) {
   MarkMethod(s);
-  const CandidateSet pair = s.Candidates[a];
+  const CandidateSet pair = s.candidates[a];
   LogStep(s, Step::Square(a, d, pair));
-  s.Candidates[a] = CandidateSet::Single(pair.First());
-  if (s.HintFound) return true;
+  s.candidates[a] = CandidateSet::Single(pair.First());
+  if (s.hintFound) return true;
   PlaceValue(s, a);
   return false;
 }
@@ -23,22 +23,22 @@ bool ResolveSquare(SolverState& s, int a, int d) {
 // square matches nothing any more.
 bool Pass(SolverState& s, bool byColumns, bool& result) {
   const Geometry& g = s.Geo();
-  const int u = g.UnitSize;
+  const int u = g.unitSize;
   auto cellAt = [&](int line, int across) {
     return byColumns ? g.CellAt(across, line) : g.CellAt(line, across);
   };
   for (int i = 0; i < u; ++i) {
-    if ((i + 1) % g.BoxSide == 0) continue;  // the last line of a band has no partner below
-    const int linesBelow = g.BoxSide - (i + 1) % g.BoxSide;
+    if ((i + 1) % g.boxSide == 0) continue;  // the last line of a band has no partner below
+    const int linesBelow = g.boxSide - (i + 1) % g.boxSide;
     for (int j = 0; j < u - 1; ++j) {
       const int a = cellAt(i, j);
-      if (s.Candidates[a].Count() != 2) continue;
+      if (s.candidates[a].Count() != 2) continue;
       for (int k = 1; k <= u - 1 - j; ++k) {
-        if (s.Candidates[cellAt(i, j + k)] != s.Candidates[a]) continue;
+        if (s.candidates[cellAt(i, j + k)] != s.candidates[a]) continue;
         for (int l = 1; l <= linesBelow; ++l) {
-          if (s.Candidates[cellAt(i + l, j)] != s.Candidates[a]) continue;
+          if (s.candidates[cellAt(i + l, j)] != s.candidates[a]) continue;
           const int d = cellAt(i + l, j + k);
-          if (s.Candidates[d] != s.Candidates[a]) continue;
+          if (s.candidates[d] != s.candidates[a]) continue;
           result = true;
           if (ResolveSquare(s, a, d)) return true;
         }
@@ -51,7 +51,7 @@ bool Pass(SolverState& s, bool byColumns, bool& result) {
 }  // namespace
 
 bool SquareResolution(SolverState& s) {
-  s.CurrentMethod = Method::Square;
+  s.currentMethod = Method::Square;
   bool result = false;
   if (Pass(s, false, result)) return true;
   if (Pass(s, true, result)) return true;

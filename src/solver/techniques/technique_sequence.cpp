@@ -23,8 +23,8 @@ constexpr auto kMethods = std::to_array<MethodRow>({
 constexpr bool RowsInMethodOrder() {
   for (std::size_t i = 0; i < kMethods.size(); ++i) {
     const MethodRow& row = kMethods[i];
-    const auto number = static_cast<std::size_t>(MethodNumber(row.Method));
-    if (number != i + 1 || row.Digit != static_cast<char>('0' + number)) return false;
+    const auto number = static_cast<std::size_t>(MethodNumber(row.method));
+    if (number != i + 1 || row.digit != static_cast<char>('0' + number)) return false;
   }
   return true;
 }
@@ -36,7 +36,7 @@ static_assert(RowsInMethodOrder(), "row i describes method i + 1");
 constexpr auto kSequence = [] {
   std::array<Technique, kMethods.size() - 1> sequence{};
   for (std::size_t i = 1; i < kMethods.size(); ++i)
-    sequence[i - 1] = kMethods[i].Run;
+    sequence[i - 1] = kMethods[i].run;
   return sequence;
 }();
 
@@ -58,12 +58,12 @@ std::span<const Technique> TechniqueSequence() {
 
 int MethodWeight(Method method) {
   const MethodRow* row = MethodRowOf(method);
-  return row != nullptr ? row->Weight : 0;
+  return row != nullptr ? row->weight : 0;
 }
 
 char MethodDigit(Method method) {
   const MethodRow* row = MethodRowOf(method);
-  return row != nullptr ? row->Digit : static_cast<char>('0' + MethodNumber(method));
+  return row != nullptr ? row->digit : static_cast<char>('0' + MethodNumber(method));
 }
 
 }  // namespace vadivu

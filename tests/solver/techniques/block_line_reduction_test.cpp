@@ -18,8 +18,8 @@ void ConfineFourToRowA(TechniqueFixture& f) {
 TEST_F(BlockLineReductionTest, NothingToFindWritesNothing) {
   NewGrid();
   EXPECT_FALSE(BlockLineReduction(s));
-  EXPECT_EQ(s.StatusText, "");
-  EXPECT_EQ(s.DifficultyScore, 0);
+  EXPECT_EQ(s.statusText, "");
+  EXPECT_EQ(s.difficultyScore, 0);
 }
 
 TEST_F(BlockLineReductionTest, SymbolConfinedToOneRowOfABlockLeavesTheRestOfTheRow) {
@@ -32,9 +32,9 @@ TEST_F(BlockLineReductionTest, SymbolConfinedToOneRowOfABlockLeavesTheRestOfTheR
   for (std::string_view name : {"A4", "A5", "A6", "A7", "A8"}) {
     expected += "removing 4 from [" + std::string(name) + "] leaves 12356789\r\n";
   }
-  EXPECT_EQ(s.StatusText, expected);
-  EXPECT_EQ(s.DifficultyScore, 200 + 5 * 100);
-  EXPECT_EQ(s.MethodsUsed, "4");
+  EXPECT_EQ(s.statusText, expected);
+  EXPECT_EQ(s.difficultyScore, 200 + 5 * 100);
+  EXPECT_EQ(s.methodsUsed, "4");
   EXPECT_EQ(Get("A9"), "4");
   EXPECT_EQ(Get("B4"), "123456789");
 }
@@ -43,7 +43,7 @@ TEST_F(BlockLineReductionTest, SingleCellOfABlockIsWorkedAlongItsRowThenItsColum
   NewGrid();
   for (int p = 0; p < 9; ++p) {
     const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
-    if (cell != Cell("E5")) s.Candidates[cell].Remove(7);  // symbol 8
+    if (cell != Cell("E5")) s.candidates[cell].Remove(7);  // symbol 8
   }
   EXPECT_TRUE(BlockLineReduction(s));
   std::string expected =
@@ -55,8 +55,8 @@ TEST_F(BlockLineReductionTest, SingleCellOfABlockIsWorkedAlongItsRowThenItsColum
   for (std::string_view name : {"A5", "B5", "C5", "G5", "H5", "I5"}) {
     expected += "removing 8 from [" + std::string(name) + "] leaves 12345679\r\n";
   }
-  EXPECT_EQ(s.StatusText, expected);
-  EXPECT_EQ(s.DifficultyScore, 2 * 200 + 12 * 100);
+  EXPECT_EQ(s.statusText, expected);
+  EXPECT_EQ(s.difficultyScore, 2 * 200 + 12 * 100);
 }
 
 TEST_F(BlockLineReductionTest, RemovalLeavingOneCandidatePlacesItBeforeTheNextCell) {
@@ -74,22 +74,22 @@ TEST_F(BlockLineReductionTest, RemovalLeavingOneCandidatePlacesItBeforeTheNextCe
       "removing 4 from [A7] leaves 1235679\r\n"
       "removing 4 from [A8] leaves 1235679\r\n"
       "removing 4 from [A9] leaves 1235679\r\n";
-  EXPECT_EQ(s.StatusText, expected);
-  EXPECT_EQ(s.MethodsUsed, "4");
+  EXPECT_EQ(s.statusText, expected);
+  EXPECT_EQ(s.methodsUsed, "4");
 }
 
 TEST_F(BlockLineReductionTest, HintModeStopsAtTheFirstCellLeftWithOneCandidate) {
   NewGrid();
   ConfineFourToRowA(*this);
   Set("A5", "48");
-  s.Options.HintMode = true;
+  s.options.hintMode = true;
   EXPECT_TRUE(BlockLineReduction(s));
-  EXPECT_TRUE(s.HintFound);
-  EXPECT_EQ(s.HintText, "Row 1 column 5 could only be 8");
-  EXPECT_EQ(s.HintSymbol, "8");
+  EXPECT_TRUE(s.hintFound);
+  EXPECT_EQ(s.hintText, "Row 1 column 5 could only be 8");
+  EXPECT_EQ(s.hintSymbol, "8");
   EXPECT_EQ(Get("A5"), "8");
   EXPECT_EQ(Get("A6"), "123456789");  // not placed, not reduced any further
-  EXPECT_EQ(s.CellsToGo, 81);
+  EXPECT_EQ(s.cellsToGo, 81);
 }
 
 TEST_F(BlockLineReductionTest, SixteenBySixteenRowKOfBlockTen) {
@@ -97,22 +97,22 @@ TEST_F(BlockLineReductionTest, SixteenBySixteenRowKOfBlockTen) {
   const int b = s.Geo().SymbolIndexOf('B');
   for (int p = 0; p < 16; ++p) {
     const int cell = s.Geo().UnitCell(Unit::Block, 10, p);
-    if (s.Geo().RowOf(cell) != 10) s.Candidates[cell].Remove(b);
+    if (s.Geo().RowOf(cell) != 10) s.candidates[cell].Remove(b);
   }
   EXPECT_TRUE(BlockLineReduction(s));
   const std::string report = "in block [I9] number B could only be in row K\r\n";
-  ASSERT_EQ(s.StatusText.substr(0, kHeader4.size() + report.size()),
+  ASSERT_EQ(s.statusText.substr(0, kHeader4.size() + report.size()),
             std::string(kHeader4) + report);
   std::size_t removals = 0;
-  for (std::size_t at = s.StatusText.find("removing B from [K"); at != std::string::npos;
-       at = s.StatusText.find("removing B from [K", at + 1)) {
+  for (std::size_t at = s.statusText.find("removing B from [K"); at != std::string::npos;
+       at = s.statusText.find("removing B from [K", at + 1)) {
     ++removals;
   }
   EXPECT_EQ(removals, 12u);
-  EXPECT_NE(s.StatusText.find("removing B from [K16] leaves 123456789ACDEFG\r\n"),
+  EXPECT_NE(s.statusText.find("removing B from [K16] leaves 123456789ACDEFG\r\n"),
             std::string::npos);
-  EXPECT_TRUE(s.Candidates[Cell("K12")].Contains(b));
-  EXPECT_FALSE(s.Candidates[Cell("K13")].Contains(b));
+  EXPECT_TRUE(s.candidates[Cell("K12")].Contains(b));
+  EXPECT_FALSE(s.candidates[Cell("K13")].Contains(b));
 }
 
 }  // namespace

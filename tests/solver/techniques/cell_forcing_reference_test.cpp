@@ -16,43 +16,43 @@ namespace vadivu::test {
 namespace {
 
 bool PlainCellForcing(SolverState& s) {
-  std::vector<std::vector<CandidateSet>> table(static_cast<std::size_t>(s.Geo().UnitSize) + 1);
-  table[0] = s.Candidates;
-  const std::string savedText = s.StatusText;
-  const std::int64_t savedScore = s.DifficultyScore;
-  const int savedCellsToGo = s.CellsToGo;
+  std::vector<std::vector<CandidateSet>> table(static_cast<std::size_t>(s.Geo().unitSize) + 1);
+  table[0] = s.candidates;
+  const std::string savedText = s.statusText;
+  const std::int64_t savedScore = s.difficultyScore;
+  const int savedCellsToGo = s.cellsToGo;
   auto restore = [&] {
-    s.Candidates = table[0];
-    s.StatusText = savedText;
-    s.DifficultyScore = savedScore;
-    s.CellsToGo = savedCellsToGo;
+    s.candidates = table[0];
+    s.statusText = savedText;
+    s.difficultyScore = savedScore;
+    s.cellsToGo = savedCellsToGo;
   };
-  for (int c = 1; c <= s.Geo().CellCount; ++c) {
+  for (int c = 1; c <= s.Geo().cellCount; ++c) {
     const CandidateSet tried = table[0][static_cast<std::size_t>(c)];
     if (tried.Count() < 2) continue;
     const int n = tried.Count();
     {
       const QuietSteps quiet(s);
       for (int i = 1; i <= n; ++i) {
-        s.Candidates[c] = CandidateSet::Single(tried.Nth(i - 1));
+        s.candidates[c] = CandidateSet::Single(tried.Nth(i - 1));
         PlaceValue(s, c);
         if (i < n) {
-          table[static_cast<std::size_t>(i)] = s.Candidates;
+          table[static_cast<std::size_t>(i)] = s.candidates;
           restore();
         }
       }
     }
-    s.HintFound = false;
+    s.hintFound = false;
     int forced = 0;
     CandidateSet value;
-    for (int j = 1; j <= s.Geo().CellCount && forced == 0; ++j) {
+    for (int j = 1; j <= s.Geo().cellCount && forced == 0; ++j) {
       if (table[0][static_cast<std::size_t>(j)].Count() <= 1) continue;
-      const CandidateSet last = s.Candidates[j];
+      const CandidateSet last = s.candidates[j];
       bool agree = true;
       for (int i = 1; i <= n; ++i) {
         const CandidateSet v = i < n
                                    ? table[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]
-                                   : s.Candidates[j];
+                                   : s.candidates[j];
         if (v.Count() > 1 || v != last) agree = false;
       }
       if (agree) {
@@ -62,19 +62,19 @@ bool PlainCellForcing(SolverState& s) {
     }
     restore();
     if (forced != 0 && !value.IsEmpty()) {
-      s.CurrentMethod = Method::CellForcing;
+      s.currentMethod = Method::CellForcing;
       MarkMethod(s);
       Step step;
-      step.Method = Method::CellForcing;
-      step.Kind = StepKind::Forcing;
-      step.Cells[0] = forced;
-      step.CellCount = 1;
-      step.Symbol = value.First();
-      step.Symbols = tried;
-      step.TrialCell = c;
+      step.method = Method::CellForcing;
+      step.kind = StepKind::Forcing;
+      step.cells[0] = forced;
+      step.cellCount = 1;
+      step.symbol = value.First();
+      step.symbols = tried;
+      step.trialCell = c;
       LogStep(s, step);
-      if (s.HintFound) return true;
-      s.Candidates[forced] = value;
+      if (s.hintFound) return true;
+      s.candidates[forced] = value;
       PlaceValue(s, forced);
       return true;
     }
@@ -83,17 +83,17 @@ bool PlainCellForcing(SolverState& s) {
 }
 
 void ExpectSameState(const SolverState& a, const SolverState& b, const std::string& puzzle) {
-  EXPECT_EQ(a.StatusText, b.StatusText) << puzzle;
-  EXPECT_EQ(a.Candidates, b.Candidates) << puzzle;
-  EXPECT_EQ(a.DifficultyScore, b.DifficultyScore) << puzzle;
-  EXPECT_EQ(a.CellsToGo, b.CellsToGo) << puzzle;
-  EXPECT_EQ(a.MethodsUsed, b.MethodsUsed) << puzzle;
-  EXPECT_EQ(a.LastMarkedMethod, b.LastMarkedMethod) << puzzle;
-  EXPECT_EQ(a.LastLoggedMethod, b.LastLoggedMethod) << puzzle;
-  EXPECT_EQ(a.CurrentMethod, b.CurrentMethod) << puzzle;
-  EXPECT_EQ(a.HintFound, b.HintFound) << puzzle;
-  EXPECT_EQ(a.HintText, b.HintText) << puzzle;
-  EXPECT_EQ(a.QuietDepth, b.QuietDepth) << puzzle;
+  EXPECT_EQ(a.statusText, b.statusText) << puzzle;
+  EXPECT_EQ(a.candidates, b.candidates) << puzzle;
+  EXPECT_EQ(a.difficultyScore, b.difficultyScore) << puzzle;
+  EXPECT_EQ(a.cellsToGo, b.cellsToGo) << puzzle;
+  EXPECT_EQ(a.methodsUsed, b.methodsUsed) << puzzle;
+  EXPECT_EQ(a.lastMarkedMethod, b.lastMarkedMethod) << puzzle;
+  EXPECT_EQ(a.lastLoggedMethod, b.lastLoggedMethod) << puzzle;
+  EXPECT_EQ(a.currentMethod, b.currentMethod) << puzzle;
+  EXPECT_EQ(a.hintFound, b.hintFound) << puzzle;
+  EXPECT_EQ(a.hintText, b.hintText) << puzzle;
+  EXPECT_EQ(a.quietDepth, b.quietDepth) << puzzle;
 }
 
 // Solves a puzzle pass by pass like the driver, and at every call of cell forcing runs the
@@ -103,7 +103,7 @@ void ExpectSameState(const SolverState& a, const SolverState& b, const std::stri
 void CompareAlongSolve(const std::string& puzzle, bool hintAtForcing, int& calls, int& finds) {
   SolverState s;
   LoadPuzzle(s, puzzle);
-  s.SolutionCount.SetOne();
+  s.solutionCount.SetOne();
   ApplyGivens(s);
   using Technique = bool (*)(SolverState&);
   const Technique easier[] = {HiddenSingles, LineBlockReduction, BlockLineReduction,
@@ -117,7 +117,7 @@ void CompareAlongSolve(const std::string& puzzle, bool hintAtForcing, int& calls
       }
     }
     if (progress) continue;
-    s.Options.HintMode = hintAtForcing;
+    s.options.hintMode = hintAtForcing;
     SolverState plain = s;
     const bool found = CellForcing(s);
     EXPECT_EQ(found, PlainCellForcing(plain)) << puzzle;

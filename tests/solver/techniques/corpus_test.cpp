@@ -11,8 +11,8 @@ namespace {
 
 std::string DecidedGrid(const SolverState& s) {
   std::string grid;
-  for (int cell = 1; cell <= s.Geo().CellCount; ++cell) {
-    grid += s.Candidates[cell].IsSingle() ? s.Geo().SymbolChar(s.Candidates[cell].First()) : '0';
+  for (int cell = 1; cell <= s.Geo().cellCount; ++cell) {
+    grid += s.candidates[cell].IsSingle() ? s.Geo().SymbolChar(s.candidates[cell].First()) : '0';
   }
   return grid;
 }
@@ -36,7 +36,7 @@ TEST_P(CorpusTest, SolvedGridsAreTheUniqueSolution) {
     }
     for (bool guessing : {false, true}) {
       LoadPuzzle(s, puzzle);
-      const bool solved = SolvePuzzle(s, SolveOptions{.UseGuessing = guessing});
+      const bool solved = SolvePuzzle(s, SolveOptions{.useGuessing = guessing});
       const std::string grid = DecidedGrid(s);
       // With guessing, an unsolved grid may end on a wrong guess; without it every step is sound.
       if (!solution.empty() && !guessing) {
@@ -74,16 +74,16 @@ TEST(CorpusLogTextTest, SolvingWithoutLogTextChangesNothingButTheText) {
       for (bool guessing : {false, true}) {
         LoadPuzzle(on, puzzle);
         LoadPuzzle(off, puzzle);
-        EXPECT_EQ(SolvePuzzle(on, SolveOptions{.UseGuessing = guessing}),
-                  SolvePuzzle(off, SolveOptions{.UseGuessing = guessing, .Text = false}))
+        EXPECT_EQ(SolvePuzzle(on, SolveOptions{.useGuessing = guessing}),
+                  SolvePuzzle(off, SolveOptions{.useGuessing = guessing, .text = false}))
             << puzzle;
-        EXPECT_EQ(on.Candidates, off.Candidates) << puzzle;
-        EXPECT_EQ(on.MethodsUsed, off.MethodsUsed) << puzzle;
-        EXPECT_EQ(on.DifficultyScore, off.DifficultyScore) << puzzle;
-        EXPECT_EQ(on.CellsToGo, off.CellsToGo) << puzzle;
-        EXPECT_EQ(on.SolutionCount, off.SolutionCount) << puzzle;
-        EXPECT_EQ(on.LastLoggedMethod, off.LastLoggedMethod) << puzzle;
-        EXPECT_FALSE(on.StatusText.empty());
+        EXPECT_EQ(on.candidates, off.candidates) << puzzle;
+        EXPECT_EQ(on.methodsUsed, off.methodsUsed) << puzzle;
+        EXPECT_EQ(on.difficultyScore, off.difficultyScore) << puzzle;
+        EXPECT_EQ(on.cellsToGo, off.cellsToGo) << puzzle;
+        EXPECT_EQ(on.solutionCount, off.solutionCount) << puzzle;
+        EXPECT_EQ(on.lastLoggedMethod, off.lastLoggedMethod) << puzzle;
+        EXPECT_FALSE(on.statusText.empty());
       }
     }
   }

@@ -19,28 +19,28 @@ void KeepInRowA(TechniqueFixture& f, std::string_view symbols,
       kept = kept || f.Cell(name) == cell;
     if (kept) continue;
     for (char ch : symbols)
-      f.s.Candidates[cell].Remove(f.s.Geo().SymbolIndexOf(ch));
+      f.s.candidates[cell].Remove(f.s.Geo().SymbolIndexOf(ch));
   }
 }
 
 TEST_F(HiddenSubsetsTest, NothingToFindWritesNothing) {
   NewGrid();
   EXPECT_FALSE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText, "");
-  EXPECT_EQ(s.DifficultyScore, 0);
+  EXPECT_EQ(s.statusText, "");
+  EXPECT_EQ(s.difficultyScore, 0);
 }
 
 TEST_F(HiddenSubsetsTest, HiddenPairInARowKeepsOnlyThePair) {
   NewGrid();
   KeepInRowA(*this, "12", {"A3", "A7"});
   EXPECT_TRUE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText,
+  EXPECT_EQ(s.statusText,
             std::string(kHeader5) + "The values 1 and 2 are set to field [A3] and [A7]\r\n");
   EXPECT_EQ(Get("A3"), "12");
   EXPECT_EQ(Get("A7"), "12");
-  EXPECT_EQ(s.DifficultyScore, 80);
-  EXPECT_EQ(s.MethodsUsed, "5");
-  EXPECT_EQ(s.CellsToGo, 81);
+  EXPECT_EQ(s.difficultyScore, 80);
+  EXPECT_EQ(s.methodsUsed, "5");
+  EXPECT_EQ(s.cellsToGo, 81);
 }
 
 TEST_F(HiddenSubsetsTest, TripleInABlockAndQuadrupleInAColumn) {
@@ -49,23 +49,23 @@ TEST_F(HiddenSubsetsTest, TripleInABlockAndQuadrupleInAColumn) {
     const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
     if (cell == Cell("D4") || cell == Cell("E5") || cell == Cell("F6")) continue;
     for (int index : {0, 1, 2})
-      s.Candidates[cell].Remove(index);
+      s.candidates[cell].Remove(index);
   }
   for (int row = 0; row < 9; ++row) {
     if (row == 0 || row == 2 || row == 4 || row == 6) continue;
     for (int index : {5, 6, 7, 8})
-      s.Candidates[s.Geo().CellAt(row, 8)].Remove(index);
+      s.candidates[s.Geo().CellAt(row, 8)].Remove(index);
   }
   EXPECT_TRUE(HiddenSubsets(s));
   // Columns come before blocks.
-  EXPECT_EQ(s.StatusText,
+  EXPECT_EQ(s.statusText,
             std::string(kHeader5) +
                 "The values 6 and 7 and 8 and 9 are set to field [A9] and [C9] and [E9] and "
                 "[G9]\r\n"
                 "The values 1 and 2 and 3 are set to field [D4] and [E5] and [F6]\r\n");
   EXPECT_EQ(Get("E9"), "6789");
   EXPECT_EQ(Get("E5"), "123");
-  EXPECT_EQ(s.DifficultyScore, 160);
+  EXPECT_EQ(s.difficultyScore, 160);
 }
 
 TEST_F(HiddenSubsetsTest, EverySymbolMustOccurInAllCellsOfTheSubset) {
@@ -74,11 +74,11 @@ TEST_F(HiddenSubsetsTest, EverySymbolMustOccurInAllCellsOfTheSubset) {
     const int cell = s.Geo().UnitCell(Unit::Block, 4, p);
     if (cell == Cell("D4") || cell == Cell("E5") || cell == Cell("F6")) continue;
     for (int index : {0, 1, 2})
-      s.Candidates[cell].Remove(index);
+      s.candidates[cell].Remove(index);
   }
-  s.Candidates[Cell("F6")].Remove(2);  // 3 is left only in D4 and E5
+  s.candidates[Cell("F6")].Remove(2);  // 3 is left only in D4 and E5
   EXPECT_FALSE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText, "");
+  EXPECT_EQ(s.statusText, "");
 }
 
 TEST_F(HiddenSubsetsTest, GroupsAreFormedByFirstCellOnly) {
@@ -87,7 +87,7 @@ TEST_F(HiddenSubsetsTest, GroupsAreFormedByFirstCellOnly) {
   KeepInRowA(*this, "12", {"A3", "A7"});
   KeepInRowA(*this, "3", {"A3", "A5"});
   EXPECT_FALSE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText, "");
+  EXPECT_EQ(s.statusText, "");
   EXPECT_EQ(Get("A3"), "123456789");
 }
 
@@ -99,12 +99,12 @@ TEST_F(HiddenSubsetsTest, PartlyReducedSubsetIsReducedAndLoggedAgainAWholeOneIsN
   Set("A4", "34");
   Set("A5", "34");  // already reduced; the next group of the row is still judged
   EXPECT_TRUE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText,
+  EXPECT_EQ(s.statusText,
             std::string(kHeader5) + "The values 1 and 2 are set to field [A3] and [A7]\r\n");
   EXPECT_EQ(Get("A7"), "12");
-  s.StatusText.clear();
+  s.statusText.clear();
   EXPECT_FALSE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText, "");
+  EXPECT_EQ(s.statusText, "");
 }
 
 TEST_F(HiddenSubsetsTest, SubsetHiddenInARowAndABlockIsReducedOnceInTheRowPass) {
@@ -114,7 +114,7 @@ TEST_F(HiddenSubsetsTest, SubsetHiddenInARowAndABlockIsReducedOnceInTheRowPass) 
   for (std::string_view name : {"B1", "B2", "B3", "C1", "C2", "C3"})
     Set(name, "1234567");
   EXPECT_TRUE(HiddenSubsets(s));
-  EXPECT_EQ(s.StatusText,
+  EXPECT_EQ(s.statusText,
             std::string(kHeader5) + "The values 8 and 9 are set to field [A1] and [A2]\r\n");
 }
 

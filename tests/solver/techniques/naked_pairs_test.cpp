@@ -16,8 +16,8 @@ TEST_F(NakedPairsTest, PairWhoseSymbolsOccurNowhereElseIsNoProgress) {
   Set("A1", "12");
   Set("A2", "12");
   EXPECT_FALSE(NakedPairs(s));
-  EXPECT_EQ(s.StatusText, "");
-  EXPECT_EQ(s.DifficultyScore, 0);
+  EXPECT_EQ(s.statusText, "");
+  EXPECT_EQ(s.difficultyScore, 0);
 }
 
 TEST_F(NakedPairsTest, PairInARowStrikesItsSymbolsFromTheRestOfTheRow) {
@@ -27,11 +27,11 @@ TEST_F(NakedPairsTest, PairInARowStrikesItsSymbolsFromTheRestOfTheRow) {
   Set("A1", "12");
   Set("A2", "12");
   EXPECT_TRUE(NakedPairs(s));
-  EXPECT_EQ(s.StatusText, std::string(kHeader7) +
+  EXPECT_EQ(s.statusText, std::string(kHeader7) +
                               "found 12 in cell [A1] and [A2] in row A\r\n"
                               "removing 1 from [A5] leaves 3456789\r\n");
-  EXPECT_EQ(s.DifficultyScore, 50);
-  EXPECT_EQ(s.MethodsUsed, "7");
+  EXPECT_EQ(s.difficultyScore, 50);
+  EXPECT_EQ(s.methodsUsed, "7");
 }
 
 TEST_F(NakedPairsTest, PairInABlockNamesTheBlocksTopLeftCell) {
@@ -42,7 +42,7 @@ TEST_F(NakedPairsTest, PairInABlockNamesTheBlocksTopLeftCell) {
   Set("E5", "89");
   Set("F6", "1239");
   EXPECT_TRUE(NakedPairs(s));
-  EXPECT_EQ(s.StatusText, std::string(kHeader7) +
+  EXPECT_EQ(s.statusText, std::string(kHeader7) +
                               "found 89 in cell [D4] and [E5] in Block D4\r\n"
                               "removing 9 from [F6] leaves 123\r\n");
 }
@@ -60,7 +60,7 @@ TEST_F(NakedPairsTest, CellLeftWithOneCandidateIsPlacedAtOnce) {
       "found 12 in cell [A1] and [A2] in row A\r\n"
       "removing 1 from [A5] leaves only 3\r\n"
       "Set cell [A5] to 3: Removing 3 from related row, column & block (80 to go)\r\n";
-  EXPECT_EQ(s.StatusText.substr(0, start.size()), start);
+  EXPECT_EQ(s.statusText.substr(0, start.size()), start);
   EXPECT_EQ(Get("A5"), "3");
 }
 
@@ -71,13 +71,13 @@ TEST_F(NakedPairsTest, HintModeCapturesTheRuledOutCellWithoutPlacingIt) {
   Set("A1", "12");
   Set("A2", "12");
   Set("A5", "13");
-  s.Options.HintMode = true;
+  s.options.hintMode = true;
   EXPECT_TRUE(NakedPairs(s));
-  EXPECT_TRUE(s.HintFound);
-  EXPECT_EQ(s.HintText, "By ruling out possibilities, row 1 column 5 could only be 3");
-  EXPECT_EQ(s.HintCell, (HintPlace{1, 5}));
-  EXPECT_EQ(s.CellsToGo, 81);
-  EXPECT_TRUE(s.Candidates[Cell("A6")].Contains(2));  // A5's 3 was not placed
+  EXPECT_TRUE(s.hintFound);
+  EXPECT_EQ(s.hintText, "By ruling out possibilities, row 1 column 5 could only be 3");
+  EXPECT_EQ(s.hintCell, (HintPlace{1, 5}));
+  EXPECT_EQ(s.cellsToGo, 81);
+  EXPECT_TRUE(s.candidates[Cell("A6")].Contains(2));  // A5's 3 was not placed
 }
 
 TEST_F(NakedPairsTest, ThirdCellWithTheSamePairIsPlacedThenEmptied) {
@@ -93,10 +93,10 @@ TEST_F(NakedPairsTest, ThirdCellWithTheSamePairIsPlacedThenEmptied) {
                             "removing 1 from [A3] leaves only 2\r\n"
                             "Set cell [A3] to 2: Removing 2 from related row, column & block "
                             "(80 to go)\r\n";
-  EXPECT_EQ(s.StatusText.substr(0, start.size()), start);
+  EXPECT_EQ(s.statusText.substr(0, start.size()), start);
   const std::string end = "removing 2 from [A3] leaves \r\n";
-  ASSERT_GE(s.StatusText.size(), end.size());
-  EXPECT_EQ(s.StatusText.substr(s.StatusText.size() - end.size()), end);
+  ASSERT_GE(s.statusText.size(), end.size());
+  EXPECT_EQ(s.statusText.substr(s.statusText.size() - end.size()), end);
   EXPECT_EQ(Get("A3"), "");
   EXPECT_EQ(Get("A1"), "1");
   EXPECT_EQ(Get("A2"), "1");
@@ -109,7 +109,7 @@ TEST_F(NakedPairsTest, SixteenBySixteenColumnTwelve) {
   Set("C12", "AB");
   Set("H12", "AB");
   EXPECT_TRUE(NakedPairs(s));
-  EXPECT_EQ(s.StatusText, std::string(kHeader7) +
+  EXPECT_EQ(s.statusText, std::string(kHeader7) +
                               "found AB in cell [C12] and [H12] in column 12\r\n"
                               "removing A from [P12] leaves 123456789CDEFG\r\n");
 }

@@ -30,17 +30,17 @@ class TechniqueFixture : public ::testing::Test {
     CandidateSet set;
     for (char ch : symbols)
       set.Add(s.Geo().SymbolIndexOf(ch));
-    s.Candidates[Cell(name)] = set;
+    s.candidates[Cell(name)] = set;
   }
-  std::string Get(std::string_view name) const { return s.Candidates[Cell(name)].Text(); }
+  std::string Get(std::string_view name) const { return s.candidates[Cell(name)].Text(); }
 
   // Removes the symbol from every cell of the grid except the named ones.
   void OnlyIn(char symbol, std::initializer_list<std::string_view> names) {
     const int index = s.Geo().SymbolIndexOf(symbol);
-    for (int cell = 1; cell <= s.Geo().CellCount; ++cell)
-      s.Candidates[cell].Remove(index);
+    for (int cell = 1; cell <= s.Geo().cellCount; ++cell)
+      s.candidates[cell].Remove(index);
     for (std::string_view name : names)
-      s.Candidates[Cell(name)].Add(index);
+      s.candidates[Cell(name)].Add(index);
   }
 };
 
