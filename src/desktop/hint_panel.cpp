@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/player_texts.h"
 #include "forms/window_system.h"
 
 namespace vadivu {
@@ -70,7 +71,7 @@ void HintPanel::StepCommand() {
     return;
   }
   if (!session_.Start()) {
-    ShowMessage(form_.program().windows, "I'm sorry, but i dont have any hints");
+    ShowMessage(form_.program().windows, kNoHints);
     return;
   }
   Refresh();
